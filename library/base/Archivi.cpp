@@ -1,0 +1,165 @@
+#include "library/base/Archivi.h"
+
+#include "library/base/Asserzioni.h"
+
+namespace qx {
+
+bool FileTesto::Apri(const std::string& percorso) {
+  testo_.clear();
+  pos_ = 0;
+  std::FILE* f = std::fopen(percorso.c_str(), "rb");
+  if (!f) return false;
+  char buf[65536];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) testo_.append(buf, n);
+  bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
+
+void FileTesto::ApriTesto(std::string testo) {
+  testo_ = std::move(testo);
+  pos_ = 0;
+}
+
+bool FileTesto::SaltaFineRiga() {
+  if (pos_ >= testo_.size()) return false;
+  if (testo_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < testo_.size() && testo_[pos_] == '\n') ++pos_;
+    return true;
+  }
+  if (testo_[pos_] == '\n') {
+    ++pos_;
+    return true;
+  }
+  return false;
+}
+
+bool FileTesto::LeggiRiga(std::string& riga) {
+  riga.clear();
+  if (Fine()) return false;
+  std::size_t fine = testo_.find_first_of("\r\n", pos_);
+  if (fine == std::string::npos) fine = testo_.size();
+  riga.assign(testo_, pos_, fine - pos_);
+  pos_ = fine;
+  SaltaFineRiga();
+  return true;
+}
+
+bool FileTesto::LeggiCampo(std::string& campo) {
+  campo.clear();
+  if (Fine()) return false;
+  while (pos_ < testo_.size() && (testo_[pos_] == ' ' || testo_[pos_] == '\t')) ++pos_;
+  if (pos_ < testo_.size() && testo_[pos_] == '"') {
+    ++pos_;
+    std::size_t chiusa = testo_.find('"', pos_);
+    if (chiusa == std::string::npos) chiusa = testo_.size();
+    campo.assign(testo_, pos_, chiusa - pos_);
+    pos_ = chiusa < testo_.size() ? chiusa + 1 : chiusa;
+    // Whatever follows the closing quote up to the comma or line end is dropped.
+    while (pos_ < testo_.size() && testo_[pos_] != ',' && testo_[pos_] != '\r' &&
+           testo_[pos_] != '\n')
+      ++pos_;
+  } else {
+    std::size_t fine = testo_.find_first_of(",\r\n", pos_);
+    if (fine == std::string::npos) fine = testo_.size();
+    campo.assign(testo_, pos_, fine - pos_);
+    pos_ = fine;
+    while (!campo.empty() && (campo.back() == ' ' || campo.back() == '\t')) campo.pop_back();
+  }
+  if (pos_ < testo_.size() && testo_[pos_] == ',') {
+    ++pos_;
+  } else {
+    SaltaFineRiga();
+  }
+  return true;
+}
+
+bool FileUscita::Apri(const std::string& percorso, bool accoda) {
+  Chiudi();
+  guasto_ = false;
+  f_ = std::fopen(percorso.c_str(), accoda ? "ab" : "wb");
+  if (f_) std::setvbuf(f_, nullptr, _IOFBF, 1 << 16);
+  return f_ != nullptr;
+}
+
+void FileUscita::Scrivi(std::string_view testo) {
+  if (!f_) return;
+  if (std::fwrite(testo.data(), 1, testo.size(), f_) != testo.size()) guasto_ = true;
+}
+
+void FileUscita::Riga(std::string_view testo) {
+  Scrivi(testo);
+  Scrivi("\n");
+}
+
+bool FileUscita::Chiudi() {
+  if (!f_) return !guasto_;
+  if (std::fflush(f_) != 0) guasto_ = true;
+  if (std::fclose(f_) != 0) guasto_ = true;
+  f_ = nullptr;
+  return !guasto_;
+}
+
+bool Archivi::ApriLettura(int numero, const std::string& percorso) {
+  Chiudi(numero);
+  auto f = std::make_unique<FileTesto>();
+  if (!f->Apri(percorso)) return false;
+  lettura_[numero] = std::move(f);
+  return true;
+}
+
+void Archivi::ApriLetturaTesto(int numero, std::string testo) {
+  Chiudi(numero);
+  auto f = std::make_unique<FileTesto>();
+  f->ApriTesto(std::move(testo));
+  lettura_[numero] = std::move(f);
+}
+
+bool Archivi::ApriScrittura(int numero, const std::string& percorso, bool accoda) {
+  Chiudi(numero);
+  auto f = std::make_unique<FileUscita>();
+  if (!f->Apri(percorso, accoda)) return false;
+  scrittura_[numero] = std::move(f);
+  return true;
+}
+
+bool Archivi::Aperto(int numero) const {
+  return lettura_.count(numero) != 0 || scrittura_.count(numero) != 0;
+}
+
+FileTesto& Archivi::Lettura(int numero) {
+  auto it = lettura_.find(numero);
+  AssertThrow(it != lettura_.end(),
+              "ERRORE - il file " + std::to_string(numero) + " non è aperto in lettura");
+  return *it->second;
+}
+
+FileUscita& Archivi::Scrittura(int numero) {
+  auto it = scrittura_.find(numero);
+  AssertThrow(it != scrittura_.end(),
+              "ERRORE - il file " + std::to_string(numero) + " non è aperto in scrittura");
+  return *it->second;
+}
+
+bool Archivi::Chiudi(int numero) {
+  lettura_.erase(numero);
+  auto it = scrittura_.find(numero);
+  if (it == scrittura_.end()) return true;
+  bool ok = it->second->Chiudi();
+  scrittura_.erase(it);
+  return ok;
+}
+
+void Archivi::ChiudiDaA(int da, int a) {
+  for (int n = da; n <= a; ++n) Chiudi(n);
+}
+
+void Archivi::ChiudiTutti() {
+  lettura_.clear();
+  for (auto& [n, f] : scrittura_) f->Chiudi();
+  scrittura_.clear();
+}
+
+}  // namespace qx

@@ -1,0 +1,84 @@
+// Files by number, as the programs know them: 1 the data file, 2 the report, 3 to 5 the
+// space frame's temporary files, 10 + k the per-mode file of mode k.
+//
+// An input file is read whole into memory and consumed from a position, so line input and
+// comma-delimited field input can follow each other on one line. A line ends at LF, CRLF or a
+// lone CR; a line end at the very end of the file starts no further line. Bytes are passed
+// through unchanged. Output files are buffered; their lines end with LF.
+#pragma once
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace qx {
+
+class FileTesto {
+ public:
+  // Reads the whole file; false when it cannot be opened or read.
+  bool Apri(const std::string& percorso);
+  // An input over the given text, for tests and for short reads.
+  void ApriTesto(std::string testo);
+  bool Fine() const { return pos_ >= testo_.size(); }
+  // Line input: the rest of the current line without its line end; false at the end.
+  bool LeggiRiga(std::string& riga);
+  // Comma-delimited field input: leading blanks and tabs skipped; a field that begins with
+  // a double quote runs to the next double quote (quotes dropped, commas kept) and then to the
+  // next comma or line end; otherwise it ends at the first comma or line end, trailing
+  // blanks dropped. The comma or line end that ends the field is consumed. False at the end.
+  bool LeggiCampo(std::string& campo);
+
+ private:
+  // Consumes a line end at pos_, if any; true when one was there.
+  bool SaltaFineRiga();
+  std::string testo_;
+  std::size_t pos_ = 0;
+};
+
+class FileUscita {
+ public:
+  FileUscita() = default;
+  FileUscita(const FileUscita&) = delete;
+  FileUscita& operator=(const FileUscita&) = delete;
+  ~FileUscita() { Chiudi(); }
+  // Creates or empties the file (or appends to it); false when it cannot be opened.
+  bool Apri(const std::string& percorso, bool accoda = false);
+  void Scrivi(std::string_view testo);
+  // The text followed by a line end.
+  void Riga(std::string_view testo);
+  // An empty line.
+  void Riga() { Scrivi("\n"); }
+  // Flushes and closes; false when any write failed.
+  bool Chiudi();
+  bool Aperto() const { return f_ != nullptr; }
+  bool Guasto() const { return guasto_; }
+
+ private:
+  std::FILE* f_ = nullptr;
+  bool guasto_ = false;
+};
+
+// The table of open files of one run.
+class Archivi {
+ public:
+  bool ApriLettura(int numero, const std::string& percorso);
+  void ApriLetturaTesto(int numero, std::string testo);
+  bool ApriScrittura(int numero, const std::string& percorso, bool accoda = false);
+  bool Aperto(int numero) const;
+  // The open file of that number; the file must be open in that mode.
+  FileTesto& Lettura(int numero);
+  FileUscita& Scrittura(int numero);
+  // Closing a number that is not open does nothing. Returns false when a write had failed.
+  bool Chiudi(int numero);
+  // Closes every file from `da` to `a`.
+  void ChiudiDaA(int da, int a);
+  void ChiudiTutti();
+
+ private:
+  std::map<int, std::unique_ptr<FileTesto>> lettura_;
+  std::map<int, std::unique_ptr<FileUscita>> scrittura_;
+};
+
+}  // namespace qx

@@ -1,0 +1,53 @@
+#include "library/base/Messaggi.h"
+
+#include <cstdio>
+
+namespace qx {
+
+namespace {
+void RigaErrore(const std::string& testo) {
+  std::fwrite(testo.data(), 1, testo.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+}  // namespace
+
+void MessaggiConsole::Avviso(const std::string& titolo, const std::string& testo) {
+  RigaErrore(titolo + ": " + testo);
+}
+
+void MessaggiConsole::Fatale(const std::string& testo) {
+  if (!testo.empty()) RigaErrore(testo);
+}
+
+bool MessaggiConsole::Domanda(const std::string& titolo, const std::string& testo) {
+  RigaErrore(titolo + ": " + testo + " [Annulla]");
+  return false;
+}
+
+std::string MessaggiConsole::SceltaProgramma(const std::string& titolo,
+                                             const std::string& etichetta) {
+  RigaErrore(titolo + ": " + etichetta + " (/PROG=GEN, /PROG=RET, /PROG=SPA)");
+  return "";
+}
+
+void MessaggiRegistrati::Avviso(const std::string& titolo, const std::string& testo) {
+  voci.push_back({"avviso", titolo, testo});
+}
+
+void MessaggiRegistrati::Fatale(const std::string& testo) {
+  voci.push_back({"fatale", "", testo});
+}
+
+bool MessaggiRegistrati::Domanda(const std::string& titolo, const std::string& testo) {
+  voci.push_back({"domanda", titolo, testo});
+  return risposta_domanda;
+}
+
+std::string MessaggiRegistrati::SceltaProgramma(const std::string& titolo,
+                                                const std::string& etichetta) {
+  voci.push_back({"scelta", titolo, etichetta});
+  return risposta_scelta;
+}
+
+}  // namespace qx

@@ -1,0 +1,55 @@
+// The message layer: the one way any part of the system talks to the user.
+//
+// In the window these are real dialogs. In a command-line run no window opens: a warning is
+// one line "<title>: <text>" on standard error, a question is answered Cancel, and the
+// program choice prints its caption, its label and the /PROG= codes and is answered "none".
+// Nothing ever waits on standard input.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qx {
+
+class Messaggi {
+ public:
+  virtual ~Messaggi() = default;
+  // A warning box with an OK button.
+  virtual void Avviso(const std::string& titolo, const std::string& testo) = 0;
+  // A box showing the text alone, with OK (the fatal messages of the numerical library).
+  virtual void Fatale(const std::string& testo) = 0;
+  // A question with OK and Cancel: true for OK.
+  virtual bool Domanda(const std::string& titolo, const std::string& testo) = 0;
+  // The program choice: returns "GEN", "RET", "SPA" or "" for none.
+  virtual std::string SceltaProgramma(const std::string& titolo, const std::string& etichetta) = 0;
+};
+
+// Console form, for command-line runs: writes to standard error, reads nothing.
+class MessaggiConsole : public Messaggi {
+ public:
+  void Avviso(const std::string& titolo, const std::string& testo) override;
+  void Fatale(const std::string& testo) override;
+  bool Domanda(const std::string& titolo, const std::string& testo) override;
+  std::string SceltaProgramma(const std::string& titolo, const std::string& etichetta) override;
+};
+
+// Recording form, for tests: keeps every message; questions and the program choice take
+// the answers set beforehand.
+class MessaggiRegistrati : public Messaggi {
+ public:
+  struct Voce {
+    std::string tipo;  // "avviso", "fatale", "domanda", "scelta"
+    std::string titolo;
+    std::string testo;
+  };
+  std::vector<Voce> voci;
+  bool risposta_domanda = false;
+  std::string risposta_scelta;
+
+  void Avviso(const std::string& titolo, const std::string& testo) override;
+  void Fatale(const std::string& testo) override;
+  bool Domanda(const std::string& titolo, const std::string& testo) override;
+  std::string SceltaProgramma(const std::string& titolo, const std::string& etichetta) override;
+};
+
+}  // namespace qx

@@ -1,0 +1,50 @@
+#include "library/base/TestoNumero.h"
+
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace qx {
+
+std::string TestoNumero(double valore, char separatore) {
+  if (valore == 0) valore = 0;  // no "-0"
+  char buf[40];
+  // %.15g gives exactly the wanted form: shortest mantissa, exponent form below 1E-4 or
+  // from 1E15, at least two exponent digits.
+  std::snprintf(buf, sizeof buf, "%.15g", valore);
+  for (char* p = buf; *p; ++p) {
+    if (*p == 'e')
+      *p = 'E';
+    else if (*p == '.')
+      *p = separatore;
+  }
+  return buf;
+}
+
+std::string TestoNumeroRiga(double valore, char separatore) {
+  std::string t = TestoNumero(valore, separatore);
+  if (t[0] != '-') t.insert(t.begin(), ' ');
+  t.push_back(' ');
+  return t;
+}
+
+std::string TestoNumeroMessaggio(double valore) {
+  std::string t = TestoNumero(valore, '.');
+  if (t[0] != '-') t.insert(t.begin(), ' ');
+  return t;
+}
+
+char SeparatoreDecimaleUtente() {
+  char sep = '.';
+  const char* vecchio = std::setlocale(LC_NUMERIC, nullptr);
+  std::string salvato = vecchio ? vecchio : "C";
+  if (std::setlocale(LC_NUMERIC, "")) {
+    const char* dp = std::localeconv()->decimal_point;
+    if (dp && std::strlen(dp) == 1) sep = dp[0];
+  }
+  std::setlocale(LC_NUMERIC, salvato.c_str());
+  return sep;
+}
+
+}  // namespace qx

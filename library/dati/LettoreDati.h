@@ -1,0 +1,32 @@
+// The data-file token reader: returns one comma-separated field of the data file at a time.
+//
+// Text after an apostrophe is a comment; a line that is empty once its comment is cut is
+// skipped, a line of blanks yields one empty field; a field never spans lines; leading blanks
+// are dropped; a line ending in a comma gives one more, empty field.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qx {
+
+class FileTesto;
+
+class LettoreDati {
+ public:
+  // Forgets the rest of the current line: the next field comes from the next line read.
+  void Inizializza() { resto_riga_.clear(); }
+  // The next field from `file` into `testo`. False at the end of the file (testo empty).
+  bool Prossimo(FileTesto& file, std::string& testo);
+
+ private:
+  std::string resto_riga_;
+};
+
+// The numeric value of a field: blanks, tabs and line feeds are ignored; an optional sign,
+// digits with at most one "." and an optional exponent (E or D in either case, optional sign,
+// digits); reading stops at the first character that cannot continue the number; a text that
+// does not begin with a number gives 0. Never depends on the locale.
+double ValoreNumerico(std::string_view testo);
+
+}  // namespace qx

@@ -1,0 +1,43 @@
+#include "library/dati/StatoLettura.h"
+
+namespace qx {
+
+namespace {
+constexpr const char* kFileIncompleto = "Lettura dati impossibile: il File dati è incompleto";
+constexpr const char* kTitoloLettura = "Errore durante la lettura del file dati";
+}  // namespace
+
+void LeggiDato(StatoLettura& S, std::string& Testo) {
+  if (Testo == "Inizializza") {
+    S.lettore.Inizializza();
+    return;
+  }
+  Testo.clear();
+  if (!S.file.Aperto(1) || !S.lettore.Prossimo(S.file.Lettura(1), Testo)) {
+    S.msg.Avviso(kTitoloLettura, kFileIncompleto);
+    S.Errore = 1;
+    StampaEco(S, 2);
+  }
+}
+
+void LeggiNumero(StatoLettura& S, double& Valore) {
+  std::string testo;
+  LeggiDato(S, testo);
+  Valore = S.Errore == 1 && testo.empty() ? 0.0 : ValoreNumerico(testo);
+}
+
+void StampaEco(StatoLettura& S, int NumFile) {
+  if (S.file.Aperto(NumFile)) {
+    FileUscita& out = S.file.Scrittura(NumFile);
+    for (const std::string& r : S.eco.Righe()) out.Riga(r);
+  }
+  S.file.ChiudiDaA(1, 5);
+}
+
+void InterrompiLettura(StatoLettura& S, const std::string& testo) {
+  S.msg.Avviso(kTitoloErroreCalcolo, testo);
+  S.Errore = 1;
+  StampaEco(S, 2);
+}
+
+}  // namespace qx

@@ -1,0 +1,38 @@
+// What every reader of a run works on: the numbered files, the message layer, the token
+// reader, the echo list and the run's error flag. Each driver owns one for its run and passes
+// it to the readers explicitly.
+#pragma once
+
+#include <string>
+
+#include "library/base/Archivi.h"
+#include "library/base/Messaggi.h"
+#include "library/dati/LettoreDati.h"
+#include "library/dati/ListaEco.h"
+
+namespace qx {
+
+struct StatoLettura {
+  StatoLettura(Archivi& f, Messaggi& m, char separatore = '.') : file(f), msg(m), sep(separatore) {}
+  Archivi& file;
+  Messaggi& msg;
+  char sep;  // decimal separator of echo and report lines (the user's locale)
+  LettoreDati lettore;
+  ListaEco eco;
+  int Errore = 0;  // 0 before the first failure, 1 after it
+};
+
+// Title of the box of every data refusal.
+inline constexpr const char* kTitoloErroreCalcolo = "Errore durante l'esecuzione del calcolo";
+
+// The next field of file 1 (see LettoreDati); on a failure Errore is 1 and Testo empty.
+void LeggiDato(StatoLettura& S, std::string& Testo);
+// The next field converted to a number; 0 after a failure.
+void LeggiNumero(StatoLettura& S, double& Valore);
+// Writes the echo list into file `NumFile` and closes files 1 to 5.
+void StampaEco(StatoLettura& S, int NumFile);
+// A reader's refusal of bad data: warning box titled kTitoloErroreCalcolo with `testo`,
+// Errore = 1, echo list into the report (file 2), files 1 to 5 closed.
+void InterrompiLettura(StatoLettura& S, const std::string& testo);
+
+}  // namespace qx

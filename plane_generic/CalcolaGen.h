@@ -1,0 +1,19 @@
+// The generic plane frame program: reads a generic plane frame data file, writes its data
+// tables, analyses every load scheme statically or modally and writes the report.
+#pragma once
+
+#include <string>
+
+#include "library/base/Messaggi.h"
+#include "library/base/OpzioniCalcolo.h"
+
+namespace qx {
+
+// Returns true when the run reached the normal end of the data file, false on a data or
+// file failure (the message has been shown). A structural fault throws ErroreFatale.
+// `Tipo` and `Resto` (the program code and the text after the keyword) are not used: the
+// title is read from the data file.
+bool CalcolaGen(OpzioniCalcolo& Opzioni, const std::string& FI, const std::string& FO,
+                const std::string& Tipo, const std::string& Resto, Messaggi& msg);
+
+}  // namespace qx

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "library/base/Archivi.h"
+#include "library/base/Matrice.h"
+#include "library/base/TestoNumero.h"
+
+namespace qx {
+namespace {
+
+TEST(Array, BoundsAndRowMajorStorage) {
+  Matrice a(0, 3, 0, 2);
+  EXPECT_EQ(a.NDim(), 2);
+  EXPECT_EQ(a.Hi1(), 3);
+  EXPECT_EQ(a.Hi2(), 2);
+  a(2, 1) = 5;
+  EXPECT_EQ(a.Dati()[2 * a.Stride() + 1], 5);
+  Vettore v(1, 0);  // an upper bound of 0 is allowed
+  EXPECT_EQ(v.Size(), 0u);
+}
+
+TEST(TestoNumero, PlainForms) {
+  struct Caso {
+    double v;
+    const char* atteso;
+  } casi[] = {{0.35, "0.35"},
+              {30000, "30000"},
+              {-2.5, "-2.5"},
+              {1e-5, "1E-05"},
+              {1.5e16, "1.5E+16"},
+              {1e15, "1E+15"},
+              {123456789012345, "123456789012345"},
+              {0.0001, "0.0001"},
+              {-0.0, "0"},
+              {1.0 / 3, "0.333333333333333"}};
+  for (const auto& c : casi) EXPECT_EQ(TestoNumero(c.v), c.atteso) << c.v;
+  EXPECT_EQ(TestoNumero(2.5, ','), "2,5");
+  EXPECT_EQ(TestoNumeroRiga(30000, '.'), " 30000 ");
+  EXPECT_EQ(TestoNumeroRiga(-1.5, ','), "-1,5 ");
+  EXPECT_EQ(TestoNumeroMessaggio(3), " 3");
+  EXPECT_EQ(TestoNumeroMessaggio(-0.5), "-0.5");
+}
+
+TEST(FileTesto, LineEndsAndFields) {
+  FileTesto f;
+  f.ApriTesto("a\r\nb\rc\n\"x, y\" z, w\n  q  ,r");
+  std::string s;
+  ASSERT_TRUE(f.LeggiRiga(s));
+  EXPECT_EQ(s, "a");
+  ASSERT_TRUE(f.LeggiRiga(s));
+  EXPECT_EQ(s, "b");
+  ASSERT_TRUE(f.LeggiRiga(s));
+  EXPECT_EQ(s, "c");
+  ASSERT_TRUE(f.LeggiCampo(s));
+  EXPECT_EQ(s, "x, y");
+  ASSERT_TRUE(f.LeggiRiga(s));
+  EXPECT_EQ(s, " w");
+  ASSERT_TRUE(f.LeggiCampo(s));
+  EXPECT_EQ(s, "q");
+  ASSERT_TRUE(f.LeggiRiga(s));
+  EXPECT_EQ(s, "r");
+  EXPECT_TRUE(f.Fine());
+  EXPECT_FALSE(f.LeggiRiga(s));
+}
+
+}  // namespace
+}  // namespace qx
