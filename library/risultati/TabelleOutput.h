@@ -1,0 +1,52 @@
+// The four result tables OUTPUT.SPO, OUTPUT.TRA, OUTPUT.PIL and OUTPUT.AST: one column per
+// load scheme, one row per quantity, kept while a run goes on and written when told.
+//
+// Every table operation is a record: an action code, three integer labels and six values.
+// A row is identified by its record's kind, its labels, its quantity and its rank among the
+// records of the same kind and labels within one column, so a value always lands in the row
+// it belongs to, whatever the records a column sent before it; a row that a column did not
+// fill holds 12 blanks there. Each run owns its tables, starting empty.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "library/base/Matrice.h"
+
+namespace qx {
+
+// One of the four tables: row 0 is the header, the others are data rows.
+struct TabellaRisultati {
+  std::vector<std::string> righe;
+  std::vector<int> colonne;                   // columns each row holds so far
+  std::map<std::array<int, 5>, int> blocchi;  // (kind, labels, rank) -> first row of the record
+};
+
+struct TabelleRisultati {
+  TabellaRisultati Spo, Tra, Pil, Ast;
+  int NCond = 0;  // columns opened so far
+  // Records per (kind, labels) sent in the current column, for the rank of the next one.
+  std::map<std::array<int, 4>, int> conteggio;
+  // Name of the file that could not be written by the last action 9, empty when all were.
+  std::string FileNonScritto;
+};
+
+// Azione 0 opens a new column; 1 to 4 add a record of that kind to the current column
+// (1 traverso displacement, 2 beam end actions, 3 column end actions, 4 member end actions);
+// 9 writes the four files into the current directory. Any other action does nothing.
+// Returns false only when action 9 could not write a file (its name is in FileNonScritto).
+bool TabelleOutput(TabelleRisultati& Tab, int Azione, int Num1, int Num2, int Num3, double Val1 = 0,
+                   double Val2 = 0, double Val3 = 0, double Val4 = 0, double Val5 = 0,
+                   double Val6 = 0);
+
+// Sends the traverso displacements of one frame (m) as records of kind 1, from the top
+// traverso down, in millimetres.
+void RegistraSpostamenti(TabelleRisultati& Tab, int NTraversi, int NumTelaio,
+                         const Vettore& SpostTrav);
+
+// The message of a run whose result tables could not be written.
+std::string TestoErroreTabelle(const std::string& nomeFile);
+
+}  // namespace qx

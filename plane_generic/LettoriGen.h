@@ -1,0 +1,40 @@
+// Readers of the records that only a generic plane frame has: counts, nodes, traversi, one
+// load scheme and the traverso masses of a modal scheme. They read file 1 through the token
+// reader, append echo lines and refuse bad data as every reader does (StatoLettura).
+#pragma once
+
+#include <string>
+
+#include "library/base/Matrice.h"
+#include "library/dati/StatoLettura.h"
+
+namespace qx {
+
+// The four counts NNodi, NAste, NTraversi, NTipiSez; four echo lines. A negative count is
+// refused.
+void LeggiDimensioniGen(StatoLettura& S, double& NNodi, double& NAste, double& NTraversi,
+                        double& NTipiSez);
+
+// NNodi node records: x, y, restraint code (stored upper-cased), one spring constant for each
+// "C" of the code. VincoliElastici becomes 1 when some node has a "C".
+void LeggiNodiGen(StatoLettura& S, double NNodi, Vettore& X, Vettore& Y,
+                  Array<std::string>& CodVincolo, int& VincoliElastici, Matrice& CostElastiche);
+
+// NTraversi node lists, each closed by 0, one after another into GruppiTraversi from index 1.
+// GruppiTraversi is sized 0..NNodi + NTraversi by the caller, which gives the number of
+// nodes: a node number must be a whole number 1..NNodi, and the lists must fit the table.
+void LeggiTraversiGen(StatoLettura& S, double NTraversi, Array<int>& GruppiTraversi);
+
+// One load scheme up to its member loads: an optional modal request "M=n", the two counts,
+// the nodal and the member load records. CarNodi and CarAste are cleared and filled.
+// NModi is written only for a modal request.
+void LeggiCarichiGen(StatoLettura& S, bool& Modale, double NNodi, double NAste, double& NCarNodali,
+                     double& NCarAste, double& NModi, Matrice& CarNodi, Matrice& CarAste);
+
+// The NTraversi traverso masses (t) of a modal scheme; a mass that is not positive is refused.
+void LeggiMasseGen(StatoLettura& S, double NTraversi, Vettore& Masse);
+
+// The nearest integer, a half going to the even one (the rounding of counts and indices).
+int ArrotondaPari(double v);
+
+}  // namespace qx
