@@ -1,0 +1,36 @@
+// The records every frame program reads in the same form: the heading with the title, the
+// optional unit system, the elastic modulus and the table of section types.
+#pragma once
+
+#include <string>
+
+#include "library/base/Matrice.h"
+#include "library/dati/StatoLettura.h"
+
+namespace qx {
+
+// The heading, first read of a run: the file's first field by the comma-delimited input;
+// when it holds "DUVARU", "RUVEDE" or "DIVEDA" (any case) the title is the next field of the
+// token reader, else the first field is the title. One echo line.
+void LeggiIntestazione(StatoLettura& S, std::string& Titolo);
+
+// The optional unit record "SISTINT" / "SISTEC" (any case), which sets SistInt for the rest
+// of the run. A non-zero number in its place is the elastic modulus: it goes to ValoreLetto
+// and SistInt is left alone. Pass the same variable, 0 at the start, as ValoreLetto here and
+// as E of LeggiMateriale right after.
+void LeggiSistemaMisura(StatoLettura& S, bool& SistInt, double& ValoreLetto);
+
+// The elastic modulus, read unless E is already non-zero; G = 0.45 E; ECalc and GCalc in
+// force per m2 (times 1000 in international units, times 10 in technical units). E must be
+// positive. One echo line.
+void LeggiMateriale(StatoLettura& S, const bool& SistInt, double& E, double& G, double& ECalc,
+                    double& GCalc);
+
+// Section types 1..NTipiSez (nearest integer, a half going to the even one): "R" with B, H
+// (A = B H, I = B H^3 / 12, AChi = A / 1.2) or "G" with A, AChi, I. The arrays are sized by
+// the caller at least to NTipiSez; no dimension or constant may be negative. Three echo
+// lines per section.
+void LeggiSezioni(StatoLettura& S, const double& NTipiSez, Array<std::string>& FormaSez, Vettore& B,
+                  Vettore& H, Vettore& A, Vettore& I, Vettore& AChi);
+
+}  // namespace qx
