@@ -76,6 +76,20 @@ bool FileTesto::LeggiCampo(std::string& campo) {
   return true;
 }
 
+bool FileTesto::SaltaRigheVuote() {
+  for (;;) {
+    std::size_t i = pos_;
+    while (i < testo_.size() && (testo_[i] == ' ' || testo_[i] == '\t')) ++i;
+    if (i >= testo_.size()) {
+      pos_ = i;
+      return false;
+    }
+    if (testo_[i] != '\r' && testo_[i] != '\n') return true;
+    pos_ = i;
+    SaltaFineRiga();
+  }
+}
+
 bool FileUscita::Apri(const std::string& percorso, bool accoda) {
   Chiudi();
   guasto_ = false;

@@ -29,6 +29,9 @@ class FileTesto {
   // next comma or line end; otherwise it ends at the first comma or line end, trailing
   // blanks dropped. The comma or line end that ends the field is consumed. False at the end.
   bool LeggiCampo(std::string& campo);
+  // Skips the lines that hold nothing but blanks and tabs, from the current position; false
+  // when that reaches the end of the file.
+  bool SaltaRigheVuote();
 
  private:
   // Consumes a line end at pos_, if any; true when one was there.

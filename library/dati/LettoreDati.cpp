@@ -1,7 +1,6 @@
 #include "library/dati/LettoreDati.h"
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 
 #include "library/base/Archivi.h"
@@ -10,26 +9,67 @@ namespace qx {
 
 bool LettoreDati::Prossimo(FileTesto& file, std::string& testo) {
   testo.clear();
-  while (resto_riga_.empty()) {
+  while (pos_ >= riga_.size()) {
+    pos_ = 0;
+    riga_.clear();
     if (file.Fine()) return false;
-    file.LeggiRiga(resto_riga_);
-    std::size_t apice = resto_riga_.find('\'');
-    if (apice != std::string::npos) resto_riga_.resize(apice);
-    if (!resto_riga_.empty() && resto_riga_.back() == ',') resto_riga_.push_back(' ');
+    file.LeggiRiga(riga_);
+    std::size_t apice = riga_.find('\'');
+    if (apice != std::string::npos) riga_.resize(apice);
+    if (!riga_.empty() && riga_.back() == ',') riga_.push_back(' ');
   }
-  std::size_t virgola = resto_riga_.find(',');
-  if (virgola != std::string::npos) {
-    testo.assign(resto_riga_, 0, virgola);
-    resto_riga_.erase(0, virgola + 1);
-  } else {
-    testo.swap(resto_riga_);
-    resto_riga_.clear();
-  }
-  if (!testo.empty() && testo[0] == '\n') testo.erase(0, 1);
-  std::size_t primo = testo.find_first_not_of(' ');
-  testo.erase(0, primo == std::string::npos ? testo.size() : primo);
+  std::size_t virgola = riga_.find(',', pos_);
+  std::size_t fine = virgola == std::string::npos ? riga_.size() : virgola;
+  std::size_t inizio = pos_;
+  pos_ = virgola == std::string::npos ? riga_.size() : virgola + 1;
+  if (inizio < fine && riga_[inizio] == '\n') ++inizio;
+  while (inizio < fine && riga_[inizio] == ' ') ++inizio;
+  testo.assign(riga_, inizio, fine - inizio);
   return true;
 }
+
+namespace {
+
+bool Ignorato(char c) {
+  return c == ' ' || c == '\t' || c == '\n';
+}
+bool Cifra(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Out of range: decides between overflow and underflow by the decimal exponent of the first
+// significant digit of the plain form [-]digits[.digits][E[-]digits].
+double FuoriIntervallo(const std::string& n) {
+  bool negativo = !n.empty() && n[0] == '-';
+  std::size_t e = n.find('E');
+  std::string_view mantissa(n.data(), e == std::string::npos ? n.size() : e);
+  // Position of the first non-zero digit relative to the decimal point.
+  long long posizione = 0;  // digits before the point that follow the first significant one
+  bool trovata = false, punto = false;
+  for (char c : mantissa) {
+    if (c == '.') {
+      punto = true;
+    } else if (Cifra(c)) {
+      if (!trovata && c != '0') trovata = true;
+      if (trovata && !punto) ++posizione;
+      if (!trovata && punto) --posizione;
+    }
+  }
+  long long esponente = 0;
+  if (e != std::string::npos) {
+    bool esp_neg = e + 1 < n.size() && n[e + 1] == '-';
+    for (std::size_t k = e + 1; k < n.size(); ++k) {
+      if (!Cifra(n[k])) continue;
+      if (esponente < 1000000000LL) esponente = esponente * 10 + (n[k] - '0');
+    }
+    if (esp_neg) esponente = -esponente;
+  }
+  if (!trovata || posizione + esponente <= 0) return negativo ? -0.0 : 0.0;
+  double inf = std::numeric_limits<double>::infinity();
+  return negativo ? -inf : inf;
+}
+
+}  // namespace
 
 double ValoreNumerico(std::string_view testo) {
   // Gather the characters of the number, skipping blanks, tabs and line feeds, into a plain
@@ -38,9 +78,8 @@ double ValoreNumerico(std::string_view testo) {
   n.reserve(32);
   std::size_t i = 0;
   auto salta = [&] {
-    while (i < testo.size() && (testo[i] == ' ' || testo[i] == '\t' || testo[i] == '\n')) ++i;
+    while (i < testo.size() && Ignorato(testo[i])) ++i;
   };
-  auto cifra = [&] { return i < testo.size() && testo[i] >= '0' && testo[i] <= '9'; };
   salta();
   if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) {
     if (testo[i] == '-') n.push_back('-');
@@ -48,7 +87,7 @@ double ValoreNumerico(std::string_view testo) {
   }
   bool cifre = false, punto = false;
   for (salta(); i < testo.size(); salta()) {
-    if (cifra()) {
+    if (Cifra(testo[i])) {
       n.push_back(testo[i++]);
       cifre = true;
     } else if (testo[i] == '.' && !punto) {
@@ -62,38 +101,26 @@ double ValoreNumerico(std::string_view testo) {
   if (!cifre) return 0.0;
   if (i < testo.size() &&
       (testo[i] == 'E' || testo[i] == 'e' || testo[i] == 'D' || testo[i] == 'd')) {
-    std::size_t ritorno = i;
-    std::string esp = "E";
+    std::size_t lunghezza = n.size();
+    n.push_back('E');
     ++i;
     salta();
     if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) {
-      if (testo[i] == '-') esp.push_back('-');
+      if (testo[i] == '-') n.push_back('-');
       ++i;
     }
     bool cifre_esp = false;
-    for (salta(); cifra(); salta()) {
-      esp.push_back(testo[i++]);
+    for (salta(); i < testo.size() && Cifra(testo[i]); salta()) {
+      n.push_back(testo[i++]);
       cifre_esp = true;
     }
-    if (cifre_esp)
-      n += esp;
-    else
-      i = ritorno;
+    // An exponent mark without digits is not part of the number.
+    if (!cifre_esp) n.resize(lunghezza);
   }
   double v = 0.0;
-  const char* inizio = n.data();
-  const char* fine = n.data() + n.size();
-  auto [p, ec] = std::from_chars(inizio, fine, v, std::chars_format::general);
-  if (ec == std::errc::result_out_of_range) {
-    // Beyond the range of a double: an overflow is infinite, an underflow is zero.
-    bool negativo = n[0] == '-';
-    std::size_t e = n.find('E');
-    bool esponente_negativo = e != std::string::npos && e + 1 < n.size() && n[e + 1] == '-';
-    if (esponente_negativo) return negativo ? -0.0 : 0.0;
-    double inf = std::numeric_limits<double>::infinity();
-    return negativo ? -inf : inf;
-  }
+  auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), v, std::chars_format::general);
   (void)p;
+  if (ec == std::errc::result_out_of_range) return FuoriIntervallo(n);
   return v;
 }
 

@@ -15,18 +15,25 @@ class FileTesto;
 class LettoreDati {
  public:
   // Forgets the rest of the current line: the next field comes from the next line read.
-  void Inizializza() { resto_riga_.clear(); }
+  void Inizializza() {
+    riga_.clear();
+    pos_ = 0;
+  }
   // The next field from `file` into `testo`. False at the end of the file (testo empty).
   bool Prossimo(FileTesto& file, std::string& testo);
 
  private:
-  std::string resto_riga_;
+  // The current line; the part not yet returned as fields starts at pos_ (a position instead
+  // of erasing keeps long lines of many fields linear).
+  std::string riga_;
+  std::size_t pos_ = 0;
 };
 
 // The numeric value of a field: blanks, tabs and line feeds are ignored; an optional sign,
 // digits with at most one "." and an optional exponent (E or D in either case, optional sign,
 // digits); reading stops at the first character that cannot continue the number; a text that
-// does not begin with a number gives 0. Never depends on the locale.
+// does not begin with a number gives 0. Never depends on the locale. A value beyond the range
+// of a double gives an infinity of its sign, one below it gives 0.
 double ValoreNumerico(std::string_view testo);
 
 }  // namespace qx

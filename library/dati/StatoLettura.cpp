@@ -1,10 +1,14 @@
 #include "library/dati/StatoLettura.h"
 
+#include <cmath>
+
 namespace qx {
 
 namespace {
 constexpr const char* kFileIncompleto = "Lettura dati impossibile: il File dati è incompleto";
 constexpr const char* kTitoloLettura = "Errore durante la lettura del file dati";
+constexpr const char* kNumeroFuoriLimiti =
+    "Esecuzione interrotta: Un numero del file dati è fuori dai limiti ammessi";
 }  // namespace
 
 void LeggiDato(StatoLettura& S, std::string& Testo) {
@@ -23,7 +27,17 @@ void LeggiDato(StatoLettura& S, std::string& Testo) {
 void LeggiNumero(StatoLettura& S, double& Valore) {
   std::string testo;
   LeggiDato(S, testo);
-  Valore = S.Errore == 1 && testo.empty() ? 0.0 : ValoreNumerico(testo);
+  Valore = 0.0;
+  if (S.Errore == 1) return;
+  NumeroDelCampo(S, testo, Valore);
+}
+
+bool NumeroDelCampo(StatoLettura& S, const std::string& Testo, double& Valore) {
+  Valore = ValoreNumerico(Testo);
+  if (std::isfinite(Valore)) return true;
+  Valore = 0.0;
+  InterrompiLettura(S, kNumeroFuoriLimiti);
+  return false;
 }
 
 void StampaEco(StatoLettura& S, int NumFile) {

@@ -27,8 +27,13 @@ inline constexpr const char* kTitoloErroreCalcolo = "Errore durante l'esecuzione
 
 // The next field of file 1 (see LettoreDati); on a failure Errore is 1 and Testo empty.
 void LeggiDato(StatoLettura& S, std::string& Testo);
-// The next field converted to a number; 0 after a failure.
+// The next field converted to a number (ValoreNumerico); 0 after a failure. A number beyond
+// the range of a double is refused like other bad data (see NumeroDelCampo).
 void LeggiNumero(StatoLettura& S, double& Valore);
+// The numeric value of a field already read. A value beyond the range of a double would make
+// every result meaningless: it is refused with InterrompiLettura, Valore is 0 and the result
+// false.
+bool NumeroDelCampo(StatoLettura& S, const std::string& Testo, double& Valore);
 // Writes the echo list into file `NumFile` and closes files 1 to 5.
 void StampaEco(StatoLettura& S, int NumFile);
 // A reader's refusal of bad data: warning box titled kTitoloErroreCalcolo with `testo`,

@@ -1,0 +1,147 @@
+#include "library/dati/LeggiAste.h"
+
+#include <cmath>
+
+#include "library/base/TestoNumero.h"
+#include "library/dati/TestoDati.h"
+
+namespace qx {
+
+namespace {
+
+constexpr int kMaxEstremi = 8;
+
+bool CodiceAsta(const std::string& t) {
+  return t == "T" || t == "TR" || t == "W" || t == "WR" || t == "C1" || t == "C2" || t == "P" ||
+         t == "Q8";
+}
+
+std::string SenzaBlanchi(const std::string& t) {
+  std::size_t a = t.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  std::size_t b = t.find_last_not_of(' ');
+  return t.substr(a, b - a + 1);
+}
+
+// One member record as read, before it is checked.
+struct RecordAsta {
+  std::string tipo;
+  int n = 2;                         // end nodes read
+  double estremi[kMaxEstremi] = {};  // ends not read stay 0
+  double sezione = 0;
+};
+
+// Type, end nodes and section of member c in either layout; false when the run is over.
+bool LeggiTestaAsta(StatoLettura& S, RecordAsta& r) {
+  std::string campo;
+  LeggiDato(S, campo);
+  if (S.Errore == 1) return false;
+  std::string t = SenzaBlanchi(Maiuscolo(campo));
+  if (t == "R") t = "TR";
+  if (CodiceAsta(t)) {
+    r.tipo = t;
+    r.n = t == "Q8" ? 8 : 2;
+    for (int k = 0; k < r.n; ++k) {
+      LeggiNumero(S, r.estremi[k]);
+      if (S.Errore == 1) return false;
+    }
+    LeggiNumero(S, r.sezione);
+    return S.Errore != 1;
+  }
+  // Node first: node, node, type, section; the type keeps its trailing blanks.
+  r.n = 2;
+  if (!NumeroDelCampo(S, t, r.estremi[0])) return false;
+  LeggiNumero(S, r.estremi[1]);
+  if (S.Errore == 1) return false;
+  LeggiDato(S, r.tipo);
+  if (S.Errore == 1) return false;
+  LeggiNumero(S, r.sezione);
+  if (S.Errore == 1) return false;
+  r.tipo = Maiuscolo(r.tipo);
+  if (r.tipo == "R") r.tipo = "TR";
+  return true;
+}
+
+// The first end of the member that is not a node 1..nodi, or -1.
+int EstremoInammissibile(const RecordAsta& r, double nodi) {
+  int n = r.tipo == "Q8" ? kMaxEstremi : 2;  // a "Q8" read node first lacks ends 3 to 8
+  for (int k = 0; k < n; ++k) {
+    double v = r.estremi[k];
+    if (!(v >= 1 && v <= nodi && v == std::floor(v))) return k;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void LeggiAste(StatoLettura& S, const double& NNodi, const double& NAste, const double& NTipiSez,
+               Matrice& Estremi, Vettore& SezAsta, Array<std::string>& TipoAsta, int& AsteWinkler,
+               Vettore& Bw, Vettore& Kw, int& AsteTrattiRigidi, Matrice& Tratti) {
+  AsteWinkler = 0;
+  AsteTrattiRigidi = 0;
+  double n_aste = InteroPari(NAste);
+  if (!(n_aste >= 1)) return;
+  int ultima = n_aste > 32767 ? 32767 : static_cast<int>(n_aste);
+  Assert(ultima <= Estremi.Hi1() && Estremi.Hi2() >= 2 && ultima <= SezAsta.Hi1() &&
+             ultima <= TipoAsta.Hi1(),
+         "member tables smaller than the number of members");
+  double nodi = InteroPari(NNodi);
+  double sezioni = InteroPari(NTipiSez);
+  for (int c = 1; c <= ultima; ++c) {
+    RecordAsta r;
+    if (!LeggiTestaAsta(S, r)) return;
+    // A table sized for two ends keeps only those (a program without "Q8" members).
+    int colonne = Estremi.Hi2() < r.n ? Estremi.Hi2() : r.n;
+    for (int k = 1; k <= colonne; ++k) Estremi(c, k) = r.estremi[k - 1];
+    TipoAsta(c) = r.tipo;
+    SezAsta(c) = r.sezione;
+
+    std::string eco = "asta " + std::to_string(c) + "      estremi: ";
+    for (int k = 0; k < r.n; ++k) eco += "-" + TestoNumero(r.estremi[k], S.sep);
+    AggiungiEco(S.eco, eco);
+    AggiungiEco(S.eco,
+                "asta tipo \"" + r.tipo + "\"       sezione tipo " + TestoNumero(r.sezione, S.sep));
+
+    if (!CodiceAsta(r.tipo)) {
+      InterrompiLettura(S,
+                        "Esecuzione interrotta: Il codice che identifica il tipo di asta per "
+                        "l'asta " +
+                            TestoNumeroMessaggio(c) + " non è ammissibile");
+      return;
+    }
+    double s = InteroPari(r.sezione);
+    if (s > sezioni || s < 1) {
+      InterrompiLettura(S, "Esecuzione interrotta: Tipo di sezione inaccettabile per la trave " +
+                               TestoNumeroMessaggio(c));
+      return;
+    }
+    int k = EstremoInammissibile(r, nodi);
+    if (k >= 0) {
+      InterrompiLettura(S, "Esecuzione interrotta: Nodo " + TestoNumeroMessaggio(r.estremi[k]) +
+                               " inaccettabile come estremo dell'asta " + TestoNumeroMessaggio(c));
+      return;
+    }
+
+    if (r.tipo[0] == 'W') {
+      AsteWinkler = 1;
+      LeggiNumero(S, Bw(c));
+      if (S.Errore == 1) return;
+      LeggiNumero(S, Kw(c));
+      if (S.Errore == 1) return;
+      AggiungiEco(S.eco, "   asta su suolo alla Winkler    B = " + TestoNumero(Bw(c), S.sep) +
+                             "   K = " + TestoNumero(Kw(c), S.sep));
+    }
+    if (r.tipo.back() == 'R') {
+      AsteTrattiRigidi = 1;
+      LeggiNumero(S, Tratti(c, 1));
+      if (S.Errore == 1) return;
+      LeggiNumero(S, Tratti(c, 2));
+      if (S.Errore == 1) return;
+      AggiungiEco(S.eco,
+                  "   asta con tratti rigidi       sl = " + TestoNumero(Tratti(c, 1), S.sep) +
+                      "  tl = " + TestoNumero(Tratti(c, 2), S.sep));
+    }
+  }
+}
+
+}  // namespace qx

@@ -1,0 +1,134 @@
+#include "library/dati/LeggiRecordComuni.h"
+
+#include <cmath>
+
+#include "library/base/TestoNumero.h"
+#include "library/dati/TestoDati.h"
+
+namespace qx {
+
+void LeggiIntestazione(StatoLettura& S, std::string& Titolo) {
+  Titolo.clear();
+  // A file with no field at all fails like any read past the end of the file.
+  if (!S.file.Aperto(1) || !S.file.Lettura(1).SaltaRigheVuote()) {
+    std::string vuoto;
+    S.lettore.Inizializza();
+    LeggiDato(S, vuoto);
+    return;
+  }
+  S.file.Lettura(1).LeggiCampo(Titolo);
+  std::string maiuscolo = Maiuscolo(Titolo);
+  if (maiuscolo.find("RUVEDE") != std::string::npos ||
+      maiuscolo.find("DUVARU") != std::string::npos ||
+      maiuscolo.find("DIVEDA") != std::string::npos) {
+    LeggiDato(S, Titolo);
+    if (S.Errore == 1) return;
+  }
+  AggiungiEco(S.eco, "intestazione: \"" + Titolo + "\"");
+}
+
+void LeggiSistemaMisura(StatoLettura& S, bool& SistInt, double& ValoreLetto) {
+  std::string testo;
+  LeggiDato(S, testo);
+  if (S.Errore == 1) return;
+  testo = Maiuscolo(testo);
+  double valore = 0;
+  if (!NumeroDelCampo(S, testo, valore)) return;
+  if (valore != 0) {
+    // No unit record: this field is already the elastic modulus.
+    ValoreLetto = valore;
+    return;
+  }
+  ValoreLetto = 0;
+  if (testo == "SISTINT") {
+    SistInt = true;
+    AggiungiEco(S.eco, "Si utilizzano le unità di misura del sistema internazione");
+  } else if (testo == "SISTEC") {
+    SistInt = false;
+    AggiungiEco(S.eco, "Si utilizzano le unità di misura del sistema tecnico");
+  } else {
+    InterrompiLettura(S,
+                      "Esecuzione interrotta: non è stato specificato correttamente il sistema "
+                      "di misura da adottare nel calcoli");
+  }
+}
+
+void LeggiMateriale(StatoLettura& S, const bool& SistInt, double& E, double& G, double& ECalc,
+                    double& GCalc) {
+  if (E == 0) LeggiNumero(S, E);
+  if (S.Errore == 1) return;
+  AggiungiEco(S.eco, "modulo elastico E = " + TestoNumero(E, S.sep));
+  // A modulus of zero or below makes every stiffness meaningless.
+  if (!(E > 0)) {
+    InterrompiLettura(S, "Esecuzione interrotta: Il modulo elastico " + TestoNumeroMessaggio(E) +
+                             " non è positivo");
+    return;
+  }
+  G = 0.45 * E;
+  double k = SistInt ? 1000.0 : 10.0;
+  ECalc = k * E;
+  GCalc = k * G;
+}
+
+namespace {
+
+// The values of one section after its shape code; false when the run is over.
+bool LeggiValoriSezione(StatoLettura& S, int s, Array<std::string>& FormaSez, Vettore& B,
+                        Vettore& H, Vettore& A, Vettore& I, Vettore& AChi) {
+  const std::string& forma = FormaSez(s);
+  if (forma == "R") {
+    LeggiNumero(S, B(s));
+    if (S.Errore == 1) return false;
+    LeggiNumero(S, H(s));
+    if (S.Errore == 1) return false;
+    AggiungiEco(S.eco, "   sezione rettangolare     B = " + TestoNumero(B(s), S.sep) +
+                           "   H = " + TestoNumero(H(s), S.sep));
+    A(s) = B(s) * H(s);
+    I(s) = B(s) * std::pow(H(s), 3.0) / 12;
+    AChi(s) = A(s) / 1.2;
+  } else if (forma == "G") {
+    LeggiNumero(S, A(s));
+    if (S.Errore == 1) return false;
+    LeggiNumero(S, AChi(s));
+    if (S.Errore == 1) return false;
+    LeggiNumero(S, I(s));
+    if (S.Errore == 1) return false;
+    AggiungiEco(S.eco, "   sezione generica     A = " + TestoNumero(A(s), S.sep) + "   A/Chi = " +
+                           TestoNumero(AChi(s), S.sep) + "   I = " + TestoNumero(I(s), S.sep));
+  } else {
+    InterrompiLettura(S, "Esecuzione interrotta: Il codice che identifica la forma della sezione " +
+                             TestoNumeroMessaggio(s) + " non è ammissibile");
+    return false;
+  }
+  // Zero sections keep their meaning; negative ones would give a negative stiffness.
+  bool negativa = A(s) < 0 || AChi(s) < 0 || I(s) < 0 || (forma == "R" && (B(s) < 0 || H(s) < 0));
+  if (negativa) {
+    InterrompiLettura(S, "Esecuzione interrotta: La sezione " + TestoNumeroMessaggio(s) +
+                             " ha dimensioni o costanti negative");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void LeggiSezioni(StatoLettura& S, const double& NTipiSez, Array<std::string>& FormaSez, Vettore& B,
+                  Vettore& H, Vettore& A, Vettore& I, Vettore& AChi) {
+  double n = InteroPari(NTipiSez);
+  if (!(n >= 1)) return;
+  int ultima = n > 32767 ? 32767 : static_cast<int>(n);
+  Assert(ultima <= FormaSez.Hi1() && ultima <= B.Hi1() && ultima <= H.Hi1() && ultima <= A.Hi1() &&
+             ultima <= I.Hi1() && ultima <= AChi.Hi1(),
+         "section tables smaller than the number of section types");
+  for (int s = 1; s <= ultima; ++s) {
+    std::string& forma = FormaSez(s);
+    LeggiDato(S, forma);
+    if (S.Errore == 1) return;
+    forma = Maiuscolo(forma);
+    AggiungiEco(S.eco, "tipo di sezione " + std::to_string(s));
+    AggiungiEco(S.eco, "   forma della sezione \"" + forma + "\"");
+    if (!LeggiValoriSezione(S, s, FormaSez, B, H, A, I, AChi)) return;
+  }
+}
+
+}  // namespace qx

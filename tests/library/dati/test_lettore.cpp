@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "library/dati/LettoreDati.h"
+#include "library/dati/StatoLettura.h"
+#include "tests/library/dati/FixtureLettura.h"
+
+namespace qx {
+namespace {
+
+// Every field of the text, in order, until the end of the file.
+std::vector<std::string> TuttiICampi(Lettura& L) {
+  std::vector<std::string> campi;
+  for (int guardia = 0; guardia < 1000; ++guardia) {
+    std::string t = L.Campo();
+    if (L.S.Errore == 1) break;
+    campi.push_back(t);
+  }
+  return campi;
+}
+
+TEST(LettoreDati, CampiRigheECommenti) {
+  struct Caso {
+    const char* dati;
+    std::vector<std::string> campi;
+  } casi[] = {
+      {"1,2,\nnext\n", {"1", "2", "", "next"}},
+      {"  12  , abc\n", {"12  ", "abc"}},
+      {"5 ' load\n' comment only\n\n   \nx\n", {"5 ", "", "x"}},
+      {"   ' blanks before a comment\n", {""}},
+      {"a,,b\n,x\n", {"a", "", "b", "", "x"}},
+      {"\"x,y\"\n", {"\"x", "y\""}},
+      {"a,'comment after a comma\n", {"a", ""}},
+      {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+      {"\r\n\r\n7\r\n", {"7"}},
+      {"\tx\t, y \n", {"\tx\t", "y "}},
+      {"it's\n", {"it"}},
+      {",\n", {"", ""}},
+      {"' only\n\n' comments\n", {}},
+      {"", {}},
+  };
+  for (const auto& c : casi) {
+    Lettura L(c.dati);
+    EXPECT_EQ(TuttiICampi(L), c.campi) << c.dati;
+    // The end of the file is noticed by the call after the last field.
+    EXPECT_EQ(L.S.Errore, 1);
+    ASSERT_EQ(L.msg.voci.size(), 1u) << c.dati;
+    EXPECT_EQ(L.msg.voci[0].tipo, "avviso");
+    EXPECT_EQ(L.Titolo(), kTitoloIncompleto);
+    EXPECT_EQ(L.Messaggio(), kIncompleto);
+  }
+}
+
+TEST(LettoreDati, FineFileDopoUltimoNumero) {
+  Lettura L("3\n7");
+  EXPECT_EQ(L.Numero(), 3);
+  EXPECT_EQ(L.Numero(), 7);
+  EXPECT_EQ(L.S.Errore, 0);
+  EXPECT_TRUE(L.msg.voci.empty());
+  EXPECT_EQ(L.Numero(), 0);  // 0 after the failure
+  EXPECT_EQ(L.S.Errore, 1);
+  EXPECT_EQ(L.Messaggio(), kIncompleto);
+  EXPECT_TRUE(L.FileChiusi());
+}
+
+TEST(LettoreDati, InizializzaScartaIlRestoDellaRiga) {
+  Lettura L("1,2,3\n4\n");
+  EXPECT_EQ(L.Campo(), "1");
+  AggiungiEco(L.S.eco, "riga");
+  std::string t = "Inizializza";
+  LeggiDato(L.S, t);
+  EXPECT_EQ(t, "Inizializza");  // nothing else changes
+  EXPECT_EQ(L.S.eco.NumeroRighe(), 1u);
+  EXPECT_EQ(L.S.Errore, 0);
+  EXPECT_EQ(L.Campo(), "4");
+  // The comparison is exact: any other content on entry is ignored and a field is read.
+  Lettura M("1,2\n");
+  std::string u = "inizializza";
+  LeggiDato(M.S, u);
+  EXPECT_EQ(u, "1");
+  u = "Inizializza ";
+  LeggiDato(M.S, u);
+  EXPECT_EQ(u, "2");
+}
+
+TEST(ValoreNumerico, RegoleDiConversione) {
+  struct Caso {
+    const char* testo;
+    double valore;
+  } casi[] = {
+      {"1.5", 1.5},   {"-.5", -0.5},     {"2.5E3", 2500},    {"2.5d3", 2500},   {"2.5e-3", 0.0025},
+      {"1D-2", 0.01}, {"1 000", 1000},   {"12abc", 12},      {"3.2.1", 3.2},    {"abc", 0},
+      {"", 0},        {"+7", 7},         {"- 5", -5},        {" 1\t2\n3", 123}, {"5.", 5},
+      {".", 0},       {"-", 0},          {"+-5", 0},         {"1e", 1},         {"1E+", 1},
+      {"1e 2", 100},  {"1.5E3.2", 1500}, {"0x10", 0},        {"E5", 0},         {"12  ", 12},
+      {"0.1", 0.1},   {"30000", 30000},  {"1e-310", 1e-310}, {"1e-400", 0},     {"00012", 12},
+  };
+  for (const auto& c : casi) EXPECT_EQ(ValoreNumerico(c.testo), c.valore) << c.testo;
+  double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(ValoreNumerico("1e999999"), inf);
+  EXPECT_EQ(ValoreNumerico("-1e999999"), -inf);
+  EXPECT_EQ(ValoreNumerico("1E99999999999999999999999999"), inf);
+  EXPECT_EQ(ValoreNumerico("1E-99999999999999999999999999"), 0);
+  // Long mantissas: exact decimal values well inside or outside the range of a double.
+  std::string zeri(400, '0');
+  EXPECT_EQ(ValoreNumerico("1" + zeri + "E-398"), 100);
+  EXPECT_EQ(ValoreNumerico("0." + zeri + "1E+402"), 10);
+  EXPECT_EQ(ValoreNumerico("1" + zeri), inf);            // 1E+400
+  EXPECT_EQ(ValoreNumerico("-1" + zeri + "E-5"), -inf);  // -1E+395
+  EXPECT_EQ(ValoreNumerico("0." + zeri + "1"), 0);       // 1E-401
+  EXPECT_EQ(ValoreNumerico("1" + zeri + "E-800"), 0);    // 1E-400
+  EXPECT_EQ(ValoreNumerico(std::string(400, '9')), inf);
+  EXPECT_EQ(ValoreNumerico("3." + std::string(400, '3')), 3 + 1.0 / 3);
+}
+
+TEST(LettoreDati, NumeroFuoriDaiLimitiRifiutato) {
+  for (const char* dati : {"1e999999\n", "-1e999999\n", "1E400,2\n"}) {
+    Lettura L(dati, '.', "prima\n");
+    AggiungiEco(L.S.eco, "eco 1");
+    EXPECT_EQ(L.Numero(), 0) << dati;
+    EXPECT_EQ(L.S.Errore, 1);
+    EXPECT_EQ(L.Titolo(), kTitoloErroreCalcolo);
+    EXPECT_EQ(L.Messaggio(),
+              "Esecuzione interrotta: Un numero del file dati è fuori dai limiti ammessi");
+    EXPECT_TRUE(L.FileChiusi());
+    EXPECT_EQ(L.Report(), "prima\neco 1\n");
+  }
+  // Underflow is harmless: the nearest value, 0.
+  Lettura M("1e-999999\n");
+  EXPECT_EQ(M.Numero(), 0);
+  EXPECT_EQ(M.S.Errore, 0);
+}
+
+TEST(ListaEco, EcoNelReportDopoUnErrore) {
+  Lettura L("1\n", '.', "intestazione del report\n");
+  EXPECT_EQ(L.Numero(), 1);
+  AggiungiEco(L.S.eco, "uno");
+  AggiungiEco(L.S.eco, "due, con virgola");
+  AggiungiEco(L.S.eco, "tre è");
+  L.Numero();
+  EXPECT_EQ(L.S.Errore, 1);
+  EXPECT_TRUE(L.FileChiusi());
+  EXPECT_EQ(L.Report(), "intestazione del report\nuno\ndue, con virgola\ntre è\n");
+}
+
+TEST(ListaEco, InterrompiLettura) {
+  Lettura L("1\n");
+  AggiungiEco(L.S.eco, "a");
+  InterrompiLettura(L.S, "Esecuzione interrotta: prova");
+  EXPECT_EQ(L.S.Errore, 1);
+  ASSERT_EQ(L.msg.voci.size(), 1u);
+  EXPECT_EQ(L.msg.voci[0].titolo, "Errore durante l'esecuzione del calcolo");
+  EXPECT_EQ(L.msg.voci[0].testo, "Esecuzione interrotta: prova");
+  EXPECT_TRUE(L.FileChiusi());
+  EXPECT_EQ(L.Report(), "a\n");
+}
+
+TEST(LettoreDati, RigaLungaDiMoltiCampi) {
+  std::string riga;
+  for (int i = 1; i <= 50000; ++i) riga += std::to_string(i % 10) + ",";
+  Lettura L(riga + "\nfine\n");
+  double somma = 0;
+  for (int i = 1; i <= 50000; ++i) somma += L.Numero();
+  EXPECT_EQ(somma, 5000 * 45);
+  EXPECT_EQ(L.Campo(), "");  // after the trailing comma
+  EXPECT_EQ(L.Campo(), "fine");
+  EXPECT_EQ(L.S.Errore, 0);
+}
+
+}  // namespace
+}  // namespace qx
