@@ -1,0 +1,162 @@
+#include "library/telaio/NumeraGdl.h"
+
+#include <algorithm>
+
+#include "library/base/Asserzioni.h"
+
+namespace qx {
+
+namespace {
+
+// Character k (1-based) of a restraint code restrains its component when it is "1"; a code
+// shorter than k leaves the component free.
+bool Vincolato(const std::string& codice, int k) {
+  return static_cast<int>(codice.size()) >= k && codice[static_cast<std::size_t>(k - 1)] == '1';
+}
+
+bool Copre(const Array<int>& a, int hi1) {
+  return a.Allocato() && a.Lo1() <= 1 && a.Hi1() >= hi1;
+}
+bool Copre(const Array<std::string>& a, int hi1) {
+  return a.Allocato() && a.Lo1() <= 1 && a.Hi1() >= hi1;
+}
+
+void ControllaTabelle(int NNodi, int NAste, const Array<std::string>& TipoAsta,
+                      const Array<int>& Estremi, const Array<std::string>& CodVincolo,
+                      const Array<int>& Gdl) {
+  bool ok = Copre(Gdl, NNodi) && Gdl.NDim() == 2 && Gdl.Lo2() <= 1 && Gdl.Hi2() >= 3 &&
+            (NNodi <= 0 || Copre(CodVincolo, NNodi));
+  if (NAste > 0) {
+    ok = ok && Copre(TipoAsta, NAste) && Copre(Estremi, NAste) && Estremi.NDim() == 2 &&
+         Estremi.Lo2() <= 1 && Estremi.Hi2() >= 2;
+  }
+  AssertThrow(ok,
+              "ERRORE 1 in NumeraGdl - tabelle Gdl, CodVincolo, TipoAsta o Estremi insufficienti");
+}
+
+// Marks every component of nodes 1..NNodi as not yet numbered.
+void Marca(int NNodi, Array<int>& Gdl) {
+  for (int n = 1; n <= NNodi; ++n)
+    for (int k = 1; k <= 3; ++k) Gdl(n, k) = -1;
+}
+
+// Position of the 0 that closes the group list starting at p; every listed node is checked.
+int FineGruppo(const Array<int>& GruppiTraversi, int p, int NNodi) {
+  int q = p;
+  while (true) {
+    AssertThrow(q <= GruppiTraversi.Hi1(),
+                "ERRORE 2 in NumeraGdl - lista di traverso senza lo 0 di chiusura");
+    const int nodo = GruppiTraversi(q);
+    if (nodo == 0) return q;
+    AssertThrow(nodo >= 1 && nodo <= NNodi,
+                "ERRORE 3 in NumeraGdl - nodo di traverso fuori dai limiti");
+    ++q;
+  }
+}
+
+// One shared horizontal equation per group, 0 for a group with a node restrained in x.
+void NumeraTraversi(int NNodi, int NTraversi, const Array<std::string>& CodVincolo,
+                    const Array<int>& GruppiTraversi, Array<int>& Gdl, int& c) {
+  if (NTraversi <= 0) return;
+  AssertThrow(GruppiTraversi.Allocato() && GruppiTraversi.Lo1() <= 1,
+              "ERRORE 2 in NumeraGdl - lista di traverso senza lo 0 di chiusura");
+  int p = 1;
+  for (int g = 1; g <= NTraversi; ++g) {
+    const int fine = FineGruppo(GruppiTraversi, p, NNodi);
+    int t = c + 1;
+    for (int q = p; q < fine; ++q)
+      if (Vincolato(CodVincolo(GruppiTraversi(q)), 1)) t = 0;
+    for (int q = p; q < fine; ++q) Gdl(GruppiTraversi(q), 1) = t;
+    if (t != 0) ++c;
+    p = fine + 1;
+  }
+}
+
+// Vertical displacement then rotation of each foot node, in ascending node number.
+void NumeraPiedi(int NNodi, const Array<std::string>& CodVincolo, Array<int>& Gdl,
+                 Array<PiedeTelaio>& PiediTelaio, int& c) {
+  for (int n = 1; n <= NNodi; ++n) {
+    for (int k = 2; k <= 3; ++k) {
+      if (Gdl(n, k) != -1) continue;
+      if (Vincolato(CodVincolo(n), k)) {
+        Gdl(n, k) = 0;
+      } else if (RegistraGdlNodo(PiediTelaio, n, c + 1, k)) {
+        ++c;
+        Gdl(n, k) = c;
+      }
+    }
+  }
+}
+
+void NumeraRestanti(int NNodi, const Array<std::string>& CodVincolo, Array<int>& Gdl, int& c) {
+  for (int n = 1; n <= NNodi; ++n) {
+    for (int k = 1; k <= 3; ++k) {
+      if (Gdl(n, k) != -1) continue;
+      if (Vincolato(CodVincolo(n), k)) {
+        Gdl(n, k) = 0;
+      } else {
+        ++c;
+        Gdl(n, k) = c;
+      }
+    }
+  }
+}
+
+// 1 + the largest spread of non-retained equations among the end nodes of one member.
+// An end node 0 carries no equation.
+int CalcolaBanda(int NNodi, int NAste, const Array<std::string>& TipoAsta,
+                 const Array<int>& Estremi, const Array<int>& Gdl, int NGdl, int NGdlTE) {
+  int banda = 0;
+  for (int m = 1; m <= NAste; ++m) {
+    const int e = TipoAsta(m) == "Q8" ? 8 : 2;
+    AssertThrow(Estremi.Hi2() >= e, "ERRORE 4 in NumeraGdl - nodo di un'asta fuori dai limiti");
+    int lo = NGdl, hi = NGdlTE;
+    for (int j = 1; j <= e; ++j) {
+      const int nodo = Estremi(m, j);
+      AssertThrow(nodo >= 0 && nodo <= NNodi,
+                  "ERRORE 4 in NumeraGdl - nodo di un'asta fuori dai limiti");
+      if (nodo == 0) continue;
+      for (int k = 1; k <= 3; ++k) {
+        const int d = Gdl(nodo, k);
+        if (d > NGdlTE) {
+          lo = std::min(lo, d);
+          hi = std::max(hi, d);
+        }
+      }
+    }
+    if (hi > lo && hi - lo > banda) banda = hi - lo;
+  }
+  return banda + 1;
+}
+
+}  // namespace
+
+bool RegistraGdlNodo(Array<PiedeTelaio>& PiediTelaio, int Nodo, int NumGdl, int K) {
+  if (!PiediTelaio.Allocato()) return false;
+  for (int r = std::max(1, PiediTelaio.Lo1()); r <= PiediTelaio.Hi1(); ++r) {
+    PiedeTelaio& piede = PiediTelaio(r);
+    if (piede.Nodo != Nodo) continue;
+    if (K == 2) piede.GdlVerticale = NumGdl;
+    if (K == 3) piede.GdlRotazione = NumGdl;
+    return true;
+  }
+  return false;
+}
+
+void NumeraGdl(int NNodi, int NAste, int NTraversi, const Array<std::string>& TipoAsta,
+               const Array<int>& Estremi, const Array<std::string>& CodVincolo,
+               const Array<int>& GruppiTraversi, Array<int>& Gdl, int& NGdlT, int& NGdl, int& Banda,
+               Array<PiedeTelaio>& PiediTelaio, bool ConPiedi, int NPiedi, int& NGdlTE) {
+  ControllaTabelle(NNodi, NAste, TipoAsta, Estremi, CodVincolo, Gdl);
+  int c = 0;
+  Marca(NNodi, Gdl);
+  NumeraTraversi(NNodi, NTraversi, CodVincolo, GruppiTraversi, Gdl, c);
+  NGdlT = c;
+  if (NPiedi != 0 && ConPiedi) NumeraPiedi(NNodi, CodVincolo, Gdl, PiediTelaio, c);
+  NGdlTE = c;
+  NumeraRestanti(NNodi, CodVincolo, Gdl, c);
+  NGdl = c;
+  Banda = CalcolaBanda(NNodi, NAste, TipoAsta, Estremi, Gdl, NGdl, NGdlTE);
+}
+
+}  // namespace qx

@@ -1,0 +1,82 @@
+// Independent truth for the frame tests: closed-form member matrices, a full matrix
+// assembled term by term and a dense solve.
+#pragma once
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "library/base/Matrice.h"
+
+namespace qx::prova {
+
+using Piena = std::vector<std::vector<double>>;
+
+// Local stiffness of a plane Euler-Bernoulli beam (u, v, rotation at each end).
+inline std::vector<std::vector<double>> RigidezzaLocaleTrave(double E, double A, double I,
+                                                             double L) {
+  const double a = E * A / L, b = 12 * E * I / (L * L * L), c = 6 * E * I / (L * L),
+               d = 4 * E * I / L, e = 2 * E * I / L;
+  return {{a, 0, 0, -a, 0, 0}, {0, b, c, 0, -b, c},   {0, c, d, 0, -c, e},
+          {-a, 0, 0, a, 0, 0}, {0, -b, -c, 0, b, -c}, {0, c, e, 0, -c, d}};
+}
+
+// Global stiffness R·k·Rᵀ (R local to global) as a (0..6, 0..6) array.
+inline Matrice RigidezzaGlobaleTrave(double xi, double yi, double xj, double yj, double E, double A,
+                                     double I) {
+  const double L = std::hypot(xj - xi, yj - yi), c = (xj - xi) / L, s = (yj - yi) / L;
+  const auto k = RigidezzaLocaleTrave(E, A, I, L);
+  double R[6][6] = {};
+  for (int b = 0; b < 6; b += 3) {
+    R[b][b] = c;
+    R[b][b + 1] = -s;
+    R[b + 1][b] = s;
+    R[b + 1][b + 1] = c;
+    R[b + 2][b + 2] = 1;
+  }
+  Matrice K(0, 6, 0, 6);
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j) {
+      double t = 0;
+      for (int p = 0; p < 6; ++p)
+        for (int q = 0; q < 6; ++q) t += R[i][p] * k[p][q] * R[j][q];
+      K(i + 1, j + 1) = t;
+    }
+  return K;
+}
+
+// Adds an element matrix of the nodes `nodi` into a full matrix indexed by equation - 1.
+inline void AggiungiPiena(Piena& K, const Array<int>& Gdl, const std::vector<int>& nodi,
+                          const Matrice& Ke) {
+  const int n = 3 * static_cast<int>(nodi.size());
+  for (int r = 1; r <= n; ++r)
+    for (int s = 1; s <= n; ++s) {
+      const int er = Gdl(nodi[(r - 1) / 3], (r - 1) % 3 + 1);
+      const int es = Gdl(nodi[(s - 1) / 3], (s - 1) % 3 + 1);
+      if (er != 0 && es != 0) K[er - 1][es - 1] += Ke(r, s);
+    }
+}
+
+// Gaussian elimination with partial pivoting.
+inline std::vector<double> RisolviPiena(Piena K, std::vector<double> b) {
+  const int n = static_cast<int>(b.size());
+  for (int k = 0; k < n; ++k) {
+    int p = k;
+    for (int i = k + 1; i < n; ++i)
+      if (std::fabs(K[i][k]) > std::fabs(K[p][k])) p = i;
+    std::swap(K[k], K[p]);
+    std::swap(b[k], b[p]);
+    for (int i = k + 1; i < n; ++i) {
+      const double f = K[i][k] / K[k][k];
+      for (int j = k; j < n; ++j) K[i][j] -= f * K[k][j];
+      b[i] -= f * b[k];
+    }
+  }
+  for (int k = n - 1; k >= 0; --k) {
+    for (int j = k + 1; j < n; ++j) b[k] -= K[k][j] * b[j];
+    b[k] /= K[k][k];
+  }
+  return b;
+}
+
+}  // namespace qx::prova
