@@ -34,7 +34,4 @@ void LeggiCarichiGen(StatoLettura& S, bool& Modale, double NNodi, double NAste, 
 // The NTraversi traverso masses (t) of a modal scheme; a mass that is not positive is refused.
 void LeggiMasseGen(StatoLettura& S, double NTraversi, Vettore& Masse);
 
-// The nearest integer, a half going to the even one (the rounding of counts and indices).
-int ArrotondaPari(double v);
-
 }  // namespace qx

@@ -1,0 +1,34 @@
+#include "library/risultati/StampaSpostamentiTraversi.h"
+
+#include <string>
+
+#include "library/formato/FormattaNumero.h"
+
+namespace qx {
+
+void StampaSpostamentiTraversi(FileUscita& out, int NPiani, int NTraversi, const Vettore& SpostTrav,
+                               const Vettore& SpostRelTrav) {
+  out.Riga();
+  out.Riga();
+  out.Riga();
+  out.Riga("SPOSTAMENTO ORIZZONTALE DEI TRAVERSI");
+  out.Riga();
+  const bool relativi = NTraversi == NPiani;
+  if (relativi) {
+    out.Riga(" traverso      spostamento      spostamento");
+    out.Riga("              assoluto (mm)    relativo (mm)");
+  } else {
+    out.Riga(" traverso      spostamento");
+    out.Riga("                   (mm)");
+  }
+  out.Riga();
+  std::string riga;
+  for (int j = NTraversi; j >= 1; --j) {
+    riga = FormattaNumero("   ##          ", j);
+    riga += FormattaNumero("####.###         ", 1000 * SpostTrav(j));
+    if (relativi) riga += FormattaNumero("####.###", 1000 * SpostRelTrav(j));
+    out.Riga(riga);
+  }
+}
+
+}  // namespace qx

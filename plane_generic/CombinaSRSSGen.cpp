@@ -1,0 +1,33 @@
+#include "plane_generic/CombinaSRSSGen.h"
+
+#include <cmath>
+
+namespace qx {
+
+void CombinaSRSSGen(SommeSRSS& Somme, int Stato, int NAste, int NGdl, Vettore& Spost, Vettore& M1,
+                    Vettore& M2, Vettore& V1, Vettore& V2, Vettore& N1, Vettore& N2) {
+  Vettore* somme[6] = {&Somme.M1, &Somme.M2, &Somme.V1, &Somme.V2, &Somme.N1, &Somme.N2};
+  Vettore* azioni[6] = {&M1, &M2, &V1, &V2, &N1, &N2};
+  if (Stato == 0) {
+    Somme.Spost.Ridimensiona(0, NGdl);
+    for (Vettore* s : somme) s->Ridimensiona(0, NAste);
+  }
+  if (!Somme.Spost.Allocato()) return;  // no envelope has been started
+  if (Stato <= 1) {
+    for (int i = 1; i <= NGdl; ++i) Somme.Spost(i) += Spost(i) * Spost(i);
+    for (int q = 0; q < 6; ++q) {
+      Vettore& s = *somme[q];
+      const Vettore& a = *azioni[q];
+      for (int j = 1; j <= NAste; ++j) s(j) += a(j) * a(j);
+    }
+  } else {
+    for (int i = 1; i <= NGdl; ++i) Spost(i) = Somme.Spost(i) = std::sqrt(Somme.Spost(i));
+    for (int q = 0; q < 6; ++q) {
+      Vettore& s = *somme[q];
+      Vettore& a = *azioni[q];
+      for (int j = 1; j <= NAste; ++j) a(j) = s(j) = std::sqrt(s(j));
+    }
+  }
+}
+
+}  // namespace qx

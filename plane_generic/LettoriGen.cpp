@@ -1,0 +1,225 @@
+#include "plane_generic/LettoriGen.h"
+
+#include <cmath>
+
+#include "library/base/TestoNumero.h"
+#include "library/dati/TestoDati.h"
+
+namespace qx {
+
+namespace {
+
+std::string Eco(const StatoLettura& S, double v) {
+  return TestoNumero(v, S.sep);
+}
+
+bool Intero(double v) {
+  return std::isfinite(v) && v == std::floor(v);
+}
+
+// Refuses a negative count; true when the count is acceptable.
+bool ControllaConteggio(StatoLettura& S, double n, const char* cosa) {
+  if (n >= 0) return true;
+  InterrompiLettura(
+      S, std::string("Esecuzione interrotta: Il numero di ") + cosa + " non può essere negativo");
+  return false;
+}
+
+void AzzeraTabella(Matrice& T) {
+  for (int i = 1; i <= T.Hi1(); ++i)
+    for (int j = 1; j <= T.Hi2(); ++j) T(i, j) = 0;
+}
+
+// A count or index taken as the nearest integer, a half going to the even one; a value
+// beyond the integer range counts as 0 (such counts are refused or outside the design).
+int Arrotonda(double v) {
+  const double r = InteroPari(v);
+  return r >= 0 && r <= 2147483647.0 ? static_cast<int>(r) : 0;
+}
+
+}  // namespace
+
+void LeggiDimensioniGen(StatoLettura& S, double& NNodi, double& NAste, double& NTraversi,
+                        double& NTipiSez) {
+  LeggiNumero(S, NNodi);
+  if (S.Errore == 1) return;
+  LeggiNumero(S, NAste);
+  if (S.Errore == 1) return;
+  LeggiNumero(S, NTraversi);
+  if (S.Errore == 1) return;
+  LeggiNumero(S, NTipiSez);
+  if (S.Errore == 1) return;
+  AggiungiEco(S.eco, "numero di nodi: " + Eco(S, NNodi));
+  AggiungiEco(S.eco, "numero di aste: " + Eco(S, NAste));
+  AggiungiEco(S.eco, "numero di traversi orizzontali inestensibili: " + Eco(S, NTraversi));
+  AggiungiEco(S.eco, "numero di tipi di sezione: " + Eco(S, NTipiSez));
+  if (!ControllaConteggio(S, NNodi, "nodi")) return;
+  if (!ControllaConteggio(S, NAste, "aste")) return;
+  if (!ControllaConteggio(S, NTraversi, "traversi")) return;
+  ControllaConteggio(S, NTipiSez, "tipi di sezione");
+}
+
+void LeggiNodiGen(StatoLettura& S, double NNodi, Vettore& X, Vettore& Y,
+                  Array<std::string>& CodVincolo, int& VincoliElastici, Matrice& CostElastiche) {
+  VincoliElastici = 0;
+  std::string codice;
+  for (int i = 1; i <= NNodi; ++i) {
+    LeggiNumero(S, X(i));
+    if (S.Errore == 1) return;
+    LeggiNumero(S, Y(i));
+    if (S.Errore == 1) return;
+    LeggiDato(S, codice);
+    if (S.Errore == 1) return;
+    CodVincolo(i) = Maiuscolo(codice);
+    const std::string& c = CodVincolo(i);
+    AggiungiEco(S.eco, "nodo " + Eco(S, i) + "   x = " + Eco(S, X(i)) + "   y = " + Eco(S, Y(i)) +
+                           "   vincolo " + c);
+    for (int k = 1; k <= 3; ++k) {
+      const char ch = k <= static_cast<int>(c.size()) ? c[static_cast<std::size_t>(k - 1)] : '\0';
+      if (ch == '1' || ch == '0') {
+        CostElastiche(i, k) = 0;
+      } else if (ch == 'C') {
+        VincoliElastici = 1;
+        LeggiNumero(S, CostElastiche(i, k));
+        if (S.Errore == 1) return;
+        AggiungiEco(S.eco,
+                    "      costante elastica " + Eco(S, k) + " = " + Eco(S, CostElastiche(i, k)));
+      } else {
+        InterrompiLettura(S, "Esecuzione interrotta: Elemento " + TestoNumeroMessaggio(k) +
+                                 " del codice vincolo nodo " + TestoNumeroMessaggio(i) +
+                                 " non ammissibile ");
+        return;
+      }
+    }
+  }
+}
+
+void LeggiTraversiGen(StatoLettura& S, double NTraversi, Array<int>& GruppiTraversi) {
+  if (NTraversi == 0) return;
+  const int nTrav = Arrotonda(NTraversi);
+  const int nNodi = GruppiTraversi.Hi1() - nTrav;  // the table holds NNodi + NTraversi entries
+  int p = 0;
+  for (int t = 1; t <= nTrav; ++t) {
+    std::string eco = "traverso orizzontale inestensibile" + Eco(S, t) + " :  ";
+    double v;
+    do {
+      ++p;
+      LeggiNumero(S, v);
+      if (S.Errore == 1) return;
+      eco += TestoNumeroMessaggio(v);
+      if (!Intero(v) || v < 0 || v > nNodi) {
+        AggiungiEco(S.eco, eco);
+        InterrompiLettura(S, "Esecuzione interrotta: Nodo " + TestoNumeroMessaggio(v) +
+                                 " del traverso " + TestoNumeroMessaggio(t) + " non ammissibile");
+        return;
+      }
+      if (p > GruppiTraversi.Hi1()) {
+        AggiungiEco(S.eco, eco);
+        InterrompiLettura(S, "Esecuzione interrotta: La lista dei nodi del traverso " +
+                                 TestoNumeroMessaggio(t) + " è troppo lunga");
+        return;
+      }
+      GruppiTraversi(p) = static_cast<int>(v);
+    } while (v != 0);
+    AggiungiEco(S.eco, eco);
+  }
+}
+
+void LeggiCarichiGen(StatoLettura& S, bool& Modale, double NNodi, double NAste, double& NCarNodali,
+                     double& NCarAste, double& NModi, Matrice& CarNodi, Matrice& CarAste) {
+  std::string campo;
+  LeggiDato(S, campo);
+  if (S.Errore == 1) return;
+  if (campo.empty() || (campo[0] != 'M' && campo[0] != 'm')) {
+    Modale = false;
+    if (!NumeroDelCampo(S, campo, NCarNodali)) return;
+  } else {
+    Modale = true;
+    const std::size_t uguale = campo.find('=');
+    if (!NumeroDelCampo(S, uguale == std::string::npos ? campo : campo.substr(uguale + 1), NModi))
+      return;
+    AggiungiEco(S.eco, "richiesta di analisi modale: \"" + campo + "\"");
+    AggiungiEco(S.eco, "richiesta analisi modale con uso di " + Eco(S, NModi) + " modi");
+    if (NModi < 1) {
+      S.Errore = 1;
+      StampaEco(S, 2);
+      return;
+    }
+    LeggiNumero(S, NCarNodali);
+    if (S.Errore == 1) return;
+  }
+  LeggiNumero(S, NCarAste);
+  if (S.Errore == 1) return;
+  if (!ControllaConteggio(S, NCarNodali, "carichi nodali")) return;
+  if (!ControllaConteggio(S, NCarAste, "carichi distribuiti sulle aste")) return;
+  AzzeraTabella(CarNodi);
+  AzzeraTabella(CarAste);
+  if (NCarNodali != 0) {
+    AggiungiEco(S.eco, Eco(S, NCarNodali) + " carichi nodali");
+    for (int r = 1; r <= NCarNodali; ++r) {
+      double n, fx, fy, m;
+      LeggiNumero(S, n);
+      if (S.Errore == 1) return;
+      LeggiNumero(S, fx);
+      if (S.Errore == 1) return;
+      LeggiNumero(S, fy);
+      if (S.Errore == 1) return;
+      LeggiNumero(S, m);
+      if (S.Errore == 1) return;
+      if (n > NNodi || n < 1 || !Intero(n)) {
+        InterrompiLettura(S,
+                          "Esecuzione interrotta: Carico inaccettabile perch\u00e8\u201a applicato "
+                          "al nodo " +
+                              TestoNumeroMessaggio(n));
+        return;
+      }
+      const int i = static_cast<int>(n);
+      CarNodi(i, 1) = fx;
+      CarNodi(i, 2) = fy;
+      CarNodi(i, 3) = m;
+      AggiungiEco(S.eco, "   nodo " + Eco(S, n) + "   Fx = " + Eco(S, fx) +
+                             "   Fy = " + Eco(S, fy) + "   M = " + Eco(S, m));
+    }
+  }
+  if (NCarAste != 0) {
+    AggiungiEco(S.eco, Eco(S, NCarAste) + " carichi distribuiti sulle aste");
+    for (int r = 1; r <= NCarAste; ++r) {
+      double v, px, py;
+      LeggiNumero(S, v);
+      if (S.Errore == 1) return;
+      const double m = InteroPari(v);
+      LeggiNumero(S, px);
+      if (S.Errore == 1) return;
+      LeggiNumero(S, py);
+      if (S.Errore == 1) return;
+      if (m > NAste || m < 1) {
+        InterrompiLettura(S,
+                          "Esecuzione interrotta: Carico inaccettabile perch\u201a applicato "
+                          "all'asta " +
+                              TestoNumeroMessaggio(m));
+        return;
+      }
+      const int a = static_cast<int>(m);
+      CarAste(a, 1) = px;
+      CarAste(a, 2) = py;
+      AggiungiEco(S.eco,
+                  "   asta " + Eco(S, m) + "   px = " + Eco(S, px) + "   py = " + Eco(S, py));
+    }
+  }
+}
+
+void LeggiMasseGen(StatoLettura& S, double NTraversi, Vettore& Masse) {
+  const int nTrav = Arrotonda(NTraversi);
+  for (int t = 1; t <= nTrav; ++t) {
+    LeggiNumero(S, Masse(t));
+    if (S.Errore == 1) return;
+    AggiungiEco(S.eco, "traverso " + Eco(S, t) + "   m = " + Eco(S, Masse(t)));
+    if (!(Masse(t) > 0)) {
+      InterrompiLettura(S, "Esecuzione interrotta: La massa del traverso " +
+                               TestoNumeroMessaggio(t) + " deve essere positiva");
+      return;
+    }
+  }
+}
+
+}  // namespace qx

@@ -1,0 +1,140 @@
+// The modal part of a generic plane frame load scheme: traverso masses and spectrum, the
+// modes of the condensed traverso stiffness, per mode the spectral forces, the displacements
+// of the whole frame, the end forces and the printouts, and the SRSS envelope.
+#include <cmath>
+
+#include "library/base/TestoNumero.h"
+#include "library/matrici/Matrici.h"
+#include "library/modale/AnalisiModale.h"
+#include "library/modale/Spettro.h"
+#include "library/modale/StampaModo.h"
+#include "library/solutori/CondensazioneStatica.h"
+#include "library/telaio/SollecitazioniAste.h"
+#include "plane_generic/LettoriGen.h"
+#include "plane_generic/RisultatiGen.h"
+#include "plane_generic/StampeGen.h"
+#include "plane_generic/StatoGen.h"
+
+namespace qx {
+
+namespace {
+
+// The modes need one free horizontal equation per traverso, traverso j on equation j, and
+// no more modes than traversi.
+bool ControllaModale(StatoGen& st, int nModi) {
+  if (st.NGdlT == 0) {
+    InterrompiLettura(st.S,
+                      "Esecuzione interrotta: Analisi modale impossibile: il telaio non ha "
+                      "traversi liberi di traslare orizzontalmente");
+    return false;
+  }
+  for (int j = 1, p = 1; j <= st.nTrav; ++j) {
+    const int f = st.GruppiTraversi(p);
+    const int e = f != 0 ? st.Gdl(f, 1) : j;
+    if (e != j) {
+      InterrompiLettura(st.S, "Esecuzione interrotta: Analisi modale impossibile: il traverso " +
+                                  TestoNumeroMessaggio(j) +
+                                  (e == 0 ? " è vincolato in direzione x"
+                                          : " non ha un grado di libertà proprio"));
+      return false;
+    }
+    while (st.GruppiTraversi(p) != 0) ++p;
+    ++p;
+  }
+  if (nModi > st.NGdlT) {
+    InterrompiLettura(st.S, "Esecuzione interrotta: Il numero di modi richiesti " +
+                                TestoNumeroMessaggio(nModi) +
+                                " supera il numero dei gradi di libertà dinamici " +
+                                TestoNumeroMessaggio(st.NGdlT));
+    return false;
+  }
+  return true;
+}
+
+bool LeggiDatiModali(StatoGen& st) {
+  const int n = st.nTrav;
+  st.Masse.Ridimensiona(0, n);
+  st.MasseCalc.Ridimensiona(0, n);
+  st.ParSpettro.Ridimensiona(0, 12);
+  st.PeriodiTR.Ridimensiona(0, 1);
+  st.OrdinateTR.Ridimensiona(0, 1);
+  LeggiMasseGen(st.S, st.NTraversi, st.Masse);
+  if (st.S.Errore == 1) return false;
+  for (int j = 1; j <= n; ++j) st.MasseCalc(j) = st.Opz.SistInt ? st.Masse(j) : st.Masse(j) / 10;
+  LeggiSpettro(st.S, st.ParSpettro, st.PeriodiTR, st.OrdinateTR);
+  return st.S.Errore != 1;
+}
+
+void DimensionaModi(StatoGen& st, int nModi) {
+  const int n = st.nTrav;
+  st.CarAsteModo.Ridimensiona(0, st.nAste, 0, 2);
+  st.FModali.Ridimensiona(0, st.nNodi, 0, 3);
+  st.Omega2.Ridimensiona(0, n);
+  st.Autovettori.Ridimensiona(0, n, 0, n);
+  for (Vettore* v : {&st.Periodi, &st.BetaModo, &st.Partecipazione, &st.MassaModale})
+    v->Ridimensiona(0, nModi);
+  st.InerziaModale.Ridimensiona(0, n, 0, nModi);
+}
+
+// Forces and displacements of mode k on the traversi, then on the whole frame.
+void SoluzioneModo(StatoGen& st, int k) {
+  AzzeraMat(st.Spost);
+  AzzeraMat(st.CarAsteModo);
+  st.BetaModo(k) = st.ParSpettro(1) == 1 ? OrdinataSpettroTR(st.Periodi(k), st.ParSpettro(2),
+                                                             st.PeriodiTR, st.OrdinateTR)
+                                         : OrdinataSpettro(st.Periodi(k), st.ParSpettro);
+  const double c = (st.BetaModo(k) * st.Partecipazione(k)) * 9.81;
+  const double d = c / st.Omega2(k);
+  st.ForzeTraversi.Ridimensiona(0, st.nTrav);
+  for (int j = 1, p = 1; j <= st.nTrav; ++j) {
+    st.ForzeTraversi(j) = c * st.InerziaModale(j, k);
+    st.Spost(j) = d * st.Autovettori(j, k);
+    const int f = st.GruppiTraversi(p);
+    st.FModali(f, 1) = st.ForzeTraversi(j);
+    while (st.GruppiTraversi(p) != 0) ++p;
+    ++p;
+  }
+  RisolveK2(st.KCond, st.KTA, st.KAA, st.Banda, 2, st.Spost);
+  SollecitazioniAste(st.Opz.DefTag, st.AsteTrattiRigidi, st.nAste, st.X, st.Y, st.A, st.AChi, st.I,
+                     st.EAsta, st.GAsta, st.TipoAsta, st.EstremiNodi, st.SezioniAste, st.Kw, st.Bw,
+                     st.Tratti, st.Gdl, st.CarAsteModo, st.FModali, st.Spost, st.N1, st.V1, st.M1,
+                     st.N2, st.V2, st.M2);
+}
+
+}  // namespace
+
+bool ParteModaleGen(StatoGen& st) {
+  const int nModi = static_cast<int>(std::floor(st.NModi));
+  if (!ControllaModale(st, nModi)) return false;
+  if (!LeggiDatiModali(st)) return false;
+  DimensionaModi(st, nModi);
+  FileUscita& out = st.Report();
+  const bool SistInt = st.Opz.SistInt;
+  out.Riga();
+  out.Riga();
+  out.Riga();
+  out.Riga("SCHEMA DI CARICO N." + TestoNumeroRiga(st.NumSchema, st.S.sep) + " - ANALISI MODALE");
+  StampaMasseGen(out, st.NTraversi, st.Masse);
+  StampaSpettro(out, st.ParSpettro, st.PeriodiTR, st.OrdinateTR);
+  AnalisiModale(st.KCond, st.MasseCalc, st.nTrav, nModi, st.Omega2, st.Autovettori, st.Periodi,
+                st.Partecipazione, st.InerziaModale, st.MassaModale);
+  for (int k = 1; k <= nModi; ++k) {
+    SoluzioneModo(st, k);
+    StampaModo(out, SistInt, st.nTrav, k, st.Omega2, st.Autovettori, st.Periodi, st.BetaModo,
+               st.Partecipazione, st.ForzeTraversi);
+    if (!st.Opz.OutRid)
+      StampaRisultatiGen(out, SistInt, 0, st.nNodi, st.nAste, st.nTrav, st.NGdlT, st.CodVincolo,
+                         st.CostElastiche, st.GruppiTraversi, st.Gdl, st.Spost, st.M1, st.M2, st.V1,
+                         st.V2, st.N1, st.N2, st.FModali);
+    CombinaSRSSGen(st.Somme, k == 1 ? 0 : 1, st.nAste, st.NGdl, st.Spost, st.M1, st.M2, st.V1,
+                   st.V2, st.N1, st.N2);
+    st.Spost.Ridimensiona(0, st.NGdl);
+    st.FModali.Ridimensiona(0, st.nNodi, 0, 3);
+  }
+  CombinaSRSSGen(st.Somme, 2, st.nAste, st.NGdl, st.Spost, st.M1, st.M2, st.V1, st.V2, st.N1,
+                 st.N2);
+  PassoRisultatiGen(st, -1);
+  return true;
+}
+
+}  // namespace qx

@@ -1,0 +1,241 @@
+#include "plane_generic/RisultatiGen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "library/formato/FormattaNumero.h"
+
+namespace qx {
+
+namespace {
+
+constexpr const char* kMancante = "         ----";
+constexpr double kSquilibrio = 0.01;
+
+// Pictures and headings chosen by the unit system.
+struct Unita {
+  explicit Unita(bool SistInt)
+      : P(SistInt ? " #######.##" : " ######.###"),
+        P2(SistInt ? "   #######.##" : "   ######.###"),
+        PTrav(SistInt ? " #######.##   " : " ######.###   "),
+        U(SistInt ? "nodo        Fx (kN)      Fy (kN)      M (kNm)"
+                  : "nodo        Fx (t)       Fy (t)       M (tm)") {}
+  const char* P;      // force values
+  const char* P2;     // "  " & P: nodal action tables
+  const char* PTrav;  // P & "   ": traverso actions
+  const char* U;      // heading of the nodal action tables
+};
+
+double Componente(const Array<int>& Gdl, const Vettore& Spost, int i, int k) {
+  const int e = Gdl(i, k);
+  return e != 0 ? Spost(e) : 0.0;
+}
+
+char Carattere(const std::string& codice, int k) {
+  return k <= static_cast<int>(codice.size()) ? codice[static_cast<std::size_t>(k - 1)] : '\0';
+}
+
+void Vuote(FileUscita& out, int n) {
+  for (int i = 0; i < n; ++i) out.Riga();
+}
+
+void StampaSpostamenti(FileUscita& out, int NNodi, const Array<int>& Gdl, const Vettore& Spost) {
+  Vuote(out, 2);
+  out.Riga("SPOSTAMENTI E ROTAZIONI DEI NODI");
+  out.Riga();
+  out.Riga("nodo         vx (mm)     vy (mm)   rotaz.x1000");
+  out.Riga();
+  std::string riga;
+  for (int i = 1; i <= NNodi; ++i) {
+    riga = FormattaNumero("###       ", i);
+    riga += FormattaNumero("#####.###   ", 1000 * Componente(Gdl, Spost, i, 1));
+    riga += FormattaNumero("#####.###   ", 1000 * Componente(Gdl, Spost, i, 2));
+    riga += FormattaNumero("#####.###", 1000 * Componente(Gdl, Spost, i, 3));
+    out.Riga(riga);
+  }
+}
+
+void StampaAzioniAste(FileUscita& out, bool SistInt, const Unita& u, int NAste,
+                      const Vettore* az[6]) {
+  Vuote(out, 3);
+  out.Riga("CARATTERISTICHE DI SOLLECITAZIONE NELLE ASTE");
+  out.Riga();
+  out.Riga(SistInt ? "asta      M1 (kNm)   M2 (kNm)    V1 (kN)    V2 (kN)    N1 (kN)    N2 (kN)"
+                   : "asta      M1 (tm)    M2 (tm)     V1 (t)     V2 (t)     N1 (t)     N2 (t)");
+  out.Riga();
+  std::string riga;
+  for (int m = 1; m <= NAste; ++m) {
+    riga = FormattaNumero("###   ", m);
+    for (int q = 0; q < 6; ++q) riga += FormattaNumero(u.P, (*az[q])(m));
+    out.Riga(riga);
+  }
+}
+
+void StampaVincoliElastici(FileUscita& out, const Unita& u, int NNodi,
+                           const Array<std::string>& CodVincolo, const Matrice& CostElastiche,
+                           const Array<int>& Gdl, const Vettore& Spost, Matrice& AzioniNodi) {
+  bool primo = true;
+  std::string riga;
+  for (int i = 1; i <= NNodi; ++i) {
+    const std::string& codice = CodVincolo(i);
+    if (codice.find('C') == std::string::npos) continue;
+    if (primo) {
+      Vuote(out, 3);
+      out.Riga("AZIONI SUI VINCOLI ELASTICI");
+      out.Riga();
+      out.Riga(u.U);
+      out.Riga();
+      primo = false;
+    }
+    riga = FormattaNumero("###  ", i);
+    for (int k = 1; k <= 3; ++k) {
+      if (Carattere(codice, k) == 'C') {
+        const double f = CostElastiche(i, k) * Componente(Gdl, Spost, i, k);
+        riga += FormattaNumero(u.P2, f);
+        AzioniNodi(i, k) -= f;
+      } else {
+        riga += kMancante;
+      }
+    }
+    out.Riga(riga);
+  }
+}
+
+// Actions on the supports; true when some free direction is left unbalanced.
+bool StampaVincoliEsterni(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
+                          const Array<std::string>& CodVincolo, const Array<int>& Gdl,
+                          Matrice& AzioniNodi) {
+  bool primo = true, squilibrio = false;
+  std::string riga;
+  for (int i = 1; i <= NNodi; ++i) {
+    const std::string& codice = CodVincolo(i);
+    bool vincolato = false;
+    for (int k = 1; k <= 3; ++k) vincolato = vincolato || Carattere(codice, k) == '1';
+    if (vincolato) {
+      if (primo) {
+        Vuote(out, 3);
+        out.Riga("AZIONI SUI VINCOLI ESTERNI");
+        out.Riga();
+        out.Riga(u.U);
+        out.Riga();
+        primo = false;
+      }
+      riga = FormattaNumero("###  ", i);
+    }
+    for (int k = 1; k <= 3; ++k) {
+      if (Carattere(codice, k) == '1') {
+        riga += FormattaNumero(u.P2, AzioniNodi(i, k));
+        AzioniNodi(i, k) = 0;
+      } else {
+        if (vincolato) riga += kMancante;
+        if (Gdl(i, k) > NGdlT && std::fabs(AzioniNodi(i, k)) > kSquilibrio) squilibrio = true;
+      }
+    }
+    if (vincolato) out.Riga(riga);
+  }
+  return squilibrio;
+}
+
+void StampaSquilibrioNodi(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
+                          const Array<int>& Gdl, const Matrice& AzioniNodi) {
+  Vuote(out, 2);
+  out.Riga("SQUILIBRIO NEI NODI");
+  out.Riga();
+  out.Riga(u.U);
+  out.Riga();
+  std::string riga;
+  for (int i = 1; i <= NNodi; ++i) {
+    bool squilibrato[4] = {false, false, false, false};
+    bool alcuno = false;
+    for (int k = 1; k <= 3; ++k) {
+      squilibrato[k] = Gdl(i, k) > NGdlT && std::fabs(AzioniNodi(i, k)) > kSquilibrio;
+      alcuno = alcuno || squilibrato[k];
+    }
+    if (!alcuno) continue;
+    riga = FormattaNumero("###  ", i);
+    for (int k = 1; k <= 3; ++k)
+      riga += squilibrato[k] ? FormattaNumero(u.P2, AzioniNodi(i, k)) : std::string(kMancante);
+    out.Riga(riga);
+  }
+}
+
+void StampaTraversi(FileUscita& out, bool SistInt, const Unita& u, int NNodi, int NTraversi,
+                    const Array<int>& GruppiTraversi, const Array<int>& Gdl,
+                    const Matrice& AzioniNodi) {
+  Vuote(out, 3);
+  out.Riga("AZIONI SUI VINCOLI MUTUI (TRAVERSI ORIZZONTALI)");
+  out.Riga();
+  // The first node of each list and the largest list.
+  std::vector<int> primoNodo(static_cast<std::size_t>(NTraversi) + 1, 0);
+  int d = 0;
+  for (int g = 1, p = 1; g <= NTraversi; ++g) {
+    int n = 0;
+    primoNodo[static_cast<std::size_t>(g)] = GruppiTraversi(p);
+    while (GruppiTraversi(p) != 0) {
+      ++n;
+      ++p;
+    }
+    ++p;
+    d = std::max(d, n);
+  }
+  std::string riga = "traverso";
+  for (int c = std::min(d, 4); c > 0; --c)
+    riga += SistInt ? "   nodo   Fx (kN)" : "   nodo   Fx (t) ";
+  out.Riga(riga);
+  out.Riga();
+  for (int g = 1; g <= NTraversi; ++g) {
+    riga = FormattaNumero("  ###      ", g);
+    double somma = 0;
+    const int f = primoNodo[static_cast<std::size_t>(g)];
+    const int e = f != 0 ? Gdl(f, 1) : 0;
+    if (e != 0) {
+      int contatore = 0;
+      for (int i = 1; i <= NNodi; ++i) {
+        if (Gdl(i, 1) != e) continue;
+        if (++contatore == 5) {
+          out.Riga(riga);
+          riga = "           ";
+          contatore = 1;
+        }
+        somma += AzioniNodi(i, 1);
+        riga += FormattaNumero("###", i);
+        riga += FormattaNumero(u.PTrav, AzioniNodi(i, 1));
+      }
+    }
+    out.Riga(riga);
+    if (std::fabs(somma) > kSquilibrio)
+      out.Riga(FormattaNumero(
+          SistInt ? "           squilibrio =######.## kN" : "           squilibrio =#####.### t",
+          somma));
+  }
+}
+
+}  // namespace
+
+void StampaRisultatiGen(FileUscita& out, bool SistInt, int Caso, int NNodi, int NAste,
+                        int NTraversi, int NGdlT, const Array<std::string>& CodVincolo,
+                        const Matrice& CostElastiche, const Array<int>& GruppiTraversi,
+                        const Array<int>& Gdl, const Vettore& Spost, const Vettore& M1,
+                        const Vettore& M2, const Vettore& V1, const Vettore& V2, const Vettore& N1,
+                        const Vettore& N2, Matrice& AzioniNodi) {
+  const Unita u(SistInt);
+  StampaSpostamenti(out, NNodi, Gdl, Spost);
+  const Vettore* az[6] = {&M1, &M2, &V1, &V2, &N1, &N2};
+  StampaAzioniAste(out, SistInt, u, NAste, az);
+  StampaVincoliElastici(out, u, NNodi, CodVincolo, CostElastiche, Gdl, Spost, AzioniNodi);
+  if (Caso < 0) return;
+  if (StampaVincoliEsterni(out, u, NNodi, NGdlT, CodVincolo, Gdl, AzioniNodi))
+    StampaSquilibrioNodi(out, u, NNodi, NGdlT, Gdl, AzioniNodi);
+  if (NTraversi > 0)
+    StampaTraversi(out, SistInt, u, NNodi, NTraversi, GruppiTraversi, Gdl, AzioniNodi);
+}
+
+void ScriviRisultatiGen(TabelleRisultati& Tab, const Matrice& Estremi, int NAste, const Vettore& M1,
+                        const Vettore& M2, const Vettore& V1, const Vettore& V2, const Vettore& N1,
+                        const Vettore& N2) {
+  for (int i = 1; i <= NAste; ++i)
+    TabelleOutput(Tab, 4, i, static_cast<int>(Estremi(i, 1)), static_cast<int>(Estremi(i, 2)),
+                  M1(i), M2(i), V1(i), V2(i), N1(i), N2(i));
+}
+
+}  // namespace qx

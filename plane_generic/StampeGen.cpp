@@ -1,0 +1,155 @@
+#include "plane_generic/StampeGen.h"
+
+#include "library/dati/TestoDati.h"
+#include "library/formato/FormattaNumero.h"
+
+namespace qx {
+
+void StampaNodiGen(FileUscita& out, double NNodi, const Vettore& X, const Vettore& Y,
+                   const Array<std::string>& CodVincolo, int VincoliElastici,
+                   const Matrice& CostElastiche) {
+  out.Riga("COORDINATE E VINCOLI DEI NODI");
+  out.Riga();
+  if (VincoliElastici == 1)
+    out.Riga("nodo      x (m)       y (m)     vincolo      rigidezza del vincolo");
+  else
+    out.Riga("nodo      x (m)       y (m)     vincolo");
+  out.Riga();
+  std::string riga;
+  for (int i = 1; i <= NNodi; ++i) {
+    riga = FormattaNumero("###    ", i);
+    riga += FormattaNumero("#####.##    ", X(i));
+    riga += FormattaNumero("#####.##       ", Y(i));
+    riga += CodVincolo(i);
+    riga += "  ";
+    if (VincoliElastici != 0) {
+      for (int k = 1; k <= 3; ++k) {
+        const double c = CostElastiche(i, k);
+        if (c != 0)
+          riga += FormattaNumero(" ##.####^^^^", c);
+        else
+          riga += "       -    ";
+      }
+    }
+    out.Riga(riga);
+  }
+}
+
+void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, int AsteWinkler,
+                   int AsteTrattiRigidi, double NAste, const Vettore& SezAsta,
+                   const Array<std::string>& TipoAsta, const Matrice& Estremi,
+                   const Array<std::string>& FormaSez, const Vettore& B, const Vettore& H,
+                   const Vettore& A, const Vettore& AChi, const Vettore& I, const Vettore& Bw,
+                   const Vettore& Kw, const Matrice& Tratti) {
+  out.Riga();
+  out.Riga();
+  out.Riga();
+  out.Riga("DATI RELATIVI ALLE TRAVI");
+  out.Riga();
+  std::string riga = "                              b     h     area ";
+  if (DefTag) riga += "   A/Chi ";
+  riga += "   inerzia ";
+  if (AsteWinkler == 1) riga += "   B      K  ";
+  if (AsteTrattiRigidi == 1) riga += "  tr. rig (m)";
+  out.Riga(riga);
+  riga = "asta  tipo  estremi  forma    m     m      m2  ";
+  if (DefTag) riga += "     m2  ";
+  riga += "      m4   ";
+  if (AsteWinkler == 1) riga += SistInt ? "   m    N/cm3" : "   m    kg/cm3";
+  if (AsteTrattiRigidi == 1) riga += "  sin.   des.";
+  out.Riga(riga);
+  out.Riga();
+  for (int c = 1; c <= NAste; ++c) {
+    const int s = static_cast<int>(InteroPari(SezAsta(c)));
+    const std::string& t = TipoAsta(c);
+    riga = FormattaNumero("###     ", c);
+    riga += t;
+    riga += t.size() != 2 ? "  " : " ";
+    const int estremi = t == "Q8" ? 8 : 2;
+    for (int k = 1; k <= estremi; ++k) riga += FormattaNumero(" ###", Estremi(c, k));
+    riga += "    ";
+    riga += FormaSez(s);
+    riga += "  ";
+    if (FormaSez(s) == "R") {
+      riga += FormattaNumero(" ##.## ", B(s));
+      riga += FormattaNumero("##.##", H(s));
+    } else {
+      riga += "  ----  ----";
+    }
+    riga += FormattaNumero(" ###.####", A(s));
+    const bool winkler = !t.empty() && t.front() == 'W';
+    if (DefTag) riga += winkler ? std::string("    ---- ") : FormattaNumero(" ###.####", AChi(s));
+    riga += FormattaNumero(" ###.######", I(s));
+    if (AsteWinkler == 1) {
+      if (winkler) {
+        riga += FormattaNumero(" ##.##  ", Bw(c));
+        riga += FormattaNumero(SistInt ? "###.#" : "##.##", Kw(c));
+      } else {
+        riga += "  ----   ----";
+      }
+    }
+    if (AsteTrattiRigidi == 1) {
+      if (!t.empty() && t.back() == 'R') {
+        riga += FormattaNumero(" ##.##  ", Tratti(c, 1));
+        riga += FormattaNumero("##.##", Tratti(c, 2));
+      } else {
+        riga += "  ----   ----";
+      }
+    }
+    out.Riga(riga);
+  }
+}
+
+void StampaCarichiGen(FileUscita& out, bool SistInt, double NNodi, double NAste, double NCarNodali,
+                      double NCarAste, const Matrice& CarNodi, const Matrice& CarAste) {
+  const char* p = SistInt ? "    ######.##" : "    #####.###";
+  std::string riga;
+  if (NCarNodali != 0) {
+    out.Riga("CARICHI NODALI");
+    out.Riga();
+    out.Riga(SistInt ? "nodo        Fx (kN)      Fy (kN)      M (kNm)"
+                     : "nodo        Fx (t)       Fy (t)       M (tm)");
+    out.Riga();
+    for (int i = 1; i <= NNodi; ++i) {
+      if (CarNodi(i, 1) == 0 && CarNodi(i, 2) == 0 && CarNodi(i, 3) == 0) continue;
+      riga = FormattaNumero("###  ", i);
+      for (int k = 1; k <= 3; ++k) riga += FormattaNumero(p, CarNodi(i, k));
+      out.Riga(riga);
+    }
+    out.Riga();
+    out.Riga();
+  }
+  if (NCarAste != 0) {
+    out.Riga("CARICHI SULLE ASTE");
+    out.Riga();
+    out.Riga(SistInt ? "asta       px (kN/m)    py (kN/m)" : "asta       px (t/m)     py (t/m)");
+    out.Riga();
+    for (int m = 1; m <= NAste; ++m) {
+      if (CarAste(m, 1) == 0 && CarAste(m, 2) == 0) continue;
+      riga = FormattaNumero("###  ", m);
+      riga += FormattaNumero(p, CarAste(m, 1));
+      riga += FormattaNumero(p, CarAste(m, 2));
+      out.Riga(riga);
+    }
+  }
+  out.Riga();
+}
+
+void StampaMasseGen(FileUscita& out, double NTraversi, const Vettore& Masse) {
+  out.Riga();
+  out.Riga();
+  out.Riga();
+  out.Riga("MASSE DI PIANO   ");
+  out.Riga();
+  out.Riga("  traverso    massa (t)");
+  out.Riga();
+  const int n = static_cast<int>(InteroPari(NTraversi));
+  std::string riga;
+  for (int t = 1; t <= n; ++t) {
+    riga = FormattaNumero("     ##    ", t);
+    riga += FormattaNumero("######.###", Masse(t));
+    out.Riga(riga);
+  }
+}
+
+}  // namespace qx

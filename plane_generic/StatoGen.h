@@ -1,0 +1,90 @@
+// The state of one generic plane frame run and the steps that work on it. CalcolaGen creates
+// the state, calls the steps in order and drops the state when it returns; nothing of a run
+// survives it.
+#pragma once
+
+#include <string>
+
+#include "library/base/Archivi.h"
+#include "library/base/Matrice.h"
+#include "library/base/Messaggi.h"
+#include "library/base/OpzioniCalcolo.h"
+#include "library/dati/StatoLettura.h"
+#include "plane_generic/CombinaSRSSGen.h"
+
+namespace qx {
+
+struct StatoGen {
+  StatoGen(OpzioniCalcolo& opzioni, Messaggi& msg, char sep) : Opz(opzioni), S(file, msg, sep) {}
+  StatoGen(const StatoGen&) = delete;
+  StatoGen& operator=(const StatoGen&) = delete;
+
+  OpzioniCalcolo& Opz;  // SistInt may be changed by the data file's unit record
+  Archivi file;         // 1 the data file, 2 the report
+  StatoLettura S;       // token reader, echo list, error flag
+  FileUscita& Report() { return file.Scrittura(2); }
+
+  // Data records.
+  std::string Titolo;
+  double NNodi = 0, NAste = 0, NTraversi = 0, NTipiSez = 0;  // counts as read
+  int nNodi = 0, nAste = 0, nTrav = 0, nSez = 0;             // the same as table sizes
+  Vettore X, Y;
+  Array<std::string> CodVincolo;
+  Matrice CostElastiche;
+  int VincoliElastici = 0;
+  Array<int> GruppiTraversi;
+  double E = 0, G = 0, ECalc = 0, GCalc = 0;
+  Array<std::string> FormaSez;
+  Vettore B, H, A, I, AChi;
+  Matrice Estremi;  // as read
+  Vettore SezAsta;  // as read
+  Array<std::string> TipoAsta;
+  int AsteWinkler = 0, AsteTrattiRigidi = 0;
+  Vettore Bw, Kw;
+  Matrice Tratti;
+  Array<int> EstremiNodi, SezioniAste;  // the same as whole numbers, for the model
+  Vettore EAsta, GAsta;
+
+  // Model.
+  Array<int> Gdl;
+  int NGdlT = 0, NGdl = 0, Banda = 0, NGdlTE = 0;
+  Matrice KTT, KTA, KAA, KCond;
+  Matrice KGlobAsta, RotAsta;
+  double L = 0, Sen = 0, Cos = 0;
+  Array<int> NodiElemento;
+
+  // The current load scheme and its solution.
+  int NumSchema = 0;
+  bool Modale = false;
+  double NModi = 0, NCarNodali = 0, NCarAste = 0;
+  Matrice CarNodi, CarAste, AzioniNodi;
+  Vettore Spost;
+  Vettore N1, V1, M1, N2, V2, M2;
+
+  // The current modal scheme.
+  Vettore Masse, MasseCalc, ParSpettro, PeriodiTR, OrdinateTR;
+  Matrice CarAsteModo, FModali;
+  Vettore Omega2;
+  Matrice Autovettori;
+  Vettore Periodi, Partecipazione, BetaModo, MassaModale;
+  Matrice InerziaModale;
+  Vettore ForzeTraversi;
+  SommeSRSS Somme;
+};
+
+// The steps of a run, in the order CalcolaGen calls them. Each returns false when the run
+// has ended on a failure (message shown, echo list in the report, files closed).
+bool ApriFileGen(StatoGen& st, const std::string& FI, const std::string& FO);
+bool LeggiDatiGen(StatoGen& st);
+void StampaDatiGen(StatoGen& st, const std::string& FI);
+void FormaModelloGen(StatoGen& st);
+bool AnalizzaSchemiGen(StatoGen& st);
+bool ChiudiFileGen(StatoGen& st);
+
+// Parts of the scheme loop.
+bool AltriDatiGen(StatoGen& st);  // the data file holds one more field with text
+bool ParteModaleGen(StatoGen& st);
+void ParteStaticaGen(StatoGen& st);
+void PassoRisultatiGen(StatoGen& st, int Caso);
+
+}  // namespace qx
