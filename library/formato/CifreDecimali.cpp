@@ -17,9 +17,16 @@ constexpr std::uint32_t kBase = 1000000000;  // a limb holds nine decimal digits
 
 }  // namespace
 
-char* CifreIntero(std::uint64_t n, char* fine) {
+char* CifreIntero(std::uint64_t n64, char* fine) {
+  while (n64 > 0xFFFFFFFFu) {
+    const unsigned q = static_cast<unsigned>(n64 % 100);
+    n64 /= 100;
+    fine -= 2;
+    std::memcpy(fine, kCoppie + 2 * q, 2);
+  }
+  std::uint32_t n = static_cast<std::uint32_t>(n64);  // the common case: 32-bit arithmetic
   while (n >= 100) {
-    const unsigned q = static_cast<unsigned>(n % 100);
+    const unsigned q = n % 100;
     n /= 100;
     fine -= 2;
     std::memcpy(fine, kCoppie + 2 * q, 2);
