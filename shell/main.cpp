@@ -1,22 +1,16 @@
 // qendrix: analysis of building frames by the matrix stiffness method.
-#include <cstdio>
-#include <exception>
+#include <string>
+#include <vector>
 
-#include "library/base/ErroreFatale.h"
 #include "library/base/Messaggi.h"
+#include "shell/Avvio.h"
 
 int main(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
   qx::MessaggiConsole msg;
-  try {
-    std::fputs("uso: qendrix /E /INP=<file dati> [/OUT=<report>]\n", stderr);
-    return 2;
-  } catch (const qx::ErroreFatale& e) {
-    msg.Fatale(e.Testo());
-    return 3;
-  } catch (const std::exception& e) {
-    msg.Fatale(e.what());
-    return 3;
-  }
+  // The one place where a fatal end is caught: its message is shown and the status is 3.
+  return qx::EseguiProtetto(msg, [&] {
+    std::vector<std::string> argomenti;
+    for (int i = 1; i < argc; ++i) argomenti.emplace_back(argv[i]);
+    return qx::Qendrix(argomenti, msg);
+  });
 }

@@ -1,0 +1,59 @@
+#include "shell/Avvio.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "library/base/ErroreFatale.h"
+#include "shell/EseguiCalcolo.h"
+#include "shell/FileIni.h"
+#include "shell/FileSistema.h"
+#include "shell/Opzioni.h"
+#include "shell/RigaComando.h"
+
+namespace qx {
+
+namespace {
+
+constexpr const char* kUso =
+    "uso: qendrix /E /INP=<file dati> [/OUT=<report>] [/TEM=<cartella>] [/PROG=GEN|RET|SPA]\n"
+    "             [/OR|/NOR] [/RIG|/NRIG] [/S=CQC|/S=SRSS] [/DE|/NDE] [/DT|/NDT] [/SI|/ST]\n"
+    "/E esegue il calcolo dalla riga di comando; la finestra non è disponibile.\n";
+
+}  // namespace
+
+void Avvio(StatoShell& Stato, const std::vector<std::string>& Argomenti) {
+  LeggiDirProgramma(Stato.PathProgramma);
+  OpzioniDefault(Stato.Opzioni);
+  LeggiFileIni(Stato.Opzioni, Stato.FI, Stato.FO, Stato.PathProgramma);
+  LeggiRigaComando(Stato.Opzioni, Stato.FI, Stato.FO, Stato.DirTemp, Stato.Tipo, Stato.Esegui,
+                   Argomenti);
+}
+
+int Qendrix(const std::vector<std::string>& Argomenti, Messaggi& msg) {
+  StatoShell s;
+  Avvio(s, Argomenti);
+  if (!s.Esegui) {
+    std::fputs(kUso, stderr);
+    return kEsitoNessunProgramma;
+  }
+  // Without /TEM= the run gets a private folder; one given by /TEM= is used as it is.
+  const bool privata = s.DirTemp.empty();
+  if (privata) ImpostaDirTemp(s.DirTemp);
+  const EsitoCalcolo esito = EseguiCalcolo(s.Opzioni, s.FI, s.FO, s.DirTemp, s.Tipo, msg);
+  if (privata) RimuoviDirTemp(s.DirTemp, esito == kEsitoNormale);
+  return esito;
+}
+
+int EseguiProtetto(Messaggi& msg, const std::function<int()>& Corpo) {
+  try {
+    return Corpo();
+  } catch (const ErroreFatale& e) {
+    msg.Fatale(e.Testo());
+  } catch (const std::exception& e) {
+    msg.Fatale(e.what());
+  }
+  std::fflush(nullptr);
+  return kEsitoFatale;
+}
+
+}  // namespace qx

@@ -1,0 +1,26 @@
+// The file checks of one run and the default report name.
+#pragma once
+
+#include <string>
+
+namespace qx {
+
+// Title and text of the message of a failed file check.
+inline constexpr const char* kTitoloErroreFile = "Errore nell'aperture dei files";
+inline constexpr const char* kTestoErroreFile =
+    "Attenzione si è verificato un errore nell'accesso o nella lettura dei files di input o di "
+    "output: impossibile effettuare il calcolo";
+
+// Sets `FO` to the default report name for `FI`: the folder part as typed; when the last
+// path component holds a dot, that component without the text from its last dot on, upper
+// case, followed by ".OUT" (and "PUT" more when that gives `FI` again in other letter case);
+// else `FI` followed by ".out". A path without any "/" also gets ".out".
+void NomeFileOutput(const std::string& FI, std::string& FO);
+// The checks before a run. ok is true when `FI` names an ordinary, readable, non-empty file,
+// `FO` (derived by NomeFileOutput when empty) is not the same file as `FI`, and the report
+// can be written: an existing report is an ordinary file that is not read-only and opens
+// for writing (it is not emptied here), a missing one is created empty. Nothing is changed
+// when a check fails.
+void VerificaFile(const std::string& FI, std::string& FO, bool& ok);
+
+}  // namespace qx

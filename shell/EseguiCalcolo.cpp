@@ -1,0 +1,28 @@
+#include "shell/EseguiCalcolo.h"
+
+#include "plane_generic/CalcolaGen.h"
+#include "shell/ControlloFile.h"
+#include "shell/SceltaProgramma.h"
+
+namespace qx {
+
+EsitoCalcolo EseguiCalcolo(OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,
+                           const std::string& DirTemp, std::string& Tipo, Messaggi& msg) {
+  (void)DirTemp;  // only the space frame program keeps temporary files
+  bool ok = false;
+  VerificaFile(FI, FO, ok);
+  if (!ok) {
+    msg.Avviso(kTitoloErroreFile, kTestoErroreFile);
+    return kEsitoErrore;
+  }
+  std::string Intestazione;
+  TipoFileInput(FI, Tipo, Intestazione, msg);
+  if (Tipo.empty()) return kEsitoNessunProgramma;  // no choice: the run ends silently
+  if (Tipo == "GEN")
+    return CalcolaGen(Opzioni, FI, FO, Tipo, Intestazione, msg) ? kEsitoNormale : kEsitoErrore;
+  // The rectangular-mesh and space frame programs are not part of this build yet.
+  msg.Avviso(kTitoloProgrammaMancante, Tipo == "RET" ? kTestoRetMancante : kTestoSpaMancante);
+  return kEsitoNessunProgramma;
+}
+
+}  // namespace qx

@@ -1,0 +1,33 @@
+// One run: file checks, choice of the program, call of its driver.
+#pragma once
+
+#include <string>
+
+#include "library/base/Messaggi.h"
+#include "library/base/OpzioniCalcolo.h"
+
+namespace qx {
+
+// Outcome of a run, which is also the exit status of a command-line run.
+enum EsitoCalcolo : int {
+  kEsitoNormale = 0,          // the driver reached the normal end of the data file
+  kEsitoErrore = 1,           // a file check or the data failed (the message was shown)
+  kEsitoNessunProgramma = 2,  // no program chosen, or the program is not available
+  kEsitoFatale = 3,           // the program ended on a fatal message
+};
+
+inline constexpr const char* kTitoloProgrammaMancante = "Programma non disponibile";
+inline constexpr const char* kTestoRetMancante =
+    "Il programma per telai a maglie rettangolari (RUVEDE) non è disponibile in questa "
+    "versione: impossibile effettuare il calcolo";
+inline constexpr const char* kTestoSpaMancante =
+    "Il programma per telai spaziali (DIVEDA) non è disponibile in questa versione: "
+    "impossibile effettuare il calcolo";
+
+// One run with the options and paths as they stand; `FO` may receive the derived report
+// name and `Tipo` the chosen program, both kept for later runs. A structural fault inside
+// the driver propagates as ErroreFatale.
+EsitoCalcolo EseguiCalcolo(OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,
+                           const std::string& DirTemp, std::string& Tipo, Messaggi& msg);
+
+}  // namespace qx

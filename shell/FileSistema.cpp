@@ -1,0 +1,124 @@
+#include "shell/FileSistema.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace qx {
+
+namespace {
+
+// Opens an ordinary file for reading: never blocks on a FIFO or a device; -1 when the path
+// is not an ordinary file or cannot be opened.
+int ApriRegolare(const std::string& percorso) {
+  if (percorso.empty()) return -1;
+  const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// One read, retried when interrupted; -1 on an error.
+ssize_t Leggi(int fd, char* buf, std::size_t n) {
+  for (;;) {
+    const ssize_t r = ::read(fd, buf, n);
+    if (r >= 0 || errno != EINTR) return r;
+  }
+}
+
+}  // namespace
+
+bool EsisteFile(const std::string& Percorso) {
+  if (Percorso.empty()) return false;
+  struct stat st;
+  return ::stat(Percorso.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool StessoFile(const std::string& A, const std::string& B) {
+  if (A.empty() || B.empty()) return false;
+  std::error_code ec;
+  const bool uguali = std::filesystem::equivalent(A, B, ec);
+  return !ec && uguali;
+}
+
+void LeggiDirProgramma(std::string& Percorso) {
+  Percorso.clear();
+  std::vector<char> buf(4096);
+  for (;;) {
+    const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
+    if (n < 0) return;
+    if (static_cast<std::size_t>(n) < buf.size()) {
+      const std::string exe(buf.data(), static_cast<std::size_t>(n));
+      const std::size_t barra = exe.rfind('/');
+      if (barra == std::string::npos) return;
+      Percorso = barra == 0 ? "/" : exe.substr(0, barra);
+      return;
+    }
+    if (buf.size() >= (1u << 20)) return;
+    buf.resize(buf.size() * 2);
+  }
+}
+
+bool LeggiFileRegolare(const std::string& Percorso, std::string& Contenuto) {
+  Contenuto.clear();
+  const int fd = ApriRegolare(Percorso);
+  if (fd < 0) return false;
+  char buf[65536];
+  ssize_t n;
+  while ((n = Leggi(fd, buf, sizeof buf)) > 0) Contenuto.append(buf, static_cast<std::size_t>(n));
+  ::close(fd);
+  return n == 0;
+}
+
+bool LeggiPrimaRiga(const std::string& Percorso, std::string& Riga) {
+  Riga.clear();
+  const int fd = ApriRegolare(Percorso);
+  if (fd < 0) return false;
+  char buf[4096];
+  ssize_t n;
+  while ((n = Leggi(fd, buf, sizeof buf)) > 0) {
+    const std::string_view parte(buf, static_cast<std::size_t>(n));
+    const std::size_t fine = parte.find_first_of("\r\n");
+    if (fine != std::string_view::npos) {
+      Riga.append(parte.substr(0, fine));
+      break;
+    }
+    Riga.append(parte);
+  }
+  ::close(fd);
+  return n >= 0;
+}
+
+bool ImpostaDirTemp(std::string& DirTemp) {
+  DirTemp.clear();
+  const char* env = std::getenv("TMPDIR");
+  std::string base = env && *env ? env : "/tmp";
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  std::string modello = base + (base == "/" ? "" : "/") + "qendrix-XXXXXX";
+  std::vector<char> nome(modello.begin(), modello.end());
+  nome.push_back('\0');
+  if (::mkdtemp(nome.data()) == nullptr) return false;
+  DirTemp.assign(nome.data());
+  return true;
+}
+
+void RimuoviDirTemp(const std::string& DirTemp, bool Tutto) {
+  if (DirTemp.empty()) return;
+  std::error_code ec;
+  if (Tutto) {
+    std::filesystem::remove_all(DirTemp, ec);
+  } else {
+    ::rmdir(DirTemp.c_str());
+  }
+}
+
+}  // namespace qx

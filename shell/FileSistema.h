@@ -1,0 +1,28 @@
+// File and folder routines of the shell. None of them follows a path into anything but an
+// ordinary file, blocks on a special file or throws on a bad path.
+#pragma once
+
+#include <string>
+
+namespace qx {
+
+// True when an ordinary file (symbolic links followed) exists at exactly that path.
+bool EsisteFile(const std::string& Percorso);
+// True when the two paths name the same file system object, whatever their spelling.
+bool StessoFile(const std::string& A, const std::string& B);
+// The folder that holds the executable (from /proc/self/exe), without a final "/"; "" when
+// the system does not say.
+void LeggiDirProgramma(std::string& Percorso);
+// Reads the whole of an ordinary file; false when it is not one or cannot be read.
+bool LeggiFileRegolare(const std::string& Percorso, std::string& Contenuto);
+// Reads the first line of an ordinary file, without its line end (LF, CRLF or a lone CR);
+// false when it is not one or cannot be read.
+bool LeggiPrimaRiga(const std::string& Percorso, std::string& Riga);
+// Makes a private temporary folder under $TMPDIR (else /tmp) and sets `DirTemp` to it; when
+// that fails `DirTemp` is "" and the result is false.
+bool ImpostaDirTemp(std::string& DirTemp);
+// Removes a private temporary folder: with everything in it when `Tutto`, else only when it
+// is empty (what a failed run left behind stays for inspection).
+void RimuoviDirTemp(const std::string& DirTemp, bool Tutto);
+
+}  // namespace qx
