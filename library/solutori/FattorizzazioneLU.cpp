@@ -1,0 +1,80 @@
+// Gaussian elimination with partial pivoting on a full square matrix, and the solution for
+// one right-hand side with its factors. Every exchange goes through Scambia.
+#include <cmath>
+
+#include "library/matrici/FormaMat.h"
+#include "library/matrici/UtilitaArray.h"
+#include "library/solutori/FattorizzazioneLU.h"
+
+namespace qx {
+
+using namespace dettaglio;
+
+namespace {
+
+// Element (i, j) of A; a 1 x 1 operand held as a vector is its only element.
+inline double& E(Matrice& A, bool vettore, int i, int j) {
+  return vettore ? V(A, i) : A(i, j);
+}
+inline double E(const Matrice& A, bool vettore, int i, int j) {
+  return vettore ? V(A, i) : A(i, j);
+}
+
+inline int Riga(const Vettore& IPVT, int k) {
+  return static_cast<int>(V(IPVT, k));
+}
+
+}  // namespace
+
+void Triang(Matrice& A, Vettore& IPVT) {
+  const Forma fa = FormaDi(A), fp = FormaDi(IPVT);
+  const char* r = "Triang";
+  if (!fa.LimitiOk() || !fp.LimitiOk()) Errore(1, r, "limiti inferiori di A o IPVT maggiori di 1");
+  const int n = fa.Righe();
+  if (fa.Colonne() != n) Errore(2, r, "matrice dei coefficienti A non quadrata");
+  if (fp.Righe() < n - 1) Errore(3, r, "array IPVT insufficiente");
+  const bool vet = fa.NDim == 1;
+  const char* singolare = "matrice dei coefficienti A singolare";
+
+  for (int k = 1; k <= n - 1; ++k) {
+    int p = k;
+    for (int i = k + 1; i <= n; ++i)
+      if (std::fabs(E(A, vet, i, k)) > std::fabs(E(A, vet, p, k))) p = i;
+    V(IPVT, k) = p;
+    Scambia(E(A, vet, p, k), E(A, vet, k, k));
+    const double akk = E(A, vet, k, k);
+    if (akk == 0.0) Errore(4, r, singolare);
+    for (int i = k + 1; i <= n; ++i) E(A, vet, i, k) = E(A, vet, i, k) / akk;
+    for (int j = k + 1; j <= n; ++j) {
+      Scambia(E(A, vet, p, j), E(A, vet, k, j));
+      const double akj = E(A, vet, k, j);
+      if (akj == 0.0) continue;
+      for (int i = k + 1; i <= n; ++i) E(A, vet, i, j) = E(A, vet, i, j) - E(A, vet, i, k) * akj;
+    }
+  }
+  if (n >= 1 && E(A, vet, n, n) == 0.0) Errore(4, r, singolare);
+}
+
+void Risolve(const Matrice& A, Vettore& B, const Vettore& IPVT) {
+  const Forma fa = FormaDi(A), fb = FormaDi(B), fp = FormaDi(IPVT);
+  const char* r = "Risolve";
+  if (!fa.LimitiOk() || !fb.LimitiOk() || !fp.LimitiOk())
+    Errore(1, r, "limiti inferiori di A, B o IPVT maggiori di 1");
+  const int n = fa.Righe();
+  if (fa.Colonne() != n) Errore(2, r, "matrice dei coefficienti A non quadrata");
+  if (fp.Righe() < n - 1 || fb.Righe() < n) Errore(3, r, "array B o IPVT insufficiente");
+  const bool vet = fa.NDim == 1;
+
+  for (int k = 1; k <= n - 1; ++k) {
+    Scambia(V(B, k), V(B, Riga(IPVT, k)));
+    const double bk = V(B, k);
+    for (int j = k + 1; j <= n; ++j) V(B, j) = V(B, j) - bk * E(A, vet, j, k);
+  }
+  for (int k = n; k >= 1; --k) {
+    V(B, k) = V(B, k) / E(A, vet, k, k);
+    const double bk = V(B, k);
+    for (int j = 1; j < k; ++j) V(B, j) = V(B, j) - bk * E(A, vet, j, k);
+  }
+}
+
+}  // namespace qx

@@ -1,0 +1,81 @@
+// Solution with the factors of TriangK2: reduction over the other variables (A) and over the
+// retained ones (B), back-substitution over the retained variables (C) and the others (D).
+#include <algorithm>
+
+#include "library/solutori/Blocco.h"
+#include "library/solutori/CondensazioneStatica.h"
+#include "library/solutori/ControlliK2.h"
+#include "library/solutori/NucleoBanda.h"
+
+namespace qx {
+
+using namespace dettaglio;
+
+namespace {
+
+using Cost = BloccoDi<const double>;
+
+// b points at B(1): B(i) is b[i - 1].
+void PassoA(const Cost& C, const Cost& A, int Banda, int NT, int NA, double* b) {
+  double* bt = b;       // retained part: B(i) = bt[i - 1]
+  double* ba = b + NT;  // other part: B(NT + i) = ba[i - 1]
+  for (int k = NA; k >= 1; --k) {
+    const double x = ba[k - 1];
+    ba[k - 1] = x / *A.At(k, 1);
+    const int s = k - std::min(k, Banda) + 1;
+    for (int i = k - 1; i >= s; --i) ba[i - 1] = ba[i - 1] - x * *A.At(i, k - i + 1);
+    const double* c = C.At(1, k);
+    for (int i = 1; i <= NT; ++i, c += C.s) bt[i - 1] = bt[i - 1] - x * *c;
+  }
+}
+
+void PassoB(const Cost& T, int NT, double* b) {
+  for (int k = NT; k >= 1; --k) {
+    const double x = b[k - 1];
+    b[k - 1] = x / *T.At(k, k);
+    const double* c = T.At(1, k);
+    for (int i = 1; i < k; ++i, c += T.s) b[i - 1] = b[i - 1] - x * *c;
+  }
+}
+
+void PassoC(const Cost& T, int NT, double* b) {
+  for (int k = 1; k <= NT; ++k) {
+    const double* riga = T.At(k, 1);
+    const double bk = b[k - 1];
+    for (int i = k + 1; i <= NT; ++i) b[i - 1] = b[i - 1] - riga[i - 1] * bk;
+  }
+}
+
+void PassoD(const Cost& C, const Cost& A, int Banda, int NT, int NA, double* b) {
+  double* ba = b + NT;
+  if (NA == 0) return;
+  for (int k = 1; k <= NT; ++k) SottraiProdotto(ba, C.At(k, 1), b[k - 1], NA);
+  for (int k = 1; k <= NA; ++k) {
+    const int h = std::min(NA - k + 1, Banda);
+    if (h > 1) SottraiProdotto(ba + k, A.At(k, 2), ba[k - 1], h - 1);
+  }
+}
+
+}  // namespace
+
+void RisolveK2(const Matrice& KTT, const Matrice& KTA, const Matrice& KAA, int Banda, int Fase,
+               Vettore& B) {
+  int NT = 0, NA = 0;
+  ControllaBlocchi("RisolveK2", KTT, KTA, KAA, Banda, NT, NA);
+  if (B.Lo1() > 1) ErroreK2(5, "RisolveK2", "limiti inferiori di B maggiori di 1");
+  if (B.Hi1() < NT + NA) ErroreK2(6, "RisolveK2", "array B insufficiente");
+  Assert(B.NDim() == 1, "B must be a vector");
+  if (Fase != 0 && Fase != 1 && Fase != 2) return;
+  if (NT + NA == 0) return;
+
+  double* b = B.Dati() + (1 - B.Lo1());
+  const Cost T = Blocco(KTT), C = Blocco(KTA), A = Blocco(KAA);
+  if (Fase == 0 || Fase == 1) PassoA(C, A, Banda, NT, NA, b);
+  if (Fase == 0) {
+    PassoB(T, NT, b);
+    PassoC(T, NT, b);
+  }
+  if (Fase == 0 || Fase == 2) PassoD(C, A, Banda, NT, NA, b);
+}
+
+}  // namespace qx

@@ -1,0 +1,129 @@
+// Factorisation of the three-block stiffness: condensation of the banded block onto the
+// retained variables (phase 1), then the factorisation of the condensed block (phase 2).
+//
+// Eliminating a variable updates each entry it couples to exactly once, with operands that
+// the same elimination does not change: the couplings of the eliminated variable are read
+// before any of them becomes a multiplier. The updates of one elimination are therefore done
+// row by row over contiguous storage, with the very same operations, and zero couplings are
+// skipped without any update.
+#include <algorithm>
+#include <vector>
+
+#include "library/solutori/Blocco.h"
+#include "library/solutori/CondensazioneStatica.h"
+#include "library/solutori/ControlliK2.h"
+#include "library/solutori/NucleoBanda.h"
+
+namespace qx {
+
+using namespace dettaglio;
+
+namespace {
+
+// Runs [a, b) of indices with a nonzero coupling.
+struct Tratto {
+  int a, b;
+};
+
+struct LavoroK2 {
+  std::vector<double> col;  // couplings of the eliminated variable, as they stand
+  std::vector<double> r;    // their multipliers (0 where the coupling is 0)
+  std::vector<Tratto> tratti;
+  explicit LavoroK2(int n)
+      : col(static_cast<std::size_t>(n) + 1), r(static_cast<std::size_t>(n) + 1) {
+    tratti.reserve(static_cast<std::size_t>(n) / 2 + 2);
+  }
+};
+
+// Multipliers r[i - base] = col[i - base] / p for i in [da, a), and the runs of nonzero ones.
+void Moltiplicatori(LavoroK2& w, int da, int a, int base, double p) {
+  w.tratti.clear();
+  int inizio = -1;
+  for (int i = da; i < a; ++i) {
+    const double c = w.col[i - base];
+    if (c != 0.0) {
+      w.r[i - base] = c / p;
+      if (inizio < 0) inizio = i;
+    } else {
+      w.r[i - base] = 0.0;
+      if (inizio >= 0) {
+        w.tratti.push_back({inizio, i});
+        inizio = -1;
+      }
+    }
+  }
+  if (inizio >= 0) w.tratti.push_back({inizio, a});
+}
+
+// Upper-triangle update of the variables [da, a): for every row m and every i >= m with a
+// nonzero multiplier, entry (m, i) -= r_i * col_m. riga(m, i) is the address of entry (m, i),
+// contiguous in i.
+template <typename Indirizzo>
+void AggiornaTriangolo(const LavoroK2& w, int da, int a, int base, Indirizzo riga) {
+  if (w.tratti.empty()) return;
+  for (int m = da; m < a; ++m) {
+    const double t = w.col[m - base];
+    for (const Tratto& tr : w.tratti) {
+      const int i0 = std::max(tr.a, m);
+      if (i0 < tr.b) SottraiProdotto(riga(m, i0), &w.r[i0 - base], t, tr.b - i0);
+    }
+  }
+}
+
+// Phase 1: other variables NA down to 1 eliminated into KAA, KTA and KTT.
+void Condensa(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int NT, int NA) {
+  const BloccoDi<double> T = Blocco(KTT), C = Blocco(KTA), A = Blocco(KAA);
+  LavoroK2 wa(Banda), wt(NT);
+  for (int k = NA; k >= 1; --k) {
+    const double p = *A.At(k, 1);
+    if (p == 0.0) ErroreK2(5, "TriangK2", "valore 0 nella diagonale principale di KAA");
+    const int s = k - std::min(k, Banda) + 1;
+
+    // Couplings with the other variables s..k - 1, within the band.
+    for (int i = s; i < k; ++i) wa.col[i - s] = *A.At(i, k - i + 1);
+    Moltiplicatori(wa, s, k, s, p);
+    AggiornaTriangolo(wa, s, k, s, [&](int m, int i) { return A.At(m, i - m + 1); });
+    if (!wa.tratti.empty()) {
+      for (int j = 1; j <= NT; ++j) {
+        const double t = *C.At(j, k);
+        for (const Tratto& tr : wa.tratti)
+          SottraiProdotto(C.At(j, tr.a), &wa.r[tr.a - s], t, tr.b - tr.a);
+      }
+      for (const Tratto& tr : wa.tratti)
+        for (int i = tr.a; i < tr.b; ++i) *A.At(i, k - i + 1) = wa.r[i - s];
+    }
+
+    // Couplings with the retained variables.
+    for (int i = 1; i <= NT; ++i) wt.col[i - 1] = *C.At(i, k);
+    Moltiplicatori(wt, 1, NT + 1, 1, p);
+    AggiornaTriangolo(wt, 1, NT + 1, 1, [&](int m, int i) { return T.At(m, i); });
+    for (const Tratto& tr : wt.tratti)
+      for (int i = tr.a; i < tr.b; ++i) *C.At(i, k) = wt.r[i - 1];
+  }
+}
+
+// Phase 2: retained variables NT down to 1 eliminated within KTT.
+void FattorizzaKTT(Matrice& KTT, int NT) {
+  const BloccoDi<double> T = Blocco(KTT);
+  LavoroK2 w(NT);
+  for (int k = NT; k >= 1; --k) {
+    const double p = *T.At(k, k);
+    if (p == 0.0) ErroreK2(6, "TriangK2", "valore 0 nella diagonale principale di KTT");
+    for (int i = 1; i < k; ++i) w.col[i - 1] = *T.At(i, k);
+    Moltiplicatori(w, 1, k, 1, p);
+    AggiornaTriangolo(w, 1, k, 1, [&](int m, int i) { return T.At(m, i); });
+    for (const Tratto& tr : w.tratti)
+      for (int i = tr.a; i < tr.b; ++i) *T.At(i, k) = w.r[i - 1];
+  }
+}
+
+}  // namespace
+
+void TriangK2(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int Fase) {
+  int NT = 0, NA = 0;
+  ControllaBlocchi("TriangK2", KTT, KTA, KAA, Banda, NT, NA);
+  if (Fase != 2) Condensa(KTT, KTA, KAA, Banda, NT, NA);
+  if (Fase != 1) FattorizzaKTT(KTT, NT);
+}
+
+}  // namespace qx
