@@ -22,6 +22,10 @@ class FileTesto {
   // An input over the given text, for tests and for short reads.
   void ApriTesto(std::string testo);
   bool Fine() const { return pos_ >= testo_.size(); }
+  // The text not yet read, for looking ahead without consuming it.
+  std::string_view Resto() const {
+    return pos_ < testo_.size() ? std::string_view(testo_).substr(pos_) : std::string_view();
+  }
   // Line input: the rest of the current line without its line end; false at the end.
   bool LeggiRiga(std::string& riga);
   // Comma-delimited field input: leading blanks and tabs skipped; a field that begins with

@@ -29,6 +29,30 @@ bool LettoreDati::Prossimo(FileTesto& file, std::string& testo) {
 }
 
 namespace {
+bool Vuoto(char c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == ',';
+}
+}  // namespace
+
+bool LettoreDati::AltriCampi(const FileTesto& file) const {
+  for (std::size_t i = pos_; i < riga_.size(); ++i)
+    if (!Vuoto(riga_[i])) return true;
+  std::string_view resto = file.Resto();
+  for (std::size_t i = 0; i < resto.size(); ++i) {
+    char c = resto[i];
+    if (c == '\'') {
+      // A comment runs to the line end.
+      std::size_t fine = resto.find_first_of("\r\n", i);
+      if (fine == std::string_view::npos) break;
+      i = fine;
+    } else if (c != '\r' && c != '\n' && !Vuoto(c)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
 
 bool Ignorato(char c) {
   return c == ' ' || c == '\t' || c == '\n';

@@ -21,6 +21,9 @@ class LettoreDati {
   }
   // The next field from `file` into `testo`. False at the end of the file (testo empty).
   bool Prossimo(FileTesto& file, std::string& testo);
+  // True when a field with text (a character other than blanks and tabs) is still to come
+  // from the current line or the rest of `file`; consumes nothing.
+  bool AltriCampi(const FileTesto& file) const;
 
  private:
   // The current line; the part not yet returned as fields starts at pos_ (a position instead

@@ -40,6 +40,11 @@ bool NumeroDelCampo(StatoLettura& S, const std::string& Testo, double& Valore) {
   return false;
 }
 
+bool AltriDati(const StatoLettura& S) {
+  if (!S.file.Aperto(1)) return false;
+  return S.lettore.AltriCampi(S.file.Lettura(1));
+}
+
 void StampaEco(StatoLettura& S, int NumFile) {
   if (S.file.Aperto(NumFile)) {
     FileUscita& out = S.file.Scrittura(NumFile);

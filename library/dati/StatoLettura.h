@@ -34,6 +34,9 @@ void LeggiNumero(StatoLettura& S, double& Valore);
 // every result meaningless: it is refused with InterrompiLettura, Valore is 0 and the result
 // false.
 bool NumeroDelCampo(StatoLettura& S, const std::string& Testo, double& Valore);
+// True while the data file holds at least one more field with text (not only blanks): a
+// driver goes on reading load schemes while this holds. Reads nothing.
+bool AltriDati(const StatoLettura& S);
 // Writes the echo list into file `NumFile` and closes files 1 to 5.
 void StampaEco(StatoLettura& S, int NumFile);
 // A reader's refusal of bad data: warning box titled kTitoloErroreCalcolo with `testo`,

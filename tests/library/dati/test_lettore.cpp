@@ -173,3 +173,49 @@ TEST(LettoreDati, RigaLungaDiMoltiCampi) {
 
 }  // namespace
 }  // namespace qx
+
+namespace qx {
+namespace {
+
+TEST(AltriDati, CampiConTestoRimasti) {
+  struct Caso {
+    const char* dati;
+    int letti;  // fields read before asking
+    bool altri;
+  } casi[] = {
+      {"1,2\n", 1, true},
+      {"1,2\n", 2, false},
+      {"1, 2 \n", 1, true},
+      {"1,  ,\n", 1, false},
+      {"1\n\n   \n' c\n\r\n", 1, false},
+      {"1\n\n  \t \n' 5\n,,\n", 1, false},
+      {"1\n' c\n  x\n", 1, true},
+      {"1 ' 2\n", 1, false},
+      {"1,2, 3\n", 2, true},
+      {"", 0, false},
+      {"1\r2", 1, true},
+      {"1\n'", 1, false},
+  };
+  for (const auto& c : casi) {
+    Lettura L(c.dati);
+    for (int k = 0; k < c.letti; ++k) L.Campo();
+    EXPECT_EQ(AltriDati(L.S), c.altri) << c.dati << " " << c.letti;
+    EXPECT_EQ(L.S.Errore, 0);
+    EXPECT_TRUE(L.msg.voci.empty());
+  }
+  // Asking consumes nothing: a scheme that starts on the line of the previous one is read.
+  Lettura L("1,2,3\n4\n");
+  EXPECT_EQ(L.Campo(), "1");
+  EXPECT_TRUE(AltriDati(L.S));
+  EXPECT_EQ(L.Campo(), "2");
+  EXPECT_EQ(L.Campo(), "3");
+  EXPECT_TRUE(AltriDati(L.S));
+  EXPECT_EQ(L.Campo(), "4");
+  EXPECT_FALSE(AltriDati(L.S));
+  // After a failure the data file is closed.
+  L.Campo();
+  EXPECT_FALSE(AltriDati(L.S));
+}
+
+}  // namespace
+}  // namespace qx
