@@ -16,7 +16,7 @@ bool CodiceAsta(const std::string& t) {
          t == "Q8";
 }
 
-std::string SenzaBlanchi(const std::string& t) {
+std::string SenzaSpazi(const std::string& t) {
   std::size_t a = t.find_first_not_of(' ');
   if (a == std::string::npos) return "";
   std::size_t b = t.find_last_not_of(' ');
@@ -36,7 +36,7 @@ bool LeggiTestaAsta(StatoLettura& S, RecordAsta& r) {
   std::string campo;
   LeggiDato(S, campo);
   if (S.Errore == 1) return false;
-  std::string t = SenzaBlanchi(Maiuscolo(campo));
+  std::string t = SenzaSpazi(Maiuscolo(campo));
   if (t == "R") t = "TR";
   if (CodiceAsta(t)) {
     r.tipo = t;

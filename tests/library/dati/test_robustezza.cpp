@@ -160,8 +160,8 @@ TEST(Robustezza, ByteCasuali) {
 
 TEST(Robustezza, RigheEnormiESoloCommenti) {
   std::string lunga(100000, 'x');
-  std::string blanchi;
-  for (int i = 0; i < 2000; ++i) blanchi += (i % 3 == 0 ? "   \r\n" : i % 3 == 1 ? "' c\n" : "\r");
+  std::string spazi;
+  for (int i = 0; i < 2000; ++i) spazi += (i % 3 == 0 ? "   \r\n" : i % 3 == 1 ? "' c\n" : "\r");
   const std::vector<std::pair<std::string, std::string>> casi = {
       {"titolo lungo", lunga + "\n1\n"},
       {"titolo dopo parola chiave", "DUVARU," + lunga + "\n"},
@@ -170,8 +170,8 @@ TEST(Robustezza, RigheEnormiESoloCommenti) {
       {"numero di 100000 cifre", "DUVARU,T\n" + std::string(100000, '9') + "\n"},
       {"esponente di 100000 cifre", "DUVARU,T\n1E" + std::string(100000, '9') + "\n"},
       {"esponente negativo enorme", "DUVARU,T\n1E-" + std::string(100000, '9') + "\n"},
-      {"solo commenti e blanchi", blanchi},
-      {"blanchi dopo la parola chiave", "DUVARU\n" + blanchi},
+      {"solo commenti e spazi", spazi},
+      {"spazi dopo la parola chiave", "DUVARU\n" + spazi},
       {"solo righe vuote", std::string(100000, '\n')},
       {"conteggi enormi", "DUVARU,T\n1e9,1e9,1e9,1e9\nSISTINT,30000\n"},
   };
