@@ -31,7 +31,7 @@ struct RecordAsta {
   double sezione = 0;
 };
 
-// Type, end nodes and section of member c in either layout; false when the run is over.
+// Type, end nodes and section of one member in either layout; false when the run is over.
 bool LeggiTestaAsta(StatoLettura& S, RecordAsta& r) {
   std::string campo;
   LeggiDato(S, campo);
