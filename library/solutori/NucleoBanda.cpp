@@ -4,6 +4,13 @@
 
 namespace qx::dettaglio {
 
+// One clone per instruction set, chosen at load time.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+#define QX_NUCLEO_CLONI __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define QX_NUCLEO_CLONI
+#endif
+
 namespace {
 typedef double Quattro __attribute__((vector_size(32)));
 }

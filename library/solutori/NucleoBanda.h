@@ -7,13 +7,6 @@
 
 namespace qx::dettaglio {
 
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-#define QX_NUCLEO_CLONI __attribute__((target_clones("avx512f", "avx2", "default")))
-#else
-#define QX_NUCLEO_CLONI
-#endif
-
-QX_NUCLEO_CLONI void SottraiProdotto(double* __restrict y, const double* __restrict r, double t,
-                                     int n);
+void SottraiProdotto(double* __restrict y, const double* __restrict r, double t, int n);
 
 }  // namespace qx::dettaglio

@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "library/base/ErroreFatale.h"
+#include "library/solutori/CondensazioneStatica.h"
+#include "tests/library/solutori/SistemiProva.h"
+
+namespace qx {
+namespace {
+
+using prova::Identiche;
+using prova::Sistema;
+using prova::SistemaCasuale;
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Row 0 and column 0 of a table, element 0 of a vector, marked so that any use shows.
+void Marca0(Matrice& A) {
+  if (A.NDim() == 1) {
+    A(0) = kNaN;
+    return;
+  }
+  for (int j = A.Lo2(); j <= A.Hi2(); ++j) A(0, j) = kNaN;
+  for (int i = A.Lo1(); i <= A.Hi1(); ++i) A(i, 0) = kNaN;
+}
+bool Intatto0(const Matrice& A) {
+  if (A.NDim() == 1) return std::isnan(A(0));
+  for (int j = A.Lo2(); j <= A.Hi2(); ++j)
+    if (!std::isnan(A(0, j))) return false;
+  for (int i = A.Lo1(); i <= A.Hi1(); ++i)
+    if (!std::isnan(A(i, 0))) return false;
+  return true;
+}
+
+std::string Messaggio(auto&& f) {
+  try {
+    f();
+  } catch (const ErroreFatale& e) {
+    return e.Testo();
+  }
+  return "(nessun errore)";
+}
+
+Vettore Carichi(const Sistema& s, unsigned seme) {
+  Vettore B(0, s.NT + s.NA);
+  std::mt19937 gen(seme);
+  std::uniform_real_distribution<double> val(-10.0, 10.0);
+  for (int i = 1; i <= s.NT + s.NA; ++i) B(i) = val(gen);
+  return B;
+}
+
+// max |K x - b| / max |b|, with K the full matrix the blocks were built from.
+double Residuo(const Sistema& s, const Vettore& x, const Vettore& b) {
+  const int n = s.NT + s.NA;
+  double r = 0.0, nb = 0.0;
+  for (int i = 1; i <= n; ++i) {
+    double somma = 0.0;
+    for (int j = 1; j <= n; ++j) somma += s.piena[i][j] * x(j);
+    r = std::max(r, std::fabs(somma - b(i)));
+    nb = std::max(nb, std::fabs(b(i)));
+  }
+  return r / nb;
+}
+
+TEST(TriangK2, EsempioLavorato) {
+  Matrice KTT(0, 1, 0, 1), KTA(0, 1, 0, 2), KAA(0, 2, 0, 2);
+  KTT(1, 1) = 4;
+  KTA(1, 1) = 1;
+  KTA(1, 2) = 2;
+  KAA(1, 1) = 3;
+  KAA(1, 2) = 1;
+  KAA(2, 1) = 4;
+  KAA(2, 2) = 0;
+  TriangK2(KTT, KTA, KAA, 2, 1);
+  EXPECT_NEAR(KTT(1, 1), 32.0 / 11.0, 1e-15);
+  EXPECT_NEAR(KTA(1, 1), 2.0 / 11.0, 1e-15);
+  EXPECT_EQ(KTA(1, 2), 0.5);
+  EXPECT_EQ(KAA(1, 1), 2.75);
+  EXPECT_EQ(KAA(1, 2), 0.25);
+  EXPECT_EQ(KAA(2, 1), 4.0);
+  TriangK2(KTT, KTA, KAA, 2, 2);
+  EXPECT_NEAR(KTT(1, 1), 32.0 / 11.0, 1e-15);
+
+  Vettore B(0, 3);
+  B(1) = 7;
+  B(2) = 5;
+  B(3) = 7;
+  Vettore B1 = B;
+  RisolveK2(KTT, KTA, KAA, 2, 1, B1);
+  EXPECT_NEAR(B1(1), 32.0 / 11.0, 1e-14);
+  EXPECT_NEAR(B1(2), 13.0 / 11.0, 1e-14);
+  EXPECT_EQ(B1(3), 1.75);
+  RisolveK2(KTT, KTA, KAA, 2, 0, B);
+  for (int i = 1; i <= 3; ++i) EXPECT_NEAR(B(i), 1.0, 1e-12);
+}
+
+// Sizes: (NT, NA, Banda) covering no retained variables, no others, Banda 1 and Banda = NA.
+struct Dimensioni {
+  int NT, NA, Banda;
+};
+const Dimensioni kDimensioni[] = {{3, 12, 4}, {0, 10, 3},  {5, 0, 1},    {4, 9, 1},    {2, 7, 7},
+                                  {1, 1, 1},  {7, 40, 9},  {12, 60, 13}, {20, 30, 30}, {0, 1, 1},
+                                  {1, 0, 1},  {9, 25, 25}, {3, 50, 50}};
+
+TEST(TriangK2, ComeLaSequenzaLetteraleBitPerBit) {
+  unsigned seme = 1;
+  for (const Dimensioni& d : kDimensioni)
+    for (double zeri : {0.0, 0.3, 0.7}) {
+      Sistema s = SistemaCasuale(d.NT, d.NA, d.Banda, seme++, zeri);
+      Sistema r = s;
+      Marca0(s.KTT);
+      Marca0(s.KTA);
+      Marca0(s.KAA);
+      Marca0(r.KTT);
+      Marca0(r.KTA);
+      Marca0(r.KAA);
+      TriangK2(s.KTT, s.KTA, s.KAA, d.Banda, 0);
+      prova::TriangK2Letterale(r.KTT, r.KTA, r.KAA, d.Banda, 0);
+      SCOPED_TRACE(std::to_string(d.NT) + " " + std::to_string(d.NA) + " " +
+                   std::to_string(d.Banda) + " zeri " + std::to_string(zeri));
+      EXPECT_TRUE(Identiche(s.KTT, r.KTT));
+      EXPECT_TRUE(Identiche(s.KTA, r.KTA));
+      EXPECT_TRUE(Identiche(s.KAA, r.KAA));
+      Vettore B = Carichi(s, seme), Br = B;
+      Marca0(B);
+      Marca0(Br);
+      for (int fase : {0, 1, 2}) {
+        RisolveK2(s.KTT, s.KTA, s.KAA, d.Banda, fase, B);
+        prova::RisolveK2Letterale(r.KTT, r.KTA, r.KAA, d.Banda, fase, Br);
+        EXPECT_TRUE(Identiche(B, Br)) << "fase " << fase;
+      }
+    }
+}
+
+TEST(TriangK2, ResiduoDelSistemaPieno) {
+  unsigned seme = 100;
+  for (const Dimensioni& d : kDimensioni) {
+    Sistema s = SistemaCasuale(d.NT, d.NA, d.Banda, seme++);
+    Marca0(s.KTT);
+    Marca0(s.KTA);
+    Marca0(s.KAA);
+    TriangK2(s.KTT, s.KTA, s.KAA, d.Banda, 0);
+    const Vettore b = Carichi(s, seme++);
+    Vettore x = b;
+    Marca0(x);
+    RisolveK2(s.KTT, s.KTA, s.KAA, d.Banda, 0, x);
+    SCOPED_TRACE(std::to_string(d.NT) + " " + std::to_string(d.NA) + " " + std::to_string(d.Banda));
+    EXPECT_LT(Residuo(s, x, b), 1e-13);
+    EXPECT_TRUE(Intatto0(s.KTT) && Intatto0(s.KTA) && Intatto0(s.KAA) && Intatto0(x));
+  }
+}
+
+TEST(TriangK2, CondensatoIlComplementoDiSchur) {
+  // KTT after phase 1 = T - C A^-1 C^T: check it on the retained unit loads, where
+  // the condensed stiffness times the retained displacements of a full solve gives the load.
+  Sistema s = SistemaCasuale(4, 15, 5, 7);
+  Sistema f = s;
+  TriangK2(s.KTT, s.KTA, s.KAA, 5, 1);
+  TriangK2(f.KTT, f.KTA, f.KAA, 5, 0);
+  for (int e = 1; e <= 4; ++e) {
+    Vettore x(0, 19);
+    x(e) = 1.0;
+    RisolveK2(f.KTT, f.KTA, f.KAA, 5, 0, x);
+    for (int i = 1; i <= 4; ++i) {
+      double somma = 0.0;
+      for (int j = 1; j <= 4; ++j) somma += (i <= j ? s.KTT(i, j) : s.KTT(j, i)) * x(j);
+      EXPECT_NEAR(somma, i == e ? 1.0 : 0.0, 1e-13);
+    }
+  }
+}
+
+TEST(TriangK2, Fase1PoiFase2ComeFase0) {
+  unsigned seme = 300;
+  for (const Dimensioni& d : kDimensioni) {
+    Sistema a = SistemaCasuale(d.NT, d.NA, d.Banda, seme++, 0.3);
+    Sistema b = a;
+    Sistema c = a;
+    TriangK2(a.KTT, a.KTA, a.KAA, d.Banda, 0);
+    TriangK2(b.KTT, b.KTA, b.KAA, d.Banda, 1);
+    TriangK2(b.KTT, b.KTA, b.KAA, d.Banda, 2);
+    TriangK2(c.KTT, c.KTA, c.KAA, d.Banda, 5);  // any other value: both phases
+    EXPECT_TRUE(Identiche(a.KTT, b.KTT) && Identiche(a.KTA, b.KTA) && Identiche(a.KAA, b.KAA));
+    EXPECT_TRUE(Identiche(a.KTT, c.KTT) && Identiche(a.KTA, c.KTA) && Identiche(a.KAA, c.KAA));
+  }
+}
+
+TEST(RisolveK2, Fase1PoiFase2ComeFase0) {
+  unsigned seme = 500;
+  for (const Dimensioni& d : kDimensioni) {
+    Sistema s = SistemaCasuale(d.NT, d.NA, d.Banda, seme++, 0.3);
+    TriangK2(s.KTT, s.KTA, s.KAA, d.Banda, 0);
+    const int n = d.NT + d.NA;
+    Vettore b0 = Carichi(s, seme++);
+    // B longer than NT + NA: the extra elements stay.
+    Vettore x0(0, n + 3);
+    for (int i = 1; i <= n; ++i) x0(i) = b0(i);
+    x0(n + 1) = 11;
+    x0(n + 2) = 12;
+    x0(n + 3) = 13;
+    Vettore x12 = x0;
+    RisolveK2(s.KTT, s.KTA, s.KAA, d.Banda, 0, x0);
+    RisolveK2(s.KTT, s.KTA, s.KAA, d.Banda, 1, x12);
+    for (int i = 1; i <= d.NT; ++i) x12(i) = x0(i);
+    // Step D reads only the size of KTT: any square matrix of that size will do.
+    Matrice altra(0, d.NT, 0, d.NT);
+    RisolveK2(altra, s.KTA, s.KAA, d.Banda, 2, x12);
+    EXPECT_TRUE(Identiche(x0, x12));
+    EXPECT_EQ(x0(n + 1), 11);
+    EXPECT_EQ(x0(n + 3), 13);
+  }
+}
+
+TEST(RisolveK2, FaseSenzaPassiLasciaB) {
+  Sistema s = SistemaCasuale(3, 6, 2, 9);
+  TriangK2(s.KTT, s.KTA, s.KAA, 2, 0);
+  Vettore b = Carichi(s, 10), x = b;
+  for (int fase : {3, -1, 7}) {
+    RisolveK2(s.KTT, s.KTA, s.KAA, 2, fase, x);
+    EXPECT_TRUE(Identiche(b, x));
+  }
+}
+
+TEST(TriangK2, SistemaEsattoPiccolo) {
+  // Retained 1, others 2, 3 (tridiagonal), from x = (1, -2, 3):
+  // K = [[2, 1, 0], [1, 3, 1], [0, 1, 4]] -> b = (0, -2, 10).
+  Matrice KTT(0, 1, 0, 1), KTA(0, 1, 0, 2), KAA(0, 2, 0, 2);
+  KTT(1, 1) = 2;
+  KTA(1, 1) = 1;
+  KAA(1, 1) = 3;
+  KAA(1, 2) = 1;
+  KAA(2, 1) = 4;
+  TriangK2(KTT, KTA, KAA, 2, 0);
+  Vettore B(1, 3);
+  B(1) = 0;
+  B(2) = -2;
+  B(3) = 10;
+  RisolveK2(KTT, KTA, KAA, 2, 0, B);
+  EXPECT_NEAR(B(1), 1.0, 1e-12);
+  EXPECT_NEAR(B(2), -2.0, 1e-12);
+  EXPECT_NEAR(B(3), 3.0, 1e-12);
+}
+
+TEST(TriangK2, VariabileSenzaRigidezza) {
+  // Other variable 2 free: error 5 at its turn. Retained variable 1 free: error 6 in phase 2
+  // only.
+  {
+    Sistema s = SistemaCasuale(2, 4, 2, 3);
+    s.KAA(2, 1) = 0;
+    s.KAA(2, 2) = 0;
+    s.KAA(1, 2) = 0;
+    for (int j = 1; j <= 2; ++j) s.KTA(j, 2) = 0;
+    EXPECT_EQ(Messaggio([&] { TriangK2(s.KTT, s.KTA, s.KAA, 2, 0); }),
+              "ERRORE 5 in TriangK2 - valore 0 nella diagonale principale di KAA");
+  }
+  {
+    Sistema s = SistemaCasuale(2, 4, 2, 3);
+    s.KTT(1, 1) = 0;
+    s.KTT(1, 2) = 0;
+    for (int k = 1; k <= 4; ++k) s.KTA(1, k) = 0;
+    Sistema t = s;
+    TriangK2(t.KTT, t.KTA, t.KAA, 2, 1);  // condensation alone goes through
+    EXPECT_EQ(Messaggio([&] { TriangK2(s.KTT, s.KTA, s.KAA, 2, 0); }),
+              "ERRORE 6 in TriangK2 - valore 0 nella diagonale principale di KTT");
+  }
+}
+
+// Blocks of NT = 2, NA = 3, Banda = 2 with one fault each; every check in its order.
+struct CasoErrore {
+  const char* nome;
+  int lo, ktt1, ktt2, kta1, kta2, kaa1, kaa2, banda, blo, bhi;
+  int numero;
+  const char* testo;
+};
+const CasoErrore kErrori[] = {
+    {"limite inferiore KTA", 2, 2, 2, 2, 3, 3, 2, 2, 0, 5, 1,
+     "limiti inferiori di KTT, KTA o KAA maggiori di 1"},
+    {"KTT non quadrata", 0, 2, 3, 2, 3, 3, 2, 2, 0, 5, 2, "matrice KTT non quadrata"},
+    {"KAA righe", 0, 2, 2, 2, 3, 4, 2, 2, 0, 5, 3, "dimensioni di KAA non corrette"},
+    {"KAA banda", 0, 2, 2, 2, 3, 3, 2, 3, 0, 5, 3, "dimensioni di KAA non corrette"},
+    {"KTA righe", 0, 2, 2, 3, 3, 3, 2, 2, 0, 5, 4, "dimensioni di KTA non corrette"},
+};
+
+TEST(TriangK2, Errori) {
+  for (const CasoErrore& c : kErrori) {
+    const int lo = 0;
+    Matrice KTT(lo, c.ktt1, lo, c.ktt2), KAA(lo, c.kaa1, lo, c.kaa2);
+    Matrice KTA(c.lo, c.kta1, c.lo, c.kta2);
+    Vettore B(c.blo, c.bhi);
+    const std::string atteso = "ERRORE " + std::to_string(c.numero) + " in TriangK2 - " + c.testo;
+    EXPECT_EQ(Messaggio([&] { TriangK2(KTT, KTA, KAA, c.banda, 0); }), atteso) << c.nome;
+    const std::string attesoR = "ERRORE " + std::to_string(c.numero) + " in RisolveK2 - " + c.testo;
+    for (int fase : {0, 3})
+      EXPECT_EQ(Messaggio([&] { RisolveK2(KTT, KTA, KAA, c.banda, fase, B); }), attesoR) << c.nome;
+  }
+  // Lower bounds above 1 of KTT and KAA, in the second dimension too.
+  Matrice KTT(0, 2, 2, 2), KTA(0, 2, 0, 3), KAA(0, 3, 0, 2);
+  EXPECT_EQ(Messaggio([&] { TriangK2(KTT, KTA, KAA, 2, 1); }),
+            "ERRORE 1 in TriangK2 - limiti inferiori di KTT, KTA o KAA maggiori di 1");
+  Matrice KTT2(0, 2, 0, 2), KAA2(2, 3, 0, 2);
+  EXPECT_EQ(Messaggio([&] { TriangK2(KTT2, KTA, KAA2, 2, 2); }),
+            "ERRORE 1 in TriangK2 - limiti inferiori di KTT, KTA o KAA maggiori di 1");
+}
+
+TEST(RisolveK2, ErroriDiB) {
+  Sistema s = SistemaCasuale(2, 3, 2, 4);
+  TriangK2(s.KTT, s.KTA, s.KAA, 2, 0);
+  Vettore daDue(2, 5), corto(0, 4), giusto(1, 5);
+  for (int fase : {0, 1, 2, 3}) {
+    EXPECT_EQ(Messaggio([&] { RisolveK2(s.KTT, s.KTA, s.KAA, 2, fase, daDue); }),
+              "ERRORE 5 in RisolveK2 - limiti inferiori di B maggiori di 1");
+    EXPECT_EQ(Messaggio([&] { RisolveK2(s.KTT, s.KTA, s.KAA, 2, fase, corto); }),
+              "ERRORE 6 in RisolveK2 - array B insufficiente");
+    EXPECT_EQ(Messaggio([&] { RisolveK2(s.KTT, s.KTA, s.KAA, 2, fase, giusto); }),
+              "(nessun errore)");
+  }
+  // A band block with other variables but no diagonal column.
+  Matrice KTT(0, 1, 0, 1), KTA(0, 1, 0, 2), KAA(0, 2, 0, 0);
+  EXPECT_EQ(Messaggio([&] { TriangK2(KTT, KTA, KAA, 0, 0); }),
+            "ERRORE 3 in TriangK2 - dimensioni di KAA non corrette");
+}
+
+}  // namespace
+}  // namespace qx
