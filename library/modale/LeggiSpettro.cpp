@@ -60,6 +60,25 @@ std::string ControllaCodice(const Vettore& P) {
   return {};
 }
 
+// The interpolation of segment i (pairs i - 1 and i) at the period T, as the ordinates form it.
+double Segmento(const Vettore& P, const Vettore& R, int i, double T) {
+  return R(i - 1) + ((T - P(i - 1)) * (R(i) - R(i - 1))) / (P(i) - P(i - 1));
+}
+
+// True when every ordinate of a spectrum by pairs is a finite number. Segment i serves the
+// periods from the largest of 0 and the periods 2..i-1 up to period i; its terms are largest
+// at one end of that range.
+bool CoppieFinite(const Vettore& P, const Vettore& R, int n) {
+  double inferiore = 0;
+  for (int i = 2; i <= n; ++i) {
+    if (P(i) > inferiore &&
+        (!Finito(Segmento(P, R, i, inferiore)) || !Finito(Segmento(P, R, i, P(i)))))
+      return false;
+    if (P(i) > inferiore) inferiore = P(i);
+  }
+  return true;
+}
+
 // Reads one number into `valore`; false after a failure of the token reader.
 bool Leggi(StatoLettura& S, double& valore) {
   LeggiNumero(S, valore);
@@ -98,8 +117,7 @@ void LeggiCoppie(StatoLettura& S, Vettore& P, Vettore& PeriodiTR, Vettore& Ordin
     InterrompiLettura(S, kPeriodiCoincidenti);
     return;
   }
-  if (!Finito(OrdinataSpettroTR(0, n, PeriodiTR, OrdinateTR)))
-    InterrompiLettura(S, kParametriNonAmmessi);
+  if (!CoppieFinite(PeriodiTR, OrdinateTR, nc)) InterrompiLettura(S, kParametriNonAmmessi);
 }
 
 void LeggiEC8Generalizzato(StatoLettura& S, Vettore& P) {
