@@ -15,8 +15,8 @@ namespace qx {
 // W and WR stiffness. A loaded member of zero length ends the program.
 void FormaCarichi(int AsteTrattiRigidi, int NNodi, int NAste, const Vettore& X, const Vettore& Y,
                   const Vettore& A, const Vettore& I, double ECalc,
-                  const Array<std::string>& TipoAsta, const Matrice& Estremi,
-                  const Vettore& SezAsta, const Vettore& Kw, const Vettore& Bw,
+                  const Array<std::string>& TipoAsta, const Array<int>& Estremi,
+                  const Array<int>& SezAsta, const Vettore& Kw, const Vettore& Bw,
                   const Matrice& Tratti, const Array<int>& Gdl, const Matrice& CarAste,
                   const Matrice& CarNodi, Vettore& Spost);
 
