@@ -85,6 +85,7 @@ TEST(StampaModo, NumeroDelModo) {
   Modo m;
   m.Omega2 = VettoreDa({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
   m.Periodi = m.BetaModo = m.Partecipazione = m.Omega2;
+  m.Autovettori.Ridimensiona(0, 1, 0, 12);
   m.Autovettori(1, 12) = 1;
   test::Report r;
   StampaModo(r.out, true, 1, 12, m.Omega2, m.Autovettori, m.Periodi, m.BetaModo, m.Partecipazione,
