@@ -39,7 +39,15 @@ int Qendrix(const std::vector<std::string>& Argomenti, Messaggi& msg) {
   // Without /TEM= the run gets a private folder; one given by /TEM= is used as it is.
   const bool privata = s.DirTemp.empty();
   if (privata) ImpostaDirTemp(s.DirTemp);
-  const EsitoCalcolo esito = EseguiCalcolo(s.Opzioni, s.FI, s.FO, s.DirTemp, s.Tipo, msg);
+  EsitoCalcolo esito;
+  try {
+    esito = EseguiCalcolo(s.Opzioni, s.FI, s.FO, s.DirTemp, s.Tipo, msg);
+  } catch (...) {
+    // A fatal end leaves the temporary files in place; an empty private folder goes.
+    if (privata) RimuoviDirTemp(s.DirTemp, false);
+    throw;
+  }
+  // What a failed run left behind stays for inspection; a normal end removes everything.
   if (privata) RimuoviDirTemp(s.DirTemp, esito == kEsitoNormale);
   return esito;
 }

@@ -1,0 +1,112 @@
+#include "Processo.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace qx::prova {
+
+CartellaTemp::CartellaTemp() {
+  char modello[] = "/tmp/qx-test-shell-XXXXXX";
+  if (!::mkdtemp(modello)) throw std::runtime_error("mkdtemp");
+  percorso_ = modello;
+}
+
+CartellaTemp::~CartellaTemp() {
+  std::error_code ec;
+  // Read-only files and folders made by a test must not stop the clean-up.
+  for (auto it = std::filesystem::recursive_directory_iterator(percorso_, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_symlink(ec))
+      std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::add, ec);
+  }
+  std::filesystem::remove_all(percorso_, ec);
+}
+
+EsitoProcesso Esegui(const std::string& exe, const std::vector<std::string>& argomenti,
+                     const std::string& cartella, const std::vector<std::string>& ambiente,
+                     int limite_secondi) {
+  EsitoProcesso r;
+  char modello[] = "/tmp/qx-test-io-XXXXXX";
+  if (!::mkdtemp(modello)) throw std::runtime_error("mkdtemp");
+  const std::string io = modello;
+  const std::string fout = io + "/out", ferr = io + "/err";
+
+  std::vector<std::string> env = {"LC_ALL=C", "PATH=/usr/bin:/bin"};
+  env.insert(env.end(), ambiente.begin(), ambiente.end());
+  std::vector<char*> argv, envp;
+  argv.push_back(const_cast<char*>(exe.c_str()));
+  for (const auto& a : argomenti) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+
+  int tubo[2];
+  if (::pipe(tubo) != 0) throw std::runtime_error("pipe");
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork");
+  if (pid == 0) {
+    const int o = ::open(fout.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int e = ::open(ferr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (o < 0 || e < 0 || ::chdir(cartella.c_str()) != 0) ::_exit(126);
+    ::dup2(tubo[0], 0);
+    ::dup2(o, 1);
+    ::dup2(e, 2);
+    ::close(tubo[0]);
+    ::close(tubo[1]);
+    ::execve(exe.c_str(), argv.data(), envp.data());
+    ::_exit(127);
+  }
+  ::close(tubo[0]);
+  const auto scadenza = std::chrono::steady_clock::now() + std::chrono::seconds(limite_secondi);
+  int stato = 0;
+  for (;;) {
+    const pid_t w = ::waitpid(pid, &stato, WNOHANG);
+    if (w == pid) break;
+    if (std::chrono::steady_clock::now() > scadenza) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &stato, 0);
+      r.scaduto = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ::close(tubo[1]);
+  if (!r.scaduto && WIFEXITED(stato)) r.stato = WEXITSTATUS(stato);
+  r.out = Leggi(fout);
+  r.err = Leggi(ferr);
+  std::error_code ec;
+  std::filesystem::remove_all(io, ec);
+  return r;
+}
+
+std::string Leggi(const std::string& percorso) {
+  std::ifstream f(percorso, std::ios::binary);
+  if (!f) return "<missing>";
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void Scrivi(const std::string& percorso, const std::string& testo) {
+  std::ofstream f(percorso, std::ios::binary | std::ios::trunc);
+  f << testo;
+  if (!f) throw std::runtime_error("cannot write " + percorso);
+}
+
+bool Esiste(const std::string& percorso) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(percorso, ec));
+}
+
+}  // namespace qx::prova

@@ -1,0 +1,45 @@
+// Helpers of the shell tests: a private temporary folder and a run of an executable as a
+// child process with its arguments, environment and working folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qx::prova {
+
+// A fresh folder under /tmp, removed with everything in it at the end of the test.
+class CartellaTemp {
+ public:
+  CartellaTemp();
+  ~CartellaTemp();
+  CartellaTemp(const CartellaTemp&) = delete;
+  CartellaTemp& operator=(const CartellaTemp&) = delete;
+  const std::string& Percorso() const { return percorso_; }
+  std::string operator/(const std::string& nome) const { return percorso_ + "/" + nome; }
+
+ private:
+  std::string percorso_;
+};
+
+struct EsitoProcesso {
+  int stato = -1;        // exit status; -1 when the child did not exit normally
+  bool scaduto = false;  // killed after the time limit
+  std::string out;       // standard output
+  std::string err;       // standard error
+};
+
+// Runs `exe` with `argomenti` (after the program's name) in folder `cartella`, with the
+// environment LC_ALL=C, PATH and the extra `ambiente` entries ("NAME=value"). Standard input
+// is a pipe that is never written nor closed, so a read from it would hang until the time
+// limit.
+EsitoProcesso Esegui(const std::string& exe, const std::vector<std::string>& argomenti,
+                     const std::string& cartella, const std::vector<std::string>& ambiente = {},
+                     int limite_secondi = 60);
+
+// Whole contents of a file; "<missing>" when it cannot be read.
+std::string Leggi(const std::string& percorso);
+void Scrivi(const std::string& percorso, const std::string& testo);
+// True when something (a file, a folder, a link) exists at that path, links not followed.
+bool Esiste(const std::string& percorso);
+
+}  // namespace qx::prova

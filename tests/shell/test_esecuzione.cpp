@@ -1,0 +1,284 @@
+// The executable as a child process: exit statuses, messages on standard error, files left
+// as they were, the ini file beside the executable and the temporary folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+
+#include "Processo.h"
+
+namespace qx {
+namespace {
+
+using prova::CartellaTemp;
+using prova::Esiste;
+using prova::EsitoProcesso;
+using prova::Leggi;
+using prova::Scrivi;
+namespace fs = std::filesystem;
+
+const std::string kMessaggioFile =
+    "Errore nell'aperture dei files: Attenzione si è verificato un errore nell'accesso o nella "
+    "lettura dei files di input o di output: impossibile effettuare il calcolo\n";
+const std::string kMessaggioRet =
+    "Programma non disponibile: Il programma per telai a maglie rettangolari (RUVEDE) non è "
+    "disponibile in questa versione: impossibile effettuare il calcolo\n";
+const std::string kMessaggioSpa =
+    "Programma non disponibile: Il programma per telai spaziali (DIVEDA) non è disponibile in "
+    "questa versione: impossibile effettuare il calcolo\n";
+const std::string kScelta =
+    "Tipologia del file di input: Il programma non è in grado di individuare la tipologia del "
+    "file di input. E' necessario scegliere tra le seguenti alternative:";
+
+// Names, kinds, times and contents of everything in a folder tree, but for the folder
+// `escluso` (the private TMPDIR, whose time changes with every run).
+using Istantanea = std::map<std::string, std::string>;
+Istantanea Fotografa(const std::string& cartella, const std::string& escluso = "") {
+  Istantanea r;
+  for (const auto& e : fs::recursive_directory_iterator(cartella)) {
+    const std::string p = e.path().string();
+    if (p == escluso) continue;
+    struct stat st;
+    ::lstat(p.c_str(), &st);
+    std::string v = std::to_string(st.st_mode) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
+                    std::to_string(st.st_mtim.tv_nsec) + ":";
+    if (e.is_symlink())
+      v += fs::read_symlink(e.path()).string();
+    else if (e.is_regular_file())
+      v += Leggi(p);
+    r[p] = v;
+  }
+  return r;
+}
+
+// The entries that differ between two snapshots, "" when none.
+std::string Differenze(const Istantanea& a, const Istantanea& b) {
+  std::string r;
+  for (const auto& [k, v] : a) {
+    auto it = b.find(k);
+    if (it == b.end())
+      r += "gone: " + k + "\n";
+    else if (it->second != v)
+      r += "changed: " + k + "\n";
+  }
+  for (const auto& [k, v] : b)
+    if (!a.count(k)) r += "new: " + k + "\n";
+  return r;
+}
+
+// A working folder with the test data files, a private TMPDIR and a few traps.
+class Esecuzione : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* f :
+         {"portale.dat", "senza_chiave.dat", "asta_nulla.dat", "ruvede.dat", "diveda.dat"})
+      fs::copy_file(std::string(QX_TEST_DATA) + "/" + f, d / f);
+    fs::create_directory(d / "tmp");
+    Scrivi(d / "vuoto.dat", "");
+    Scrivi(d / "report.out", "OLD REPORT\n");
+    Scrivi(d / "ro.out", "READ ONLY\n");
+    ::chmod((d / "ro.out").c_str(), 0444);
+    fs::create_directory(d / "cartella");
+    fs::create_symlink("portale.dat", d / "link.out");
+    fs::create_directory(d / "sub");
+    fs::copy_file(d / "portale.dat", d / "sub/tel.dat");
+    Scrivi(d / "sub/TEL.OUT", "READ ONLY DERIVED\n");
+    ::chmod((d / "sub/TEL.OUT").c_str(), 0444);
+  }
+  EsitoProcesso Run(const std::vector<std::string>& arg) {
+    EsitoProcesso r = prova::Esegui(QX_EXE, arg, d.Percorso(), {"TMPDIR=" + (d / "tmp")});
+    EXPECT_FALSE(r.scaduto) << "the program hung";
+    // Every run leaves the private temporary folder empty or gone.
+    EXPECT_TRUE(fs::is_empty(d / "tmp"));
+    return r;
+  }
+  Istantanea Foto() { return Fotografa(d.Percorso(), d / "tmp"); }
+  CartellaTemp d;
+};
+
+TEST_F(Esecuzione, SenzaESoloUso) {
+  const Istantanea prima = Foto();
+  for (const auto& arg : std::vector<std::vector<std::string>>{
+           {}, {"/INP=portale.dat"}, {"/EXE", "/INP=portale.dat"}, {"E"}}) {
+    const EsitoProcesso r = Run(arg);
+    EXPECT_EQ(r.stato, 2);
+    EXPECT_EQ(r.err.rfind("uso: qendrix /E /INP=", 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_EQ(Differenze(prima, Foto()), "");
+}
+
+TEST_F(Esecuzione, ControlliFallitiLascianoTuttoComEra) {
+  const std::vector<std::vector<std::string>> casi = {
+      {"/E"},  // no data file at all
+      {"/E", "/INP=manca.dat", "/OUT=r.out"},
+      {"/E", "/INP=vuoto.dat", "/OUT=r.out"},
+      {"/E", "/INP=vuoto.dat"},
+      {"/E", "/INP=cartella"},
+      {"/E", "/INP=portale.dat", "/OUT=./portale.dat"},
+      {"/E", "/INP=./portale.dat", "/OUT=" + (d / "portale.dat")},
+      {"/E", "/INP=portale.dat", "/OUT=link.out"},
+      {"/E", "/INP=link.out", "/OUT=portale.dat"},
+      {"/E", "/INP=portale.dat", "/OUT=ro.out"},
+      {"/E", "/INP=sub/tel.dat"},  // derived report sub/TEL.OUT is read-only
+      {"/E", "/INP=portale.dat", "/OUT=cartella"},
+      {"/E", "/INP=portale.dat", "/OUT=manca/r.out"},
+      {"/E", "/INP=" + std::string(5000, 'a')},
+      {"/E", "/INP=portale.dat", "/OUT=" + std::string(5000, 'b')},
+      {"/E", "/INP=/OUT=", "/OUT="},
+      {"/E", "/INP=", "/INP=portale.dat"},  // the first /INP= counts
+      {"/E", "/INP=\xff\xfe\x80", "/OUT=\xc3\xa9"},
+      {"/e", "/Inp=PORTALE.DAT"},  // values are case-sensitive file names
+      {"/E", "/TEM=", "/PROG=", "/S=", "/", "", " ", "/INP=cartella/"},
+  };
+  const Istantanea prima = Foto();
+  for (const auto& arg : casi) {
+    std::string quale;
+    for (const auto& a : arg) quale += a.substr(0, 40) + " ";
+    const EsitoProcesso r = Run(arg);
+    EXPECT_EQ(r.stato, 1) << quale;
+    EXPECT_EQ(r.err, kMessaggioFile) << quale;
+    EXPECT_EQ(r.out, "") << quale;
+    EXPECT_EQ(Differenze(prima, Foto()), "") << quale;
+  }
+}
+
+TEST_F(Esecuzione, SceltaDelProgramma) {
+  // No keyword and no /PROG=: the choice is shown and answered "none"; nothing written.
+  EsitoProcesso r = Run({"/E", "/INP=senza_chiave.dat", "/OUT=report.out"});
+  EXPECT_EQ(r.stato, 2);
+  EXPECT_EQ(r.err.rfind(kScelta, 0), 0u) << r.err;
+  EXPECT_NE(r.err.find("/PROG=GEN"), std::string::npos);
+  EXPECT_NE(r.err.find("/PROG=RET"), std::string::npos);
+  EXPECT_NE(r.err.find("/PROG=SPA"), std::string::npos);
+  EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n");
+
+  // /PROG= names a program that is not available: its message, the report untouched.
+  r = Run({"/E", "/INP=senza_chiave.dat", "/OUT=report.out", "/PROG=RET"});
+  EXPECT_EQ(r.stato, 2);
+  EXPECT_EQ(r.err, kMessaggioRet);
+  EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n");
+
+  // The keyword wins over /PROG=.
+  r = Run({"/E", "/INP=ruvede.dat", "/OUT=report.out", "/PROG=GEN"});
+  EXPECT_EQ(r.stato, 2);
+  EXPECT_EQ(r.err, kMessaggioRet);
+  r = Run({"/E", "/INP=diveda.dat", "/OUT=report.out", "/prog=gen"});
+  EXPECT_EQ(r.stato, 2);
+  EXPECT_EQ(r.err, kMessaggioSpa);
+  EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n");
+
+  // /PROG=GEN runs the generic plane frame program on a file without keyword.
+  r = Run({"/E", "/INP=senza_chiave.dat", "/OUT=report.out", "/PROG=GEN"});
+  EXPECT_EQ(r.stato, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(Leggi(d / "report.out"), "OLD REPORT\n");
+  EXPECT_NE(Leggi(d / "report.out"), "");
+  EXPECT_EQ(Leggi(d / "senza_chiave.dat"), Leggi(std::string(QX_TEST_DATA) + "/senza_chiave.dat"));
+}
+
+TEST_F(Esecuzione, CorsaNormaleConNomeDerivato) {
+  fs::copy_file(d / "portale.dat", d / "Portale è due.dat");
+  const EsitoProcesso r = Run({"/E", "/INP=Portale è due.dat", "/NOR", "/OR"});
+  EXPECT_EQ(r.stato, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  // No "/" in the name: ".out" is appended.
+  EXPECT_NE(Leggi(d / "Portale è due.dat.out"), "");
+  const EsitoProcesso r2 = Run({"/E", "/INP=./Portale è due.dat"});
+  EXPECT_EQ(r2.stato, 0) << r2.err;
+  // The report names the data file as given.
+  EXPECT_NE(Leggi(d / "Portale è due.dat.out").find("File dati: Portale è due.dat\n"),
+            std::string::npos);
+  EXPECT_NE(Leggi(d / "PORTALE è DUE.OUT").find("File dati: ./Portale è due.dat\n"),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(d / "tmp") && !fs::is_empty(d / "tmp"));
+}
+
+TEST_F(Esecuzione, TemporaneaDataNonCreataNeRimossa) {
+  fs::create_directory(d / "miatemp");
+  EsitoProcesso r = Run({"/E", "/INP=portale.dat", "/OUT=a.out", "/TEM=miatemp"});
+  EXPECT_EQ(r.stato, 0) << r.err;
+  EXPECT_TRUE(fs::is_directory(d / "miatemp"));
+  r = Run({"/E", "/INP=portale.dat", "/OUT=b.out", "/TEM=non esiste"});
+  EXPECT_EQ(r.stato, 0) << r.err;
+  EXPECT_FALSE(Esiste(d / "non esiste"));
+}
+
+TEST_F(Esecuzione, ErroreFataleDa3ETieneIlReport) {
+  const EsitoProcesso r = Run({"/E", "/INP=asta_nulla.dat", "/OUT=report.out"});
+  EXPECT_EQ(r.stato, 3) << r.err;
+  EXPECT_EQ(r.err.rfind("ERRORE", 0), 0u) << r.err;
+  const std::string report = Leggi(d / "report.out");
+  EXPECT_NE(report, "OLD REPORT\n");
+  EXPECT_FALSE(report.empty());  // what was written before the fault is kept
+}
+
+// The ini file lies beside the executable: a copy of it in a folder of its own.
+class FileIniAccanto : public Esecuzione {
+ protected:
+  void SetUp() override {
+    Esecuzione::SetUp();
+    fs::create_directory(d / "bin");
+    exe = d / "bin/qendrix";
+    fs::copy_file(QX_EXE, exe);
+  }
+  EsitoProcesso RunCopia(const std::vector<std::string>& arg) {
+    EsitoProcesso r = prova::Esegui(exe, arg, d.Percorso(), {"TMPDIR=" + (d / "tmp")});
+    EXPECT_FALSE(r.scaduto);
+    return r;
+  }
+  std::string exe;
+};
+
+TEST_F(FileIniAccanto, PercorsiDalFileIniEPrecedenzaDellaRigaDiComando) {
+  Scrivi(d / "bin/qendrix.ini", "OUTRID=TRUE\r\nFILEINP = " + (d / "senza_chiave.dat") +
+                                    "  \r\nfileout=" + (d / "da ini.out") + "\r\n");
+  // Paths from the ini file: the data file without keyword and a new report.
+  EsitoProcesso r = RunCopia({"/E", "/PROG=RET"});
+  EXPECT_EQ(r.stato, 2);
+  EXPECT_EQ(r.err, kMessaggioRet);
+  EXPECT_EQ(Leggi(d / "da ini.out"), "");  // created, nothing written
+  // The command line overrides the ini file.
+  r = RunCopia({"/E", "/INP=vuoto.dat"});
+  EXPECT_EQ(r.stato, 1);
+  EXPECT_EQ(r.err, kMessaggioFile);
+  r = RunCopia({"/E", "/INP=portale.dat", "/OUT=report.out"});
+  EXPECT_EQ(r.stato, 0) << r.err;
+}
+
+TEST_F(FileIniAccanto, FileIniStraniNonFannoDanni) {
+  for (const std::string& ini :
+       {std::string("\xff\xfe\x00\x01=TRUE", 8), std::string(200000, '='),
+        std::string("FILEINP=") + std::string(100000, 'x'), std::string("FILEINP=\r\r\n\n")}) {
+    Scrivi(d / "bin/qendrix.ini", ini);
+    const Istantanea con_ini = Foto();
+    const EsitoProcesso r = RunCopia({"/E"});
+    EXPECT_EQ(r.stato, 1);
+    EXPECT_EQ(r.err, kMessaggioFile);
+    EXPECT_EQ(Differenze(con_ini, Foto()), "");
+  }
+  // A folder in the place of the ini file is ignored.
+  fs::remove(d / "bin/qendrix.ini");
+  fs::create_directory(d / "bin/qendrix.ini");
+  EXPECT_EQ(RunCopia({"/E", "/INP=portale.dat", "/OUT=x.out"}).stato, 0);
+}
+
+TEST_F(FileIniAccanto, UnLinkSimbolicoLeggeIlFileIniDelBersaglio) {
+  // /proc/self/exe names the executable itself, not the link: an ini beside the link is not
+  // read, the one beside the executable is.
+  fs::create_directory(d / "link");
+  fs::create_symlink(exe, d / "link/qendrix");
+  Scrivi(d / "link/qendrix.ini", "FILEINP=" + (d / "portale.dat") + "\n");
+  EsitoProcesso r = prova::Esegui(d / "link/qendrix", {"/E"}, d.Percorso());
+  EXPECT_EQ(r.stato, 1);
+  EXPECT_EQ(r.err, kMessaggioFile);
+  Scrivi(d / "bin/qendrix.ini", "FILEINP=" + (d / "portale.dat") + "\nFILEOUT=l.out\n");
+  r = prova::Esegui(d / "link/qendrix", {"/E"}, d.Percorso());
+  EXPECT_EQ(r.stato, 0) << r.err;
+  EXPECT_NE(Leggi(d / "l.out"), "");
+}
+
+}  // namespace
+}  // namespace qx
