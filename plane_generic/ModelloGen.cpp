@@ -1,8 +1,6 @@
 // The stiffness model of a generic plane frame and its load-scheme loop with the static part
 // of each scheme: numbering, assembly, condensation onto the traverso equations, and per
 // scheme the load vector, the solution, the end forces, the results and the notes.
-#include <cctype>
-
 #include "library/aste/FormaCarichi.h"
 #include "library/aste/RigidezzaTipoAsta.h"
 #include "library/base/TestoNumero.h"
@@ -61,12 +59,6 @@ void StampaNote(StatoGen& st) {
   out.Riga();
 }
 
-bool SoloSpazi(const std::string& t) {
-  for (unsigned char c : t)
-    if (!std::isspace(c)) return false;
-  return true;
-}
-
 }  // namespace
 
 void FormaModelloGen(StatoGen& st) {
@@ -90,14 +82,7 @@ void FormaModelloGen(StatoGen& st) {
 }
 
 bool AltriDatiGen(StatoGen& st) {
-  if (!st.file.Aperto(1)) return false;
-  // Looks ahead on copies, so the next scheme is read from where the last one ended.
-  FileTesto file = st.file.Lettura(1);
-  LettoreDati lettore = st.S.lettore;
-  std::string campo;
-  while (lettore.Prossimo(file, campo))
-    if (!SoloSpazi(campo)) return true;
-  return false;
+  return st.file.Aperto(1) && AltriDati(st.S);
 }
 
 bool AnalizzaSchemiGen(StatoGen& st) {
