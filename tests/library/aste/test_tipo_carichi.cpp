@@ -1,0 +1,213 @@
+// Stiffness and fixed-end forces chosen by type code, and the load vector of a scheme.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "library/aste/FormaCarichi.h"
+#include "library/aste/ForzeIncastro.h"
+#include "library/aste/Geometria.h"
+#include "library/aste/ProdottiAsta.h"
+#include "library/aste/RigAstaTrave.h"
+#include "library/aste/RigidezzaTipoAsta.h"
+#include "library/aste/RigidezzeGlobali.h"
+#include "library/base/ErroreFatale.h"
+#include "library/matrici/Matrici.h"
+#include "tests/library/aste/AiutiAste.h"
+
+namespace qx {
+namespace {
+
+using namespace test_aste;
+
+constexpr double E = 3.0e7, G = 0.45 * 3.0e7, A = 0.18, AChi = 0.15, I = 0.0054;
+
+TEST(TipoAstaAnalizzabile, SoloITipiConRigidezza) {
+  for (const char* t : {"T", "TR", "W", "WR", "C1", "C2", "P"})
+    EXPECT_TRUE(TipoAstaAnalizzabile(t));
+  for (const char* t : {"Q8", "R", "t", "T ", "", "C3", "X"}) EXPECT_FALSE(TipoAstaAnalizzabile(t));
+  EXPECT_EQ(TestoTipoAstaNonAnalizzabile(3, "Q8"),
+            "Esecuzione interrotta: Il tipo dell'asta 3 (\"Q8\") non è calcolabile da questo "
+            "programma");
+}
+
+struct Uscite {
+  double L = -1, s = -1, c = -1;
+  Matrice R = Mat6(), K = Mat6();
+};
+
+bool Forma(const std::string& tipo, bool DefTag, double achi, Uscite& u, LavoroAsta* lav,
+           double Sl = 0.4, double Tl = 0.2) {
+  if (lav)
+    return RigidezzaTipoAsta(tipo, DefTag, 1, 5, 2, 5, A, achi, I, 3000, 0.8, Sl, Tl, E, G, u.L,
+                             u.s, u.c, u.R, u.K, *lav);
+  return RigidezzaTipoAsta(tipo, DefTag, 1, 5, 2, 5, A, achi, I, 3000, 0.8, Sl, Tl, E, G, u.L, u.s,
+                           u.c, u.R, u.K);
+}
+
+// Each code goes to its builder with the member's own data; the work-array form gives the
+// same bits as the one that makes its own temporaries.
+TEST(RigidezzaTipoAsta, SceltaPerTipo) {
+  LavoroAsta lav;
+  const double L = 5, c = 0.8, s = 0.6, a = 0.4 / 5, b = 0.2 / 5, chi = A / AChi;
+  Matrice R = Mat6(), Ka = Mat6();
+  double l, ss, cc;
+  Geometria(1, 5, 2, 5, l, ss, cc, R);
+  struct Caso {
+    const char* tipo;
+    bool taglio;
+  };
+  for (Caso k : {Caso{"T", false},
+                 {"T", true},
+                 {"W", false},
+                 {"W", true},
+                 {"C1", false},
+                 {"C2", true},
+                 {"P", false},
+                 {"P", true},
+                 {"TR", false},
+                 {"TR", true},
+                 {"WR", false},
+                 {"WR", true}}) {
+    SCOPED_TRACE(testing::Message() << k.tipo << " " << k.taglio);
+    const std::string t = k.tipo;
+    if (t == "T" && !k.taglio) RigAstaTrave(1, 5, 2, 5, E, A, I, l, ss, cc, R, Ka);
+    if (t == "T" && k.taglio) RigAstaTraveTaglio(E, G, chi, A, I, L, R, Ka);
+    if (t == "W") RigAstaWinkler(3000, 0.8, E, A, I, L, R, Ka);
+    if (t == "WR") RigAstaWinklerTrattiRigidi(3000, 0.8, E, A, I, L, a, b, R, Ka);
+    if (t == "TR" && !k.taglio) RigAstaTrattiRigidi(E, A, I, L, a, b, R, Ka);
+    if (t == "TR" && k.taglio) RigAstaTrattiRigidiTaglio(E, G, chi, A, I, L, a, b, R, Ka);
+    const int tc = t == "C1" ? 1 : t == "C2" ? 2 : 3;
+    if (t[0] == 'C' || t == "P") {
+      if (k.taglio)
+        RigAstaCerniereTaglio(tc, E, G, chi, A, I, L, R, Ka);
+      else
+        RigAstaCerniere(tc, E, A, I, L, R, Ka);
+    }
+    Uscite u1, u2;
+    EXPECT_TRUE(Forma(t, k.taglio, AChi, u1, nullptr));
+    EXPECT_TRUE(Forma(t, k.taglio, AChi, u2, &lav));
+    EXPECT_DOUBLE_EQ(u1.L, L);
+    EXPECT_DOUBLE_EQ(u1.c, c);
+    EXPECT_DOUBLE_EQ(u1.s, s);
+    for (int i = 1; i <= 6; ++i)
+      for (int j = 1; j <= 6; ++j) {
+        EXPECT_EQ(u1.K(i, j), Ka(i, j)) << i << "," << j;
+        EXPECT_EQ(u2.K(i, j), Ka(i, j)) << i << "," << j;
+        EXPECT_EQ(u1.R(i, j), R(i, j));
+      }
+  }
+}
+
+TEST(RigidezzaTipoAsta, TaglioTrascurabileEWinklerSenzaTaglio) {
+  Uscite u1, u2;
+  Forma("T", false, AChi, u1, nullptr);
+  Forma("T", true, 1e12, u2, nullptr);
+  for (int i = 1; i <= 6; ++i)
+    for (int j = 1; j <= 6; ++j) EXPECT_NEAR(u1.K(i, j), u2.K(i, j), 1e-9 * Scala(u1.K));
+  Forma("W", false, AChi, u1, nullptr);
+  Forma("W", true, AChi, u2, nullptr);
+  for (int i = 1; i <= 6; ++i)
+    for (int j = 1; j <= 6; ++j) EXPECT_EQ(u1.K(i, j), u2.K(i, j));
+}
+
+// A code without a form writes nothing: a caller that assembled anyway would add the matrix of
+// the member before, so the frame programs refuse such members first.
+TEST(RigidezzaTipoAsta, TipoSenzaFormaNonScriveNulla) {
+  LavoroAsta lav;
+  for (const char* t : {"Q8", "X"}) {
+    for (LavoroAsta* p : {static_cast<LavoroAsta*>(nullptr), &lav}) {
+      Uscite u;
+      u.R.Riempi(5);
+      u.K.Riempi(7);
+      EXPECT_FALSE(Forma(t, true, AChi, u, p));
+      EXPECT_EQ(u.L, -1);
+      EXPECT_EQ(u.s, -1);
+      EXPECT_EQ(u.c, -1);
+      for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 6; ++j) {
+          EXPECT_EQ(u.R(i, j), 5);
+          EXPECT_EQ(u.K(i, j), 7);
+        }
+    }
+  }
+}
+
+TEST(RigidezzaTipoAsta, LunghezzaNullaFatale) {
+  for (const char* t : {"T", "TR", "W", "WR", "C1", "C2", "P"}) {
+    Uscite u;
+    for (bool taglio : {false, true})
+      EXPECT_THROW(RigidezzaTipoAsta(t, taglio, 2, 2, 3, 3, A, AChi, I, 3000, 1, 0, 0, E, G, u.L,
+                                     u.s, u.c, u.R, u.K),
+                   ErroreFatale)
+          << t;
+  }
+}
+
+// Global load components resolved into member axes, then the routine of the member's type.
+TEST(ForzeIncastroAsta, ComponentiLocaliPerTipo) {
+  Uscite u;
+  Matrice Rt = Mat6(), F = Col6(), Fa = Col6();
+  const double Qx = 3, Qy = -7;
+  for (const char* t : {"T", "TR", "C1", "C2", "P", "W", "WR"}) {
+    SCOPED_TRACE(t);
+    Forma(t, false, AChi, u, nullptr);
+    TrasponeMat(u.R, Rt);
+    const double qa = u.c * Qx + u.s * Qy, qt = u.c * Qy - u.s * Qx;
+    ForzeIncastroAsta(Qx, Qy, t, 0.8, 3000, 0.4, 0.2, u.L, u.s, u.c, u.R, Rt, u.K, F);
+    const std::string s = t;
+    if (s == "T") SlIncQunifTrave(qt, qa, u.L, Fa);
+    if (s == "TR") SlIncQunifTrattiRigidi(qt, qa, u.L, 0.4 / u.L, 0.2 / u.L, Fa);
+    if (s == "C1") SlIncQunifCerniere(1, qt, qa, u.L, Fa);
+    if (s == "C2") SlIncQunifCerniere(2, qt, qa, u.L, Fa);
+    if (s == "P") SlIncQunifCerniere(3, qt, qa, u.L, Fa);
+    if (s[0] == 'W') {
+      Matrice Kl = Mat6();
+      ProdottoMat(Rt, u.K, Kl);
+      ProdottoMat(Kl, u.R, Kl);
+      SlIncQunifWinkler(qt, qa, u.L, 3000, 0.8, Kl, Fa);
+    }
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(F(i, 1), Fa(i, 1)) << i;
+    // The end forces balance the load: ΣF = -q·L along both local axes.
+    EXPECT_NEAR(F(1, 1) + F(4, 1), -qa * u.L, 1e-12 * std::fabs(qa * u.L));
+    if (s[0] != 'W') {
+      EXPECT_NEAR(F(2, 1) + F(5, 1), -qt * u.L, 1e-12 * std::fabs(qt * u.L));
+    }
+  }
+  F.Riempi(4);
+  ForzeIncastroAsta(Qx, Qy, "Q8", 0.8, 3000, 0, 0, 5, 0.6, 0.8, u.R, Rt, u.K, F);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(F(i, 1), 4);
+}
+
+// The fast products of the member routines give the bits of ProdottoMat and TrasponeMat.
+TEST(ProdottiAsta, StessiBitDeiProdottiDellaLibreria) {
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<double> d(-1e4, 1e4);
+  for (auto [n, m, p] :
+       {std::tuple{6, 3, 3}, {6, 5, 5}, {6, 5, 6}, {6, 6, 1}, {4, 4, 4}, {3, 3, 3}}) {
+    Matrice X(0, n, 0, m), Y(0, m, 0, p), C1(0, n, 0, p), C2(0, n, 0, p), T1(0, m, 0, n),
+        T2(0, m, 0, n);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= m; ++j) X(i, j) = d(gen);
+    for (int i = 1; i <= m; ++i)
+      for (int j = 1; j <= p; ++j) Y(i, j) = d(gen);
+    ProdottoMat(X, Y, C1);
+    dettaglio_aste::Prodotto(X, Y, C2);
+    TrasponeMat(X, T1);
+    dettaglio_aste::Trasposta(X, T2);
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= p; ++j) EXPECT_EQ(C1(i, j), C2(i, j));
+      for (int j = 1; j <= m; ++j) EXPECT_EQ(T1(j, i), T2(j, i));
+    }
+    if (m == p) {  // the result may be an operand
+      Matrice Z = X;
+      dettaglio_aste::Prodotto(Z, Y, Z);
+      for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= p; ++j) EXPECT_EQ(Z(i, j), C1(i, j));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qx
