@@ -209,10 +209,19 @@ TEST_F(Esecuzione, TemporaneaDataNonCreataNeRimossa) {
 TEST_F(Esecuzione, ErroreFataleDa3ETieneIlReport) {
   const EsitoProcesso r = Run({"/E", "/INP=asta_nulla.dat", "/OUT=report.out"});
   EXPECT_EQ(r.stato, 3) << r.err;
-  EXPECT_EQ(r.err.rfind("ERRORE", 0), 0u) << r.err;
+  EXPECT_EQ(r.err, "ERRORE 1 in Geometria - asta di lunghezza nulla\n");
+  // What was written before the fault is kept.
   const std::string report = Leggi(d / "report.out");
-  EXPECT_NE(report, "OLD REPORT\n");
-  EXPECT_FALSE(report.empty());  // what was written before the fault is kept
+  EXPECT_NE(report.find("Portale con un pilastro di lunghezza nulla\n"), std::string::npos);
+  EXPECT_NE(report.find("COORDINATE E VINCOLI DEI NODI"), std::string::npos);
+}
+
+TEST_F(Esecuzione, DatiIncompletiDanno1) {
+  Scrivi(d / "corto.dat", "DUVARU, Portale interrotto\n4, 3, 1, 2\n0, 0, 111\n");
+  const EsitoProcesso r = Run({"/E", "/INP=corto.dat", "/OUT=report.out"});
+  EXPECT_EQ(r.stato, 1) << r.err;
+  EXPECT_EQ(r.err.rfind("Errore durante la lettura del file dati: ", 0), 0u) << r.err;
+  EXPECT_NE(Leggi(d / "report.out"), "OLD REPORT\n");  // the driver has written the report
 }
 
 // The ini file lies beside the executable: a copy of it in a folder of its own.
@@ -246,6 +255,23 @@ TEST_F(FileIniAccanto, PercorsiDalFileIniEPrecedenzaDellaRigaDiComando) {
   EXPECT_EQ(r.err, kMessaggioFile);
   r = RunCopia({"/E", "/INP=portale.dat", "/OUT=report.out"});
   EXPECT_EQ(r.stato, 0) << r.err;
+}
+
+TEST_F(FileIniAccanto, OpzioniDalFileIniPoiDallaRigaDiComandoFinoAlProgramma) {
+  const std::string taglio_si = "- tenendo conto della deformazione a taglio delle aste";
+  const std::string taglio_no = "- trascurando la deformazione a taglio delle aste";
+  Scrivi(d / "bin/qendrix.ini", "DEFTAG=true\nSISTINT=FALSE\n");
+  EsitoProcesso r = RunCopia({"/E", "/INP=portale.dat", "/OUT=ini.out"});
+  EXPECT_EQ(r.stato, 0) << r.err;
+  std::string report = Leggi(d / "ini.out");
+  EXPECT_NE(report.find(taglio_si), std::string::npos);
+  EXPECT_NE(report.find("Fx (t)"), std::string::npos);
+  // The command line overrides the ini file; of /DT and /NDT the negative form wins.
+  r = RunCopia({"/E", "/INP=portale.dat", "/OUT=riga.out", "/DT", "/ndt", "/SI"});
+  EXPECT_EQ(r.stato, 0) << r.err;
+  report = Leggi(d / "riga.out");
+  EXPECT_NE(report.find(taglio_no), std::string::npos);
+  EXPECT_NE(report.find("Fx (kN)"), std::string::npos);
 }
 
 TEST_F(FileIniAccanto, FileIniStraniNonFannoDanni) {
