@@ -19,6 +19,7 @@ void LimitiMat(const Matrice& A, int& NDim, int& LB1, int& LB2, int& UB1, int& U
 double MassimoVett(const Vettore& A) {
   const double* p = A.Dati();
   const std::size_t n = A.Size();
+  Assert(n > 0, "MassimoVett of an empty array");
   double massimo = p[0];
   for (std::size_t i = 1; i < n; ++i)
     if (p[i] > massimo) massimo = p[i];

@@ -243,6 +243,25 @@ TEST(TriangK2, SistemaEsattoPiccolo) {
   EXPECT_NEAR(B(3), 3.0, 1e-12);
 }
 
+TEST(TriangK2, PivotNegativiAccettati) {
+  // Symmetric, not definite: K = [[-2, 1, 0], [1, 3, 1], [0, 1, -4]], x = (1, -2, 3).
+  Matrice KTT(0, 1, 0, 1), KTA(0, 1, 0, 2), KAA(0, 2, 0, 2);
+  KTT(1, 1) = -2;
+  KTA(1, 1) = 1;
+  KAA(1, 1) = 3;
+  KAA(1, 2) = 1;
+  KAA(2, 1) = -4;
+  TriangK2(KTT, KTA, KAA, 2, 0);
+  Vettore B(0, 3);
+  B(1) = -4;
+  B(2) = -2;
+  B(3) = -14;
+  RisolveK2(KTT, KTA, KAA, 2, 0, B);
+  EXPECT_NEAR(B(1), 1.0, 1e-12);
+  EXPECT_NEAR(B(2), -2.0, 1e-12);
+  EXPECT_NEAR(B(3), 3.0, 1e-12);
+}
+
 TEST(TriangK2, VariabileSenzaRigidezza) {
   // Other variable 2 free: error 5 at its turn. Retained variable 1 free: error 6 in phase 2
   // only.
