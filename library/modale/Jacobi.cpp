@@ -111,6 +111,27 @@ bool Convergenza(const Lavoro& Ka, const Lavoro& Mb, const Vettore& Lam, const V
   return true;
 }
 
+// The even exponent e of a power of two 2^e at or just below the largest diagonal term of Z.
+// Scaling Z by 2^-e is exact and changes no rotation, ratio or comparison of the iteration
+// (the square root of a power of four is exact too), but keeps its products of four terms
+// inside the range of a double whatever the scale of K and M.
+int EsponenteScala(const Lavoro& Z, int N) {
+  double massimo = 0;
+  for (int i = 1; i <= N; ++i) {
+    if (Z(i, i) > massimo) massimo = Z(i, i);
+  }
+  int e = 0;
+  std::frexp(massimo, &e);  // massimo in [2^(e-1), 2^e)
+  e = e - 1;
+  return e % 2 == 0 ? e : e - 1;
+}
+
+void Scala(const Lavoro& Z, int N, int esponente) {
+  for (int i = 1; i <= N; ++i) {
+    for (int j = 1; j <= N; ++j) Z(i, j) = std::ldexp(Z(i, j), -esponente);
+  }
+}
+
 // Selection sort by ascending omega², exchanging whole mode columns.
 void OrdinaModi(int N, Matrice& Autovettori, Vettore& Omega2) {
   for (int i = 1; i <= N - 1; ++i) {
@@ -161,13 +182,21 @@ void Jacobi(const Matrice& K, const Array<double>& M, int N, double& RTOL, int& 
   PreparaJacobi(K, M, N, Ka, Mb);
   const Lavoro ka{Ka.Dati(), N}, mb{Mb.Dati(), N}, fi{Fi.Dati(), N};
 
+  const int eK = EsponenteScala(ka, N), eM = EsponenteScala(mb, N);
+  Scala(ka, N, eK);
+  Scala(mb, N, eM);
+  // omega² and the mode shapes of the scaled pair go back to the pair as given by these
+  // powers of two.
+  const int eOmega2 = eK - eM, eModi = -eM / 2;
+
   for (int i = 1; i <= N; ++i) {
     LamPrec(i) = ka(i, i) / mb(i, i);
     Lam(i) = LamPrec(i);
     fi(i, i) = 1;
   }
   if (N == 1) {
-    Omega2(1) = Lam(1);
+    Omega2(1) = std::ldexp(Lam(1), eOmega2);
+    if (!DiagonaleAmmessa(Omega2(1))) NonDefinitePositive();
     Autovettori(1, 1) = 1;
     return;
   }
@@ -189,9 +218,14 @@ void Jacobi(const Matrice& K, const Array<double>& M, int N, double& RTOL, int& 
     const double radice = std::sqrt(mb(j, j));
     for (int i = 1; i <= N; ++i) fi(i, j) = fi(i, j) / radice;
   }
+  // A pair whose modes lie beyond the range of a double has no usable result.
   for (int i = 1; i <= N; ++i) {
-    for (int j = 1; j <= N; ++j) Autovettori(i, j) = fi(i, j);
-    Omega2(i) = Lam(i);
+    for (int j = 1; j <= N; ++j) {
+      Autovettori(i, j) = std::ldexp(fi(i, j), eModi);
+      if (!std::isfinite(Autovettori(i, j))) NonDefinitePositive();
+    }
+    Omega2(i) = std::ldexp(Lam(i), eOmega2);
+    if (!DiagonaleAmmessa(Omega2(i))) NonDefinitePositive();
   }
   OrdinaModi(N, Autovettori, Omega2);
 }

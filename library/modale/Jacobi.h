@@ -3,8 +3,8 @@
 //
 // Simultaneous rotations of K and M in row-cyclic order, with a threshold that tightens from
 // sweep to sweep; at the end each mode is mass-normalised and the modes are sorted by
-// ascending omega². A pair that is not positive definite ends the program (ErroreFatale with
-// kMatriciNonDefinitePositive).
+// ascending omega². A pair that is not positive definite, or whose omega² or modes lie beyond
+// the range of a double, ends the program (ErroreFatale with kMatriciNonDefinitePositive).
 #pragma once
 
 #include "library/base/Matrice.h"

@@ -154,6 +154,43 @@ TEST(Jacobi, MatriciNonDefinitePositive) {
   EXPECT_EQ(MessaggioFatale(MatriceDa({{2, nan}, {nan, 2}}), VettoreDa({1, 1}), 2), msg);
 }
 
+// The pair's scale does not matter: far beyond the usual units the modes are those of the
+// unit pair, scaled (the products of the iteration would otherwise overflow or underflow).
+TEST(Jacobi, ScalaDelleMatrici) {
+  const double k[3][3] = {{2000, -1000, 0}, {-1000, 2000, -1000}, {0, -1000, 1000}};
+  Matrice K(0, 3, 0, 3);
+  Vettore M(0, 3);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) K(i, j) = k[i - 1][j - 1];
+  M.Riempi(10);
+  const Risultato base = Risolvi(K, M, 3);
+  for (double ck : {1e-150, 1.0, 1e150}) {
+    for (double cm : {1e-300, 1e-200, 4.0, 1e200, 1e300}) {
+      Matrice Ks(0, 3, 0, 3);
+      Vettore Ms(0, 3);
+      for (int i = 1; i <= 3; ++i) {
+        Ms(i) = M(i) * cm;
+        for (int j = 1; j <= 3; ++j) Ks(i, j) = K(i, j) * ck;
+      }
+      if (ck / cm < 1e-305 || ck / cm > 1e305) {
+        // omega² beyond the range of a double: no result.
+        EXPECT_EQ(MessaggioFatale(Ks, Ms, 3), "ERRORE - le matrici non sono definite positive");
+        continue;
+      }
+      const Risultato r = Risolvi(Ks, Ms, 3);
+      for (int j = 1; j <= 3; ++j) {
+        EXPECT_NEAR(r.w2(j) / (base.w2(j) * ck / cm), 1, 1e-12) << ck << " " << cm;
+        for (int i = 1; i <= 3; ++i)
+          EXPECT_NEAR(r.phi(i, j) * std::sqrt(cm), base.phi(i, j), 1e-12) << ck << " " << cm;
+      }
+    }
+  }
+  // Beyond the range of a double: no result.
+  Vettore Mminima(0, 3);
+  Mminima.Riempi(1e-310);
+  EXPECT_EQ(MessaggioFatale(K, Mminima, 3), "ERRORE - le matrici non sono definite positive");
+}
+
 // Random symmetric positive definite pairs against the reference solution.
 struct Coppia {
   Matrice K, Mm;
