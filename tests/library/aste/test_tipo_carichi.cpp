@@ -91,6 +91,8 @@ TEST(RigidezzaTipoAsta, SceltaPerTipo) {
     EXPECT_DOUBLE_EQ(u1.L, L);
     EXPECT_DOUBLE_EQ(u1.c, c);
     EXPECT_DOUBLE_EQ(u1.s, s);
+    AttesoSimmetrica(u1.K, 1e-12);
+    if (t[0] != 'W') AttesoEquilibrio(u1.K, 4, 3);
     for (int i = 1; i <= 6; ++i)
       for (int j = 1; j <= 6; ++j) {
         EXPECT_EQ(u1.K(i, j), Ka(i, j)) << i << "," << j;
