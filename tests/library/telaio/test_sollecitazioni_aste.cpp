@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "library/aste/FormaCarichi.h"
+#include "library/aste/RigidezzaTipoAsta.h"
+#include "library/base/ErroreFatale.h"
+#include "library/solutori/CondensazioneStatica.h"
+#include "library/telaio/Assemblaggio.h"
+#include "library/telaio/NumeraGdl.h"
+#include "library/telaio/SollecitazioniAste.h"
+#include "tests/library/telaio/TelaioProva.h"
+
+namespace qx {
+namespace {
+
+// All tables of a small frame, from index 0 as the frame programs size them.
+struct Modello {
+  int NNodi, NAste, NSez;
+  Vettore X, Y, A, AChi, I, EAsta, GAsta, Kw, Bw, Spost;
+  Vettore N1, V1, M1, N2, V2, M2;
+  Array<std::string> TipoAsta, CodVincolo;
+  Array<int> Estremi, SezAsta, Gdl;
+  Matrice Tratti, CarAste, CarNodi, Molle;
+
+  Modello(int nn, int na, int ns) : NNodi(nn), NAste(na), NSez(ns) {
+    for (Vettore* v : {&X, &Y}) v->Ridimensiona(0, nn);
+    for (Vettore* v : {&A, &AChi, &I}) v->Ridimensiona(0, ns);
+    for (Vettore* v : {&EAsta, &GAsta, &Kw, &Bw, &N1, &V1, &M1, &N2, &V2, &M2})
+      v->Ridimensiona(0, na);
+    TipoAsta.Ridimensiona(0, na);
+    CodVincolo.Ridimensiona(0, nn);
+    Estremi.Ridimensiona(0, na, 0, 2);
+    SezAsta.Ridimensiona(0, na);
+    Gdl.Ridimensiona(0, nn, 0, 3);
+    Tratti.Ridimensiona(0, na, 0, 2);
+    CarAste.Ridimensiona(0, na, 0, 2);
+    CarNodi.Ridimensiona(0, nn, 0, 3);
+    Molle.Ridimensiona(0, nn, 0, 3);
+  }
+  void Asta(int m, const char* tipo, int i, int j, int s, double E) {
+    TipoAsta(m) = tipo;
+    Estremi(m, 1) = i;
+    Estremi(m, 2) = j;
+    SezAsta(m) = s;
+    EAsta(m) = E;
+    GAsta(m) = 0.45 * E;
+  }
+  void Sollecitazioni(bool DefTag, int AsteTrattiRigidi) {
+    SollecitazioniAste(DefTag, AsteTrattiRigidi, NAste, X, Y, A, AChi, I, EAsta, GAsta, TipoAsta,
+                       Estremi, SezAsta, Kw, Bw, Tratti, Gdl, CarAste, CarNodi, Spost, N1, V1, M1,
+                       N2, V2, M2);
+  }
+  double Lunghezza(int m) const {
+    const int i = Estremi(m, 1), j = Estremi(m, 2);
+    return std::hypot(X(j) - X(i), Y(j) - Y(i));
+  }
+};
+
+// Portal with a braced bay: fixed foot 1, column 1-2 (T), beam 2-3 (TR, rigid ends) on one
+// traverso, column 3-4 (C1, hinged at 3) on a foot with springs in x and rotation, brace
+// 1-3 (P); a spring in x at node 3. Nodal loads, one of them on a restrained component, and
+// member loads on three members.
+Modello PortaleCaricato() {
+  Modello md(4, 4, 2);
+  const double xy[4][2] = {{0, 0}, {0, 3}, {5, 3}, {5, 0}};
+  const char* cod[4] = {"111", "000", "C00", "C1C"};
+  for (int n = 1; n <= 4; ++n) {
+    md.X(n) = xy[n - 1][0];
+    md.Y(n) = xy[n - 1][1];
+    md.CodVincolo(n) = cod[n - 1];
+  }
+  md.A(1) = 0.09, md.AChi(1) = 0.075, md.I(1) = 0.000675;
+  md.A(2) = 0.12, md.AChi(2) = 0.1, md.I(2) = 0.0016;
+  md.Asta(1, "T", 1, 2, 1, 3e7);
+  md.Asta(2, "TR", 2, 3, 2, 3e7);
+  md.Asta(3, "C1", 3, 4, 1, 2.5e7);
+  md.Asta(4, "P", 1, 3, 1, 2e8);
+  md.Tratti(2, 1) = 0.2;
+  md.Tratti(2, 2) = 0.3;
+  md.Molle(3, 1) = 700;
+  md.Molle(4, 1) = 500;
+  md.Molle(4, 3) = 300;
+  md.CarNodi(2, 1) = 10;
+  md.CarNodi(3, 2) = -15;
+  md.CarNodi(4, 3) = 2;
+  md.CarNodi(1, 2) = -7;  // on a restrained component: straight to the support
+  md.CarAste(1, 1) = 3;
+  md.CarAste(2, 2) = -20;
+  md.CarAste(4, 1) = 1;
+  md.CarAste(4, 2) = -0.5;
+  return md;
+}
+
+struct Soluzione {
+  int NGdlT, NGdl, Banda;
+  std::vector<double> u;  // by equation - 1
+};
+
+// Numbers, assembles (members by type and springs), forms the loads and solves densely from
+// the assembled blocks, then by static condensation, compares the two and leaves the
+// displacements in md.Spost.
+Soluzione Risolvi(Modello& md, bool DefTag, int trattiRigidi) {
+  Array<std::string>& tipo = md.TipoAsta;
+  Array<int> gruppi(0, 3);
+  gruppi(1) = 2;
+  gruppi(2) = 3;
+  Array<PiedeTelaio> piedi(0, 0);
+  Soluzione s;
+  int nte;
+  NumeraGdl(md.NNodi, md.NAste, 1, tipo, md.Estremi, md.CodVincolo, gruppi, md.Gdl, s.NGdlT, s.NGdl,
+            s.Banda, piedi, false, 0, nte);
+  const int nr = s.NGdlT, na = s.NGdl - nr;
+  Matrice KTT(0, nr, 0, nr), KTA(0, nr, 0, na), KAA(0, na, 0, s.Banda);
+  Matrice Rot(0, 6, 0, 6), K(0, 6, 0, 6);
+  Array<int> nodi(0, 2);
+  for (int m = 1; m <= md.NAste; ++m) {
+    const int i = md.Estremi(m, 1), j = md.Estremi(m, 2), sz = md.SezAsta(m);
+    double L, sn, cs;
+    const double Sl = trattiRigidi ? md.Tratti(m, 1) : 0, Tl = trattiRigidi ? md.Tratti(m, 2) : 0;
+    RigidezzaTipoAsta(tipo(m), DefTag, md.X(i), md.X(j), md.Y(i), md.Y(j), md.A(sz), md.AChi(sz),
+                      md.I(sz), 1000 * md.Kw(m), md.Bw(m), Sl, Tl, md.EAsta(m), md.GAsta(m), L, sn,
+                      cs, Rot, K);
+    nodi(1) = i;
+    nodi(2) = j;
+    AssemblaRigidezza(2, nodi, md.Gdl, K, nr, s.Banda, KTT, KTA, KAA);
+  }
+  AssemblaVincoliElastici(md.NNodi, md.Gdl, md.Molle, nr, s.Banda, KTT, KTA, KAA);
+  md.Spost.Ridimensiona(0, s.NGdl);
+  FormaCarichi(trattiRigidi, md.NNodi, md.NAste, md.X, md.Y, md.A, md.I, 3e7, tipo, md.Estremi,
+               md.SezAsta, md.Kw, md.Bw, md.Tratti, md.Gdl, md.CarAste, md.CarNodi, md.Spost);
+
+  // Dense solve of the full symmetric matrix rebuilt from the blocks.
+  prova::Piena P(s.NGdl, std::vector<double>(s.NGdl, 0.0));
+  for (int a = 1; a <= s.NGdl; ++a)
+    for (int b = a; b <= s.NGdl; ++b) {
+      double t = 0;
+      if (b <= nr)
+        t = KTT(a, b);
+      else if (a <= nr)
+        t = KTA(a, b - nr);
+      else if (b - a < s.Banda)
+        t = KAA(a - nr, b - a + 1);
+      P[a - 1][b - 1] = P[b - 1][a - 1] = t;
+    }
+  std::vector<double> carichi(s.NGdl);
+  for (int e = 1; e <= s.NGdl; ++e) carichi[e - 1] = md.Spost(e);
+  s.u = prova::RisolviPiena(P, carichi);
+
+  // The same system by static condensation.
+  Vettore B = md.Spost;
+  TriangK2(KTT, KTA, KAA, s.Banda, 0);
+  RisolveK2(KTT, KTA, KAA, s.Banda, 0, B);
+  for (int e = 1; e <= s.NGdl; ++e) {
+    EXPECT_NEAR(B(e), s.u[e - 1], 1e-9 * (1 + std::fabs(s.u[e - 1]))) << e;
+    md.Spost(e) = B(e);
+  }
+  return s;
+}
+
+TEST(SollecitazioniAste, SolvedFrameLeavesOnlySupportAndSpringActions) {
+  for (bool DefTag : {false, true}) {
+    SCOPED_TRACE(DefTag ? "shear" : "no shear");
+    Modello md = PortaleCaricato();
+    const Modello applicato = md;
+    const Soluzione s = Risolvi(md, DefTag, 1);
+    ASSERT_EQ(s.NGdlT, 1);
+    md.Sollecitazioni(DefTag, 1);
+
+    // Free components keep only their spring's force; the traverso only as a whole.
+    const double tol = 1e-9;
+    for (int n = 1; n <= md.NNodi; ++n)
+      for (int k = 1; k <= 3; ++k) {
+        const int e = md.Gdl(n, k);
+        if (e == 0 || e <= s.NGdlT) continue;
+        EXPECT_NEAR(md.CarNodi(n, k), md.Molle(n, k) * md.Spost(e), tol) << n << "," << k;
+      }
+    EXPECT_NEAR(md.CarNodi(2, 1) + md.CarNodi(3, 1), 700 * md.Spost(1), tol);
+    EXPECT_GT(std::fabs(md.CarNodi(2, 1)), 1.0);  // the beam carries axial force between them
+
+    // The residuals (support and spring actions) balance the applied loads: forces and
+    // moment about the origin, member loads as resultants at their midpoints.
+    double P[3] = {0, 0, 0}, R[3] = {0, 0, 0};
+    for (int n = 1; n <= md.NNodi; ++n) {
+      const double x = md.X(n), y = md.Y(n);
+      P[0] += applicato.CarNodi(n, 1);
+      P[1] += applicato.CarNodi(n, 2);
+      P[2] += applicato.CarNodi(n, 3) + x * applicato.CarNodi(n, 2) - y * applicato.CarNodi(n, 1);
+      R[0] += md.CarNodi(n, 1);
+      R[1] += md.CarNodi(n, 2);
+      R[2] += md.CarNodi(n, 3) + x * md.CarNodi(n, 2) - y * md.CarNodi(n, 1);
+    }
+    for (int m = 1; m <= md.NAste; ++m) {
+      const int i = md.Estremi(m, 1), j = md.Estremi(m, 2);
+      const double L = md.Lunghezza(m), xm = (md.X(i) + md.X(j)) / 2, ym = (md.Y(i) + md.Y(j)) / 2;
+      const double qx = md.CarAste(m, 1) * L, qy = md.CarAste(m, 2) * L;
+      P[0] += qx;
+      P[1] += qy;
+      P[2] += xm * qy - ym * qx;
+    }
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(R[c], P[c], 1e-9) << c;
+
+    // Each member in equilibrium under its own end forces and load, in the beam convention:
+    // N2 - N1 = -qa·L, V2 - V1 = qt·L, M2 - M1 = V1·L + qt·L²/2.
+    for (int m = 1; m <= md.NAste; ++m) {
+      const int i = md.Estremi(m, 1), j = md.Estremi(m, 2);
+      const double L = md.Lunghezza(m), c = (md.X(j) - md.X(i)) / L, sn = (md.Y(j) - md.Y(i)) / L;
+      const double qa = c * md.CarAste(m, 1) + sn * md.CarAste(m, 2);
+      const double qt = c * md.CarAste(m, 2) - sn * md.CarAste(m, 1);
+      EXPECT_NEAR(md.N2(m) - md.N1(m), -qa * L, 1e-9) << m;
+      EXPECT_NEAR(md.V2(m) - md.V1(m), qt * L, 1e-9) << m;
+      EXPECT_NEAR(md.M2(m) - md.M1(m), md.V1(m) * L + qt * L * L / 2, 1e-9) << m;
+    }
+    // The hinge of C1 at node 3 and the pin-ended brace carry no end moment.
+    EXPECT_NEAR(md.M1(3), 0.0, 1e-9);
+    EXPECT_NEAR(md.M1(4), 0.0, 1e-12);
+    EXPECT_NEAR(md.M2(4), 0.0, 1e-12);
+  }
+}
+
+// One horizontal member of length L from node 1 to node 2, section A, I, modulus E.
+Modello Mensola(double L, double angolo = 0) {
+  Modello md(2, 2, 1);
+  md.X(2) = L * std::cos(angolo);
+  md.Y(2) = L * std::sin(angolo);
+  md.A(1) = 0.02;
+  md.AChi(1) = 0.02 / 1.2;
+  md.I(1) = 3e-4;
+  md.Asta(1, "T", 1, 2, 1, 2e8);
+  md.Asta(2, "Q8", 1, 2, 1, 2e8);
+  md.CodVincolo(1) = "111";
+  md.CodVincolo(2) = "000";
+  int e = 0;
+  for (int k = 1; k <= 3; ++k) md.Gdl(2, k) = ++e;
+  md.Spost.Ridimensiona(0, 3);
+  return md;
+}
+
+TEST(SollecitazioniAste, ClosedFormMembers) {
+  const double L = 4, E = 2e8, A = 0.02, I = 3e-4, P = 12, w = 9, delta = 1e-4;
+  {
+    // Cantilever with a tip load -P: exact end displacements give exact forces.
+    Modello md = Mensola(L);
+    md.Spost(2) = -P * L * L * L / (3 * E * I);
+    md.Spost(3) = -P * L * L / (2 * E * I);
+    md.CarNodi(2, 2) = -P;
+    md.N1(2) = md.M2(2) = 99;  // the Q8 member's results stay as they were
+    md.Sollecitazioni(false, 0);
+    EXPECT_NEAR(md.N1(1), 0, 1e-9);
+    EXPECT_NEAR(md.N2(1), 0, 1e-9);
+    EXPECT_NEAR(md.V1(1), P, 1e-9);
+    EXPECT_NEAR(md.V2(1), P, 1e-9);
+    EXPECT_NEAR(md.M1(1), -P * L, 1e-9);
+    EXPECT_NEAR(md.M2(1), 0, 1e-9);
+    for (int k = 1; k <= 3; ++k) EXPECT_NEAR(md.CarNodi(2, k), 0, 1e-9);
+    EXPECT_NEAR(md.CarNodi(1, 1), 0, 1e-9);
+    EXPECT_NEAR(md.CarNodi(1, 2), -P, 1e-9);  // what the frame passes to its support
+    EXPECT_NEAR(md.CarNodi(1, 3), -P * L, 1e-9);
+    EXPECT_EQ(md.N1(2), 99);
+    EXPECT_EQ(md.M2(2), 99);
+  }
+  {
+    // Both ends fixed under a downward load w.
+    Modello md = Mensola(L);
+    md.Gdl(2, 1) = md.Gdl(2, 2) = md.Gdl(2, 3) = 0;
+    md.CarAste(1, 2) = -w;
+    md.CarAste(2, 2) = -w;  // on the Q8 member: ignored
+    md.Sollecitazioni(false, 0);
+    EXPECT_NEAR(md.V1(1), w * L / 2, 1e-9);
+    EXPECT_NEAR(md.M1(1), -w * L * L / 12, 1e-9);
+    EXPECT_NEAR(md.V2(1), -w * L / 2, 1e-9);
+    EXPECT_NEAR(md.M2(1), -w * L * L / 12, 1e-9);
+    EXPECT_NEAR(md.N1(1), 0, 1e-12);
+    EXPECT_NEAR(md.N2(1), 0, 1e-12);
+    EXPECT_NEAR(md.CarNodi(1, 1), 0, 1e-12);
+    EXPECT_NEAR(md.CarNodi(1, 2), -w * L / 2, 1e-9);
+    EXPECT_NEAR(md.CarNodi(1, 3), -w * L * L / 12, 1e-9);
+    EXPECT_NEAR(md.CarNodi(2, 2), -w * L / 2, 1e-9);
+    EXPECT_NEAR(md.CarNodi(2, 3), w * L * L / 12, 1e-9);
+  }
+  {
+    // Inclined bar pulled along its axis by delta at end 2: pure tension, also with shear.
+    for (bool DefTag : {false, true}) {
+      Modello md = Mensola(5, std::atan2(4.0, 3.0));
+      md.Spost(1) = 0.6 * delta;
+      md.Spost(2) = 0.8 * delta;
+      md.Sollecitazioni(DefTag, 0);
+      EXPECT_NEAR(md.N1(1), E * A * delta / 5, 1e-9);
+      EXPECT_NEAR(md.N2(1), E * A * delta / 5, 1e-9);
+      for (double r : {md.V1(1), md.M1(1), md.V2(1), md.M2(1)}) EXPECT_NEAR(r, 0, 1e-9);
+      EXPECT_NEAR(md.CarNodi(2, 1), -0.6 * E * A * delta / 5, 1e-9);
+      EXPECT_NEAR(md.CarNodi(2, 2), -0.8 * E * A * delta / 5, 1e-9);
+    }
+  }
+}
+
+TEST(SollecitazioniAste, RefusesWhatWouldIndexOutsideItsTables) {
+  auto attende = [](Modello md, const std::string& testo) {
+    try {
+      md.Sollecitazioni(false, 0);
+      ADD_FAILURE() << "no error for: " << testo;
+    } catch (const ErroreFatale& e) {
+      EXPECT_EQ(e.Testo(), testo);
+    }
+  };
+  const std::string fuori =
+      "ERRORE 2 in SollecitazioniAste - nodo o sezione di un'asta fuori dai limiti delle tabelle";
+  Modello md = Mensola(4);
+  md.Estremi(1, 2) = 3;
+  attende(md, fuori);
+  md.Estremi(1, 2) = 0;
+  attende(md, fuori);
+  md = Mensola(4);
+  md.SezAsta(1) = 2;
+  attende(md, fuori);
+  md = Mensola(4);
+  md.Gdl(2, 3) = 4;
+  attende(md, "ERRORE 3 in SollecitazioniAste - numero di equazione fuori dai limiti di Spost");
+  md = Mensola(4);
+  md.TipoAsta(1) = "X";
+  attende(md, "ERRORE 4 in SollecitazioniAste - tipo di asta senza rigidezza");
+  md = Mensola(4);
+  md.N1.Ridimensiona(0, 1);
+  attende(md, "ERRORE 1 in SollecitazioniAste - tabelle delle aste insufficienti");
+}
+
+}  // namespace
+}  // namespace qx
