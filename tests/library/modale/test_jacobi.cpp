@@ -46,10 +46,10 @@ TEST(Jacobi, DueGradiMasseUnitarieVettoreOMatrice) {
     Risultato r = Risolvi(K, M, 2);
     EXPECT_NEAR(r.w2(1), 1, 1e-12);
     EXPECT_NEAR(r.w2(2), 3, 1e-12);
-    EXPECT_NEAR(std::fabs(r.phi(1, 1)), h, 1e-12);
-    EXPECT_NEAR(r.phi(2, 1), r.phi(1, 1), 1e-12);
-    EXPECT_NEAR(std::fabs(r.phi(1, 2)), h, 1e-12);
-    EXPECT_NEAR(r.phi(2, 2), -r.phi(1, 2), 1e-12);
+    EXPECT_NEAR(r.phi(1, 1), h, 1e-15);
+    EXPECT_NEAR(r.phi(2, 1), h, 1e-15);
+    EXPECT_NEAR(r.phi(1, 2), h, 1e-15);
+    EXPECT_NEAR(r.phi(2, 2), -h, 1e-15);
   }
 }
 
@@ -92,10 +92,9 @@ TEST(Jacobi, TelaioTrePiani) {
                                {0, 0.186893, 0.103718, -0.233052},
                                {0, 0.233052, -0.186893, 0.103718}};
   for (int j = 1; j <= 3; ++j) {
-    const double segno = r.phi(1, j) > 0 ? 1 : -1;
     double massa = 0;
     for (int i = 1; i <= 3; ++i) {
-      EXPECT_NEAR(segno * r.phi(i, j), atteso[i][j], 1e-6);
+      EXPECT_NEAR(r.phi(i, j), atteso[i][j], 1e-6);
       massa += 10 * r.phi(i, j) * r.phi(i, j);
     }
     EXPECT_NEAR(massa, 1, 1e-12);
