@@ -182,3 +182,16 @@ TEST(ErroriGen, FineDeiDatiESchemi) {
   ASSERT_NE(nota, e.righe.end());
   EXPECT_EQ(*(nota + 1), "- trascurando la deformazione a taglio delle aste su suolo alla Winkler");
 }
+
+// Every example data file runs to its normal end.
+TEST(EsempiGen, OgniEsempioSiCalcola) {
+  for (const char* nome : {"portale.dat", "telaio_multipiano.dat", "molle_winkler.dat"}) {
+    SCOPED_TRACE(nome);
+    const Esito e = EseguiFile(std::string("../../../examples/") + nome);
+    EXPECT_TRUE(e.ok);
+    EXPECT_TRUE(e.msg.voci.empty());
+    EXPECT_EQ(std::count(e.righe.begin(), e.righe.end(), "SQUILIBRIO NEI NODI"), 0);
+    EXPECT_EQ(std::count(e.righe.begin(), e.righe.end(), "Il calcolo e' stato eseguito :"),
+              std::string(nome) == "telaio_multipiano.dat" ? 3 : 1);
+  }
+}
