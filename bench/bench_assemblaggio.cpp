@@ -180,8 +180,9 @@ int main() {
       tAss.push_back(Secondi(a, Orologio::now()));
       nuove = allocazioni.load() - prima;
     }
-    std::printf("forma e assembla %s: %9.3f ms  (%ld allocazioni nel ciclo delle aste)\n",
-                DefTag ? "(con taglio)" : "(senza taglio)", 1e3 * Mediana(tAss), nuove);
+    std::printf("%-31s%9.3f ms  (%ld allocazioni nel ciclo delle aste)\n",
+                DefTag ? "forma e assembla, con taglio:" : "forma e assembla, senza taglio:",
+                1e3 * Mediana(tAss), nuove);
   }
 
   // Assembly alone, one member matrix reused, to separate it from the forming.
@@ -224,17 +225,20 @@ int main() {
   Vettore N1(0, t.NAste), V1(0, t.NAste), M1(0, t.NAste), N2(0, t.NAste), V2(0, t.NAste),
       M2(0, t.NAste);
   Matrice residui = t.CarNodi;
+  const long primaSoll = allocazioni.load();
   const auto a = Orologio::now();
   SollecitazioniAste(false, 0, t.NAste, t.X, t.Y, t.A, t.AChi, t.I, t.EAsta, t.GAsta, t.TipoAsta,
                      t.Estremi, t.SezAsta, t.Kw, t.Bw, t.Tratti, t.Gdl, t.CarAste, residui, B, N1,
                      V1, M1, N2, V2, M2);
   const double tSoll = Secondi(a, Orologio::now());
+  const long allocSoll = allocazioni.load() - primaSoll;
   double massimo = 0, taglioBase = 0;
   for (int n = 1; n <= t.NNodi; ++n)
     for (int k = 2; k <= 3; ++k)
       if (t.Gdl(n, k) != 0) massimo = std::max(massimo, std::fabs(residui(n, k)));
   for (int f = 0; f < Telaio::kFile; ++f) taglioBase += residui(Telaio::Nodo(0, f), 1);
-  std::printf("SollecitazioniAste:            %9.3f ms\n", 1e3 * tSoll);
+  std::printf("SollecitazioniAste:            %9.3f ms  (%ld allocazioni in tutto)\n", 1e3 * tSoll,
+              allocSoll);
   std::printf("residuo massimo ai gdl liberi: %.3g; taglio alla base %.6g (carichi %.6g)\n",
               massimo, taglioBase, 10.0 * Telaio::kPiani);
   return 0;
