@@ -159,6 +159,28 @@ TEST(AssemblaRigidezza, FreeMemberFillsTwentyOneTerms) {
     for (int j = i; j <= 3; ++j) EXPECT_EQ(c.Termine(i, j), K(i + 3, j + 3));
 }
 
+TEST(AssemblaRigidezza, ElementOfThreeNodesNodeByNode) {
+  // Nodes 3, 1, 2 of an element; node 2 partly restrained, node 1 on the retained equation.
+  Array<int> gdl(0, 3, 0, 3), nodi(0, 3);
+  const int eq[3][3] = {{1, 2, 3}, {0, 4, 0}, {5, 6, 7}};
+  for (int n = 1; n <= 3; ++n)
+    for (int k = 1; k <= 3; ++k) gdl(n, k) = eq[n - 1][k - 1];
+  nodi(1) = 3;
+  nodi(2) = 1;
+  nodi(3) = 2;
+  Matrice K(1, 9, 1, 9);
+  for (int r = 1; r <= 9; ++r)
+    for (int s = 1; s <= 9; ++s) K(r, s) = 1 + r * s + (r == s ? 50 : 0);
+  Blocchi b(1, 7, 7);
+  AssemblaRigidezza(3, nodi, gdl, K, 1, 7, b.KTT, b.KTA, b.KAA);
+  prova::Piena P(7, std::vector<double>(7, 0.0));
+  prova::AggiungiPiena(P, gdl, {3, 1, 2}, K);
+  for (int i = 1; i <= 7; ++i)
+    for (int j = i; j <= 7; ++j) EXPECT_EQ(b.Termine(i, j), P[i - 1][j - 1]) << i << "," << j;
+  EXPECT_EQ(b.KTT(1, 1), K(4, 4));
+  EXPECT_EQ(b.KAA(4 - 1, 1), K(8, 8));
+}
+
 TEST(AssemblaTermine, UpperTriangleAndBand) {
   Blocchi b(2, 6, 3);
   AssemblaTermine(5, 3, 1.0, 2, 3, b.KTT, b.KTA, b.KAA);

@@ -294,6 +294,30 @@ TEST(SollecitazioniAste, ClosedFormMembers) {
       EXPECT_NEAR(md.CarNodi(2, 2), -0.8 * E * A * delta / 5, 1e-9);
     }
   }
+  {
+    // Inclined free beam on Winkler soil under a uniform transverse load qt: it settles
+    // uniformly by qt / (k·Bw) without bending, so every end force vanishes.
+    const double c = 0.8, sn = 0.6, qt = -40, k = 5000, bw = 0.8;
+    Modello md = Mensola(5, std::atan2(sn, c));
+    md.TipoAsta(1) = "W";
+    md.Kw(1) = k / 1000;
+    md.Bw(1) = bw;
+    md.Spost.Ridimensiona(0, 6);
+    for (int n = 1; n <= 2; ++n)
+      for (int j = 1; j <= 3; ++j) md.Gdl(n, j) = 3 * (n - 1) + j;
+    md.CarAste(1, 1) = -sn * qt;
+    md.CarAste(1, 2) = c * qt;
+    const double delta = qt / (k * bw);
+    for (int n = 0; n < 2; ++n) {
+      md.Spost(3 * n + 1) = -sn * delta;
+      md.Spost(3 * n + 2) = c * delta;
+    }
+    md.Sollecitazioni(false, 0);
+    for (double r : {md.N1(1), md.V1(1), md.M1(1), md.N2(1), md.V2(1), md.M2(1)})
+      EXPECT_NEAR(r, 0, 1e-9);
+    for (int n = 1; n <= 2; ++n)
+      for (int j = 1; j <= 3; ++j) EXPECT_NEAR(md.CarNodi(n, j), 0, 1e-9);
+  }
 }
 
 TEST(SollecitazioniAste, RefusesWhatWouldIndexOutsideItsTables) {
