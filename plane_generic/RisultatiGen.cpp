@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "library/formato/FormattaNumero.h"
 
@@ -47,10 +48,11 @@ void StampaSpostamenti(FileUscita& out, int NNodi, const Array<int>& Gdl, const 
   out.Riga();
   std::string riga;
   for (int i = 1; i <= NNodi; ++i) {
-    riga = FormattaNumero("###       ", i);
-    riga += FormattaNumero("#####.###   ", 1000 * Componente(Gdl, Spost, i, 1));
-    riga += FormattaNumero("#####.###   ", 1000 * Componente(Gdl, Spost, i, 2));
-    riga += FormattaNumero("#####.###", 1000 * Componente(Gdl, Spost, i, 3));
+    riga.clear();
+    FormattaNumero(riga, "###       ", i);
+    FormattaNumero(riga, "#####.###   ", 1000 * Componente(Gdl, Spost, i, 1));
+    FormattaNumero(riga, "#####.###   ", 1000 * Componente(Gdl, Spost, i, 2));
+    FormattaNumero(riga, "#####.###", 1000 * Componente(Gdl, Spost, i, 3));
     out.Riga(riga);
   }
 }
@@ -65,8 +67,9 @@ void StampaAzioniAste(FileUscita& out, bool SistInt, const Unita& u, int NAste,
   out.Riga();
   std::string riga;
   for (int m = 1; m <= NAste; ++m) {
-    riga = FormattaNumero("###   ", m);
-    for (int q = 0; q < 6; ++q) riga += FormattaNumero(u.P, (*az[q])(m));
+    riga.clear();
+    FormattaNumero(riga, "###   ", m);
+    for (int q = 0; q < 6; ++q) FormattaNumero(riga, u.P, (*az[q])(m));
     out.Riga(riga);
   }
 }
@@ -87,11 +90,12 @@ void StampaVincoliElastici(FileUscita& out, const Unita& u, int NNodi,
       out.Riga();
       primo = false;
     }
-    riga = FormattaNumero("###  ", i);
+    riga.clear();
+    FormattaNumero(riga, "###  ", i);
     for (int k = 1; k <= 3; ++k) {
       if (Carattere(codice, k) == 'C') {
         const double f = CostElastiche(i, k) * Componente(Gdl, Spost, i, k);
-        riga += FormattaNumero(u.P2, f);
+        FormattaNumero(riga, u.P2, f);
         AzioniNodi(i, k) -= f;
       } else {
         riga += kMancante;
@@ -120,11 +124,12 @@ bool StampaVincoliEsterni(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
         out.Riga();
         primo = false;
       }
-      riga = FormattaNumero("###  ", i);
+      riga.clear();
+      FormattaNumero(riga, "###  ", i);
     }
     for (int k = 1; k <= 3; ++k) {
       if (Carattere(codice, k) == '1') {
-        riga += FormattaNumero(u.P2, AzioniNodi(i, k));
+        FormattaNumero(riga, u.P2, AzioniNodi(i, k));
         AzioniNodi(i, k) = 0;
       } else {
         if (vincolato) riga += kMancante;
@@ -152,15 +157,19 @@ void StampaSquilibrioNodi(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
       alcuno = alcuno || squilibrato[k];
     }
     if (!alcuno) continue;
-    riga = FormattaNumero("###  ", i);
+    riga.clear();
+    FormattaNumero(riga, "###  ", i);
     for (int k = 1; k <= 3; ++k)
-      riga += squilibrato[k] ? FormattaNumero(u.P2, AzioniNodi(i, k)) : std::string(kMancante);
+      if (squilibrato[k])
+        FormattaNumero(riga, u.P2, AzioniNodi(i, k));
+      else
+        riga += kMancante;
     out.Riga(riga);
   }
 }
 
 void StampaTraversi(FileUscita& out, bool SistInt, const Unita& u, int NNodi, int NTraversi,
-                    const Array<int>& GruppiTraversi, const Array<int>& Gdl,
+                    int NGdlT, const Array<int>& GruppiTraversi, const Array<int>& Gdl,
                     const Matrice& AzioniNodi) {
   Vuote(out, 3);
   out.Riga("AZIONI SUI VINCOLI MUTUI (TRAVERSI ORIZZONTALI)");
@@ -183,23 +192,43 @@ void StampaTraversi(FileUscita& out, bool SistInt, const Unita& u, int NNodi, in
     riga += SistInt ? "   nodo   Fx (kN)" : "   nodo   Fx (t) ";
   out.Riga(riga);
   out.Riga();
+  // The nodes of each traverso equation in ascending node number (a counting sort).
+  const int nEq = std::max(NGdlT, 0);
+  std::vector<int> inizio(static_cast<std::size_t>(nEq) + 2, 0), nodi;
+  for (int i = 1; i <= NNodi; ++i) {
+    const int e = Gdl(i, 1);
+    if (e >= 1 && e <= nEq) ++inizio[static_cast<std::size_t>(e) + 1];
+  }
+  for (int e = 1; e <= nEq + 1; ++e)
+    inizio[static_cast<std::size_t>(e)] += inizio[static_cast<std::size_t>(e) - 1];
+  nodi.resize(static_cast<std::size_t>(inizio[static_cast<std::size_t>(nEq) + 1]));
+  {
+    std::vector<int> pos(inizio.begin(), inizio.end() - 1);
+    for (int i = 1; i <= NNodi; ++i) {
+      const int e = Gdl(i, 1);
+      if (e >= 1 && e <= nEq)
+        nodi[static_cast<std::size_t>(pos[static_cast<std::size_t>(e)]++)] = i;
+    }
+  }
   for (int g = 1; g <= NTraversi; ++g) {
-    riga = FormattaNumero("  ###      ", g);
+    riga.clear();
+    FormattaNumero(riga, "  ###      ", g);
     double somma = 0;
     const int f = primoNodo[static_cast<std::size_t>(g)];
     const int e = f != 0 ? Gdl(f, 1) : 0;
-    if (e != 0) {
+    if (e >= 1 && e <= nEq) {
       int contatore = 0;
-      for (int i = 1; i <= NNodi; ++i) {
-        if (Gdl(i, 1) != e) continue;
+      for (int q = inizio[static_cast<std::size_t>(e)]; q < inizio[static_cast<std::size_t>(e) + 1];
+           ++q) {
+        const int i = nodi[static_cast<std::size_t>(q)];
         if (++contatore == 5) {
           out.Riga(riga);
           riga = "           ";
           contatore = 1;
         }
         somma += AzioniNodi(i, 1);
-        riga += FormattaNumero("###", i);
-        riga += FormattaNumero(u.PTrav, AzioniNodi(i, 1));
+        FormattaNumero(riga, "###", i);
+        FormattaNumero(riga, u.PTrav, AzioniNodi(i, 1));
       }
     }
     out.Riga(riga);
@@ -227,7 +256,7 @@ void StampaRisultatiGen(FileUscita& out, bool SistInt, int Caso, int NNodi, int 
   if (StampaVincoliEsterni(out, u, NNodi, NGdlT, CodVincolo, Gdl, AzioniNodi))
     StampaSquilibrioNodi(out, u, NNodi, NGdlT, Gdl, AzioniNodi);
   if (NTraversi > 0)
-    StampaTraversi(out, SistInt, u, NNodi, NTraversi, GruppiTraversi, Gdl, AzioniNodi);
+    StampaTraversi(out, SistInt, u, NNodi, NTraversi, NGdlT, GruppiTraversi, Gdl, AzioniNodi);
 }
 
 void ScriviRisultatiGen(TabelleRisultati& Tab, const Matrice& Estremi, int NAste, const Vettore& M1,

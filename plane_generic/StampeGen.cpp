@@ -17,16 +17,17 @@ void StampaNodiGen(FileUscita& out, double NNodi, const Vettore& X, const Vettor
   out.Riga();
   std::string riga;
   for (int i = 1; i <= NNodi; ++i) {
-    riga = FormattaNumero("###    ", i);
-    riga += FormattaNumero("#####.##    ", X(i));
-    riga += FormattaNumero("#####.##       ", Y(i));
+    riga.clear();
+    FormattaNumero(riga, "###    ", i);
+    FormattaNumero(riga, "#####.##    ", X(i));
+    FormattaNumero(riga, "#####.##       ", Y(i));
     riga += CodVincolo(i);
     riga += "  ";
     if (VincoliElastici != 0) {
       for (int k = 1; k <= 3; ++k) {
         const double c = CostElastiche(i, k);
         if (c != 0)
-          riga += FormattaNumero(" ##.####^^^^", c);
+          FormattaNumero(riga, " ##.####^^^^", c);
         else
           riga += "       -    ";
       }
@@ -62,36 +63,42 @@ void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, int AsteWinkler,
   for (int c = 1; c <= NAste; ++c) {
     const int s = static_cast<int>(InteroPari(SezAsta(c)));
     const std::string& t = TipoAsta(c);
-    riga = FormattaNumero("###     ", c);
+    riga.clear();
+    FormattaNumero(riga, "###     ", c);
     riga += t;
     riga += t.size() != 2 ? "  " : " ";
     const int estremi = t == "Q8" ? 8 : 2;
-    for (int k = 1; k <= estremi; ++k) riga += FormattaNumero(" ###", Estremi(c, k));
+    for (int k = 1; k <= estremi; ++k) FormattaNumero(riga, " ###", Estremi(c, k));
     riga += "    ";
     riga += FormaSez(s);
     riga += "  ";
     if (FormaSez(s) == "R") {
-      riga += FormattaNumero(" ##.## ", B(s));
-      riga += FormattaNumero("##.##", H(s));
+      FormattaNumero(riga, " ##.## ", B(s));
+      FormattaNumero(riga, "##.##", H(s));
     } else {
       riga += "  ----  ----";
     }
-    riga += FormattaNumero(" ###.####", A(s));
+    FormattaNumero(riga, " ###.####", A(s));
     const bool winkler = !t.empty() && t.front() == 'W';
-    if (DefTag) riga += winkler ? std::string("    ---- ") : FormattaNumero(" ###.####", AChi(s));
-    riga += FormattaNumero(" ###.######", I(s));
+    if (DefTag) {
+      if (winkler)
+        riga += "    ---- ";
+      else
+        FormattaNumero(riga, " ###.####", AChi(s));
+    }
+    FormattaNumero(riga, " ###.######", I(s));
     if (AsteWinkler == 1) {
       if (winkler) {
-        riga += FormattaNumero(" ##.##  ", Bw(c));
-        riga += FormattaNumero(SistInt ? "###.#" : "##.##", Kw(c));
+        FormattaNumero(riga, " ##.##  ", Bw(c));
+        FormattaNumero(riga, SistInt ? "###.#" : "##.##", Kw(c));
       } else {
         riga += "  ----   ----";
       }
     }
     if (AsteTrattiRigidi == 1) {
       if (!t.empty() && t.back() == 'R') {
-        riga += FormattaNumero(" ##.##  ", Tratti(c, 1));
-        riga += FormattaNumero("##.##", Tratti(c, 2));
+        FormattaNumero(riga, " ##.##  ", Tratti(c, 1));
+        FormattaNumero(riga, "##.##", Tratti(c, 2));
       } else {
         riga += "  ----   ----";
       }
@@ -112,8 +119,9 @@ void StampaCarichiGen(FileUscita& out, bool SistInt, double NNodi, double NAste,
     out.Riga();
     for (int i = 1; i <= NNodi; ++i) {
       if (CarNodi(i, 1) == 0 && CarNodi(i, 2) == 0 && CarNodi(i, 3) == 0) continue;
-      riga = FormattaNumero("###  ", i);
-      for (int k = 1; k <= 3; ++k) riga += FormattaNumero(p, CarNodi(i, k));
+      riga.clear();
+      FormattaNumero(riga, "###  ", i);
+      for (int k = 1; k <= 3; ++k) FormattaNumero(riga, p, CarNodi(i, k));
       out.Riga(riga);
     }
     out.Riga();
@@ -126,9 +134,10 @@ void StampaCarichiGen(FileUscita& out, bool SistInt, double NNodi, double NAste,
     out.Riga();
     for (int m = 1; m <= NAste; ++m) {
       if (CarAste(m, 1) == 0 && CarAste(m, 2) == 0) continue;
-      riga = FormattaNumero("###  ", m);
-      riga += FormattaNumero(p, CarAste(m, 1));
-      riga += FormattaNumero(p, CarAste(m, 2));
+      riga.clear();
+      FormattaNumero(riga, "###  ", m);
+      FormattaNumero(riga, p, CarAste(m, 1));
+      FormattaNumero(riga, p, CarAste(m, 2));
       out.Riga(riga);
     }
   }
@@ -146,8 +155,9 @@ void StampaMasseGen(FileUscita& out, double NTraversi, const Vettore& Masse) {
   const int n = static_cast<int>(InteroPari(NTraversi));
   std::string riga;
   for (int t = 1; t <= n; ++t) {
-    riga = FormattaNumero("     ##    ", t);
-    riga += FormattaNumero("######.###", Masse(t));
+    riga.clear();
+    FormattaNumero(riga, "     ##    ", t);
+    FormattaNumero(riga, "######.###", Masse(t));
     out.Riga(riga);
   }
 }

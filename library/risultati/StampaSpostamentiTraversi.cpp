@@ -24,9 +24,10 @@ void StampaSpostamentiTraversi(FileUscita& out, int NPiani, int NTraversi, const
   out.Riga();
   std::string riga;
   for (int j = NTraversi; j >= 1; --j) {
-    riga = FormattaNumero("   ##          ", j);
-    riga += FormattaNumero("####.###         ", 1000 * SpostTrav(j));
-    if (relativi) riga += FormattaNumero("####.###", 1000 * SpostRelTrav(j));
+    riga.clear();
+    FormattaNumero(riga, "   ##          ", j);
+    FormattaNumero(riga, "####.###         ", 1000 * SpostTrav(j));
+    if (relativi) FormattaNumero(riga, "####.###", 1000 * SpostRelTrav(j));
     out.Riga(riga);
   }
 }

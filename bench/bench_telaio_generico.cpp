@@ -1,0 +1,176 @@
+// Timing and peak memory of the generic plane frame program on frames of S storeys x B bays
+// (3 m storeys, 5 m bays, fixed feet, one traverso per floor, a horizontal load per floor, a
+// uniform load on every beam), optionally with a modal scheme (10 t per floor) before the
+// static loads. Each case runs in a child process so that its peak memory is its own.
+//
+//   build/bench/bench_telaio_generico            every case
+//   build/bench/bench_telaio_generico S B [modi]  one case
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "library/base/Messaggi.h"
+#include "library/modale/AnalisiModale.h"
+#include "plane_generic/RisultatiGen.h"
+#include "plane_generic/StatoGen.h"
+
+using namespace qx;
+using Orologio = std::chrono::steady_clock;
+
+namespace {
+
+std::string GeneraTelaio(int piani, int campate, int modi) {
+  std::string t;
+  char b[128];
+  const int n = campate + 1, colonne = n * piani, travi = campate * piani;
+  auto riga = [&](const char* fmt, auto... v) {
+    std::snprintf(b, sizeof b, fmt, v...);
+    t += b;
+    t += '\n';
+  };
+  riga("DUVARU, Telaio di %d piani e %d campate", piani, campate);
+  riga("%d, %d, %d, 2", n * (piani + 1), colonne + travi, piani);
+  for (int f = 0; f <= piani; ++f)
+    for (int c = 0; c < n; ++c) riga("%d, %d, %s", 5 * c, 3 * f, f == 0 ? "111" : "000");
+  for (int f = 1; f <= piani; ++f) {
+    for (int c = 0; c < n; ++c) t += std::to_string(f * n + c + 1) + ", ";
+    t += "0\n";
+  }
+  t += "SISTINT\n30000\nR, 0.3, 0.5\nR, 0.3, 0.6\n";
+  for (int f = 0; f < piani; ++f)
+    for (int c = 0; c < n; ++c) riga("T, %d, %d, 1", f * n + c + 1, (f + 1) * n + c + 1);
+  for (int f = 1; f <= piani; ++f)
+    for (int c = 0; c < campate; ++c) riga("T, %d, %d, 2", f * n + c + 1, f * n + c + 2);
+  if (modi > 0) t += "M=" + std::to_string(modi) + ", ";
+  riga("%d, %d", piani, travi);
+  for (int f = 1; f <= piani; ++f) riga("%d, 10, 0, 0", f * n + 1);
+  for (int m = colonne + 1; m <= colonne + travi; ++m) riga("%d, 0, -30", m);
+  if (modi > 0) {
+    for (int f = 1; f <= piani; ++f) t += "10\n";
+    t += "3, 0.25, 3.5, B\n";
+  }
+  return t;
+}
+
+double Secondi(Orologio::time_point a, Orologio::time_point b) {
+  return std::chrono::duration<double>(b - a).count();
+}
+
+struct Misura {
+  double totale = 0, dati = 0, modello = 0, schemi = 0, jacobi = 0, stampa = 0;
+  int NGdl = 0, NGdlT = 0, Banda = 0;
+  long righe = 0;
+};
+
+// One run through the driver's steps, timed step by step; then the share of the
+// eigen-solution and of one results printout, timed again on the run's final state.
+Misura UnaCorsa(const std::string& fi, const std::string& fo, int modi) {
+  Misura r;
+  OpzioniCalcolo opz;
+  MessaggiRegistrati msg;
+  StatoGen st(opz, msg, '.');
+  const auto t0 = Orologio::now();
+  bool ok = ApriFileGen(st, fi, fo) && LeggiDatiGen(st);
+  if (ok) StampaDatiGen(st, fi);
+  const auto t1 = Orologio::now();
+  if (ok) FormaModelloGen(st);
+  const auto t2 = Orologio::now();
+  ok = ok && AnalizzaSchemiGen(st) && ChiudiFileGen(st);
+  const auto t3 = Orologio::now();
+  if (!ok) {
+    std::fprintf(stderr, "run failed: %s\n", msg.voci.empty() ? "" : msg.voci[0].testo.c_str());
+    std::exit(1);
+  }
+  r.dati = Secondi(t0, t1);
+  r.modello = Secondi(t1, t2);
+  r.schemi = Secondi(t2, t3);
+  r.totale = Secondi(t0, t3);
+  r.NGdl = st.NGdl;
+  r.NGdlT = st.NGdlT;
+  r.Banda = st.Banda;
+  if (modi > 0) {
+    const auto a = Orologio::now();
+    AnalisiModale(st.KCond, st.MasseCalc, st.nTrav, modi, st.Omega2, st.Autovettori, st.Periodi,
+                  st.Partecipazione, st.InerziaModale, st.MassaModale);
+    r.jacobi = Secondi(a, Orologio::now());
+  }
+  FileUscita nulla;
+  nulla.Apri("/dev/null");
+  Matrice az = st.CarNodi;
+  const auto a = Orologio::now();
+  StampaRisultatiGen(nulla, opz.SistInt, 0, st.nNodi, st.nAste, st.nTrav, st.NGdlT, st.CodVincolo,
+                     st.CostElastiche, st.GruppiTraversi, st.Gdl, st.Spost, st.M1, st.M2, st.V1,
+                     st.V2, st.N1, st.N2, az);
+  r.stampa = Secondi(a, Orologio::now());
+  std::ifstream f(fo);
+  r.righe = std::count(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>(), '\n');
+  return r;
+}
+
+void Caso(int piani, int campate, int modi) {
+  const std::string base = "/tmp/qx_bench_gen_" + std::to_string(::getpid());
+  const std::string fi = base + ".dat", fo = base + ".out";
+  std::ofstream(fi, std::ios::binary) << GeneraTelaio(piani, campate, modi);
+  int canale[2];
+  if (::pipe(canale) != 0) std::exit(1);
+  const pid_t figlio = ::fork();
+  if (figlio == 0) {
+    ::close(canale[0]);
+    Misura m = UnaCorsa(fi, fo, modi);
+    for (int k = 0; k < 2; ++k) {  // best of three
+      const Misura n = UnaCorsa(fi, fo, modi);
+      if (n.totale < m.totale) m = n;
+    }
+    (void)!::write(canale[1], &m, sizeof m);
+    ::_exit(0);
+  }
+  ::close(canale[1]);
+  Misura m;
+  const bool letto = ::read(canale[0], &m, sizeof m) == static_cast<ssize_t>(sizeof m);
+  ::close(canale[0]);
+  int stato = 0;
+  struct rusage uso {};
+  ::wait4(figlio, &stato, 0, &uso);
+  std::remove(fi.c_str());
+  std::remove(fo.c_str());
+  if (!letto || stato != 0) {
+    std::printf("%4d x %-3d modi %3d: failed\n", piani, campate, modi);
+    return;
+  }
+  // Static results printouts: one per static part, plus per mode and the envelope.
+  const int stampe = 1 + (modi > 0 ? modi + 1 : 0);
+  const double hb = m.Banda;
+  std::printf(
+      "%4d x %-3d modi %3d | %7.4f s | %6.1f MB | eq %6d  NT %4d  banda %3d  eq*banda^2 %9.3g | "
+      "dati %.4f  modello %.4f  schemi %.4f | Jacobi %.4f (%4.1f%%) | stampa risultati ~%.4f "
+      "(%4.1f%%) | %ld righe\n",
+      piani, campate, modi, m.totale, uso.ru_maxrss / 1024.0, m.NGdl, m.NGdlT, m.Banda,
+      m.NGdl * hb * hb, m.dati, m.modello, m.schemi, m.jacobi, 100 * m.jacobi / m.totale,
+      stampe * m.stampa, 100 * stampe * m.stampa / m.totale, m.righe);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 3) {
+    Caso(std::atoi(argv[1]), std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 0);
+    return 0;
+  }
+  std::printf("static scheme (targets for 100 x 20: 0.06 s, 50 MB)\n");
+  for (auto [s, b] : std::vector<std::pair<int, int>>{{50, 10}, {100, 20}, {200, 20}, {100, 50}})
+    Caso(s, b, 0);
+  std::printf("modal scheme, then static (targets for 100 x 20, 10 modes: 0.12 s, 60 MB)\n");
+  Caso(100, 20, 10);
+  Caso(200, 20, 10);
+  Caso(200, 20, 200);
+  return 0;
+}
