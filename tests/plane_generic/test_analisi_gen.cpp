@@ -226,3 +226,26 @@ TEST(AnalisiGen, MollaRotazionaleESuoloAllaWinkler) {
   EXPECT_EQ(Conta(e.righe, "SQUILIBRIO NEI NODI"), 0);
   ConfrontaGolden(Mascherato(e.righe), "molle_winkler.out");
 }
+
+// Technical units: E in kg/cm2 and forces in t make the stiffness a tenth, the masses are
+// read in t and divided by 10, so the period and the displacements stay those of the
+// international run, and the forces are a tenth.
+TEST(AnalisiGen, ModiInUnitaTecniche) {
+  const Esito t = EseguiFile("portale_modale_tecnico.dat");
+  const Esito i = EseguiFile("portale_modale.dat");
+  ASSERT_TRUE(t.ok);
+  const auto modo = [](const Esito& e) {
+    const auto it = std::find(e.righe.begin(), e.righe.end(), "ANALISI MODALE - modo 1 ");
+    return it == e.righe.end() ? std::string() : *(it + 2);
+  };
+  EXPECT_EQ(modo(t), modo(i));
+  EXPECT_NE(modo(t), "");
+  EXPECT_EQ(Sezione(t.righe, "MASSE DI PIANO   ", 0, 3),
+            Sezione(i.righe, "MASSE DI PIANO   ", 0, 3));
+  for (int n = 0; n < 2; ++n) EXPECT_EQ(Sezione(t.righe, kSpost, n), Sezione(i.righe, kSpost, n));
+  const auto ft = Sezione(t.righe, " traverso       def.modale     forze (t)", 0, 1);
+  const auto fi = Sezione(i.righe, " traverso       def.modale    forze (kN)", 0, 1);
+  ASSERT_EQ(ft.size(), 1u);
+  ASSERT_EQ(fi.size(), 1u);
+  EXPECT_NEAR(10 * ft[0][2], fi[0][2], 0.006);
+}
