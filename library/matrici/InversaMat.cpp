@@ -27,8 +27,21 @@ void InversaMat(Matrice& A) {
   if (fa.Colonne() != n) Errore(2, r, "matrice A non quadrata");
   const bool vet = fa.NDim == 1;
 
-  std::vector<int> M(static_cast<std::size_t>(n) + 1);
-  std::vector<double> W(static_cast<std::size_t>(n) + 1);
+  // Work vectors on the stack for the small matrices of the member routines (no heap
+  // allocation per member); on the heap for larger ones.
+  constexpr int kPiccola = 16;
+  int m_loc[kPiccola + 1];
+  double w_loc[kPiccola + 1];
+  std::vector<int> m_heap;
+  std::vector<double> w_heap;
+  int* M = m_loc;
+  double* W = w_loc;
+  if (n > kPiccola) {
+    m_heap.resize(static_cast<std::size_t>(n) + 1);
+    w_heap.resize(static_cast<std::size_t>(n) + 1);
+    M = m_heap.data();
+    W = w_heap.data();
+  }
   for (int i = 1; i <= n; ++i) M[i] = -i;
 
   for (int passo = 1; passo <= n; ++passo) {
