@@ -1,0 +1,249 @@
+// The readers, printers and the SRSS envelope of the generic plane frame program, one by one.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "plane_generic/CombinaSRSSGen.h"
+#include "plane_generic/LettoriGen.h"
+#include "plane_generic/RisultatiGen.h"
+#include "plane_generic/StampeGen.h"
+#include "tests/plane_generic/Esecuzione.h"
+
+using namespace qx;
+
+namespace {
+
+// A reader state over a data text (file 1) and a report file (file 2).
+struct Lettura {
+  explicit Lettura(const std::string& dati)
+      : rep((std::filesystem::temp_directory_path() /
+             ("qx_comp_" + std::to_string(::getpid()) + ".out"))
+                .string()),
+        S(file, msg, '.') {
+    file.ApriLetturaTesto(1, dati);
+    file.ApriScrittura(2, rep);
+  }
+  ~Lettura() { std::filesystem::remove(rep); }
+  std::vector<std::string> Report() {
+    file.ChiudiTutti();
+    return prova::LeggiRighe(rep);
+  }
+  std::string rep;
+  Archivi file;
+  MessaggiRegistrati msg;
+  StatoLettura S;
+};
+
+// Lines a printer writes.
+template <typename F>
+std::vector<std::string> Stampa(F&& f) {
+  const std::string p = (std::filesystem::temp_directory_path() /
+                         ("qx_stampa_" + std::to_string(::getpid()) + ".out"))
+                            .string();
+  {
+    FileUscita out;
+    EXPECT_TRUE(out.Apri(p));
+    f(out);
+  }
+  auto r = prova::LeggiRighe(p);
+  std::filesystem::remove(p);
+  return r;
+}
+
+}  // namespace
+
+TEST(LettoriGen, NodiTraversiECarichi) {
+  Lettura L(
+      "0, 0, 111\n5, 3, 0c0, 1500\n1, 2, CCC, 10, 20, 30\n3, 4, 0\n7, 0\n"
+      "2, 1, 5, 10, 0, 0, 3, 0, -15, 0, 2, 0, -20\n"
+      "m = 2, 2, 0, 1, 1, 1, 1, 1, 4, 4, 4\n");
+  Vettore X(0, 3), Y(0, 3);
+  Array<std::string> cod(0, 3);
+  Matrice cost(0, 3, 0, 3);
+  int elastici = -1;
+  LeggiNodiGen(L.S, 3, X, Y, cod, elastici, cost);
+  ASSERT_EQ(L.S.Errore, 0);
+  EXPECT_EQ(cod(2), "0C0");
+  EXPECT_EQ(elastici, 1);
+  EXPECT_EQ(cost(1, 1) + cost(1, 2) + cost(1, 3), 0);
+  EXPECT_EQ(cost(2, 2), 1500);
+  EXPECT_EQ(cost(3, 1), 10);
+  EXPECT_EQ(cost(3, 2), 20);
+  EXPECT_EQ(cost(3, 3), 30);
+  EXPECT_EQ(L.S.eco.Righe()[2], "      costante elastica 2 = 1500");
+  Array<int> gruppi(0, 7 + 2);  // a frame of 7 nodes
+  LeggiTraversiGen(L.S, 2, gruppi);
+  ASSERT_EQ(L.S.Errore, 0);
+  EXPECT_EQ(std::vector<int>(gruppi.Dati() + 1, gruppi.Dati() + 6),
+            (std::vector<int>{3, 4, 0, 7, 0}));
+  EXPECT_EQ(L.S.eco.Righe()[7], "traverso orizzontale inestensibile1 :   3 4 0");
+  bool modale = true;
+  double nn = 0, na = 0, modi = 7;
+  Matrice carNodi(0, 5, 0, 3), carAste(0, 3, 0, 2);
+  carNodi(1, 1) = 99;
+  LeggiCarichiGen(L.S, modale, 5, 3, nn, na, modi, carNodi, carAste);
+  ASSERT_EQ(L.S.Errore, 0);
+  EXPECT_FALSE(modale);
+  EXPECT_EQ(modi, 7);  // kept without a modal request
+  EXPECT_EQ(nn, 2);
+  EXPECT_EQ(na, 1);
+  double somma = 0;
+  for (int i = 1; i <= 5; ++i)
+    for (int k = 1; k <= 3; ++k) somma += std::fabs(carNodi(i, k));
+  EXPECT_EQ(somma, 25);
+  EXPECT_EQ(carNodi(5, 1), 10);
+  EXPECT_EQ(carNodi(3, 2), -15);
+  EXPECT_EQ(carAste(2, 2), -20);
+  EXPECT_EQ(carAste(2, 1) + carAste(1, 2) + carAste(3, 2), 0);
+  // A modal request "m = 2"; two records of node 1: the later one stands.
+  LeggiCarichiGen(L.S, modale, 5, 3, nn, na, modi, carNodi, carAste);
+  ASSERT_EQ(L.S.Errore, 0);
+  EXPECT_TRUE(modale);
+  EXPECT_EQ(modi, 2);
+  EXPECT_EQ(carNodi(1, 1), 4);
+  EXPECT_EQ(carAste(2, 2), 0);
+  const auto& eco = L.S.eco.Righe();
+  EXPECT_EQ(eco[eco.size() - 5], "richiesta di analisi modale: \"m = 2\"");
+  EXPECT_EQ(eco[eco.size() - 4], "richiesta analisi modale con uso di 2 modi");
+  EXPECT_EQ(eco.back(), "   nodo 1   Fx = 4   Fy = 4   M = 4");
+}
+
+TEST(StampeGen, RigheDelleTabelleDiDati) {
+  Vettore X(0, 2), Y(0, 2);
+  Array<std::string> cod(0, 2);
+  Matrice cost(0, 2, 0, 3);
+  X(1) = 0, Y(1) = 3.5, cod(1) = "111";
+  X(2) = 5, Y(2) = 3.5, cod(2) = "0C0", cost(2, 2) = 1500;
+  auto r = Stampa([&](FileUscita& o) { StampaNodiGen(o, 2, X, Y, cod, 1, cost); });
+  EXPECT_EQ(r[2], "nodo      x (m)       y (m)     vincolo      rigidezza del vincolo");
+  EXPECT_EQ(r[5], "  2        5.00        3.50       0C0         -     15.0000E+02       -    ");
+  r = Stampa([&](FileUscita& o) { StampaNodiGen(o, 1, X, Y, cod, 0, cost); });
+  EXPECT_EQ(r.back(), "  1        0.00        3.50       111  ");
+  // Members: a "T" on a rectangle and a "WR" on a generic section, both flags set.
+  Vettore sez(0, 2), B(0, 2), H(0, 2), A(0, 2), AChi(0, 2), I(0, 2), Bw(0, 2), Kw(0, 2);
+  Array<std::string> tipo(0, 2), forma(0, 2);
+  Matrice est(0, 2, 0, 8), tratti(0, 2, 0, 2);
+  sez(1) = 1, sez(2) = 2, tipo(1) = "T", tipo(2) = "WR", forma(1) = "R", forma(2) = "G";
+  B(1) = 0.3, H(1) = 0.5, A(1) = 0.15, AChi(1) = 0.125, I(1) = 0.003125;
+  A(2) = 0.2, AChi(2) = 0.15, I(2) = 0.001, Bw(2) = 0.8, Kw(2) = 5;
+  est(1, 1) = 1, est(1, 2) = 2, est(2, 1) = 2, est(2, 2) = 3, tratti(2, 1) = 0.2,
+         tratti(2, 2) = 0.25;
+  r = Stampa([&](FileUscita& o) {
+    StampaAsteGen(o, true, false, 0, 0, 1, sez, tipo, est, forma, B, H, A, AChi, I, Bw, Kw, tratti);
+  });
+  EXPECT_EQ(r.back(), "  1     T     1   2    R    0.30  0.50   0.1500   0.003125");
+  r = Stampa([&](FileUscita& o) {
+    StampaAsteGen(o, true, false, 1, 1, 2, sez, tipo, est, forma, B, H, A, AChi, I, Bw, Kw, tratti);
+  });
+  EXPECT_EQ(r.back(),
+            "  2     WR    2   3    G    ----  ----   0.2000   0.001000  0.80    5.0  0.20   0.25");
+  EXPECT_EQ(r[5],
+            "                              b     h     area    inerzia    B      K    tr. rig (m)");
+  EXPECT_EQ(r[6],
+            "asta  tipo  estremi  forma    m     m      m2        m4      m    N/cm3  sin.   des.");
+  // Loads: rows in node and member order, zero rows left out, one empty line at the end.
+  Matrice cn(0, 5, 0, 3), ca(0, 2, 0, 2);
+  cn(5, 1) = 10, cn(5, 3) = -2.5;
+  r = Stampa([&](FileUscita& o) { StampaCarichiGen(o, true, 5, 2, 1, 1, cn, ca); });
+  EXPECT_EQ(r, (std::vector<std::string>{
+                   "CARICHI NODALI", "", "nodo        Fx (kN)      Fy (kN)      M (kNm)", "",
+                   "  5          10.00         0.00        -2.50", "", "", "CARICHI SULLE ASTE", "",
+                   "asta       px (kN/m)    py (kN/m)", "", ""}));
+  r = Stampa([&](FileUscita& o) { StampaCarichiGen(o, false, 5, 2, 1, 0, cn, ca); });
+  EXPECT_EQ(r[4], "  5         10.000        0.000       -2.500");
+  Vettore m(0, 1);
+  m(1) = 12.5;
+  r = Stampa([&](FileUscita& o) { StampaMasseGen(o, 1, m); });
+  EXPECT_EQ(r, (std::vector<std::string>{"", "", "", "MASSE DI PIANO   ", "",
+                                         "  traverso    massa (t)", "", "      1        12.500"}));
+}
+
+// Nine nodes on traverso 1, nodes 10 and 11 on traverso 2 restrained in x, node 12 on
+// traverso 3; a spring and a support on node 12; residuals at the unbalance threshold.
+TEST(RisultatiGen, SezioniDiVincoloSquilibrioETraversi) {
+  const int NN = 12;
+  Array<std::string> cod(0, NN);
+  Matrice cost(0, NN, 0, 3), az(0, NN, 0, 3);
+  Array<int> gdl(0, NN, 0, 3), gruppi(0, NN + 3);
+  int p = 1;
+  for (int i = 1; i <= 9; ++i) gruppi(p++) = i;
+  gruppi(p++) = 0;
+  gruppi(p++) = 10, gruppi(p++) = 11, gruppi(p++) = 0;
+  gruppi(p++) = 12, gruppi(p++) = 0;
+  int e = 2;
+  for (int i = 1; i <= NN; ++i) {
+    cod(i) = "000";
+    gdl(i, 1) = i <= 9 ? 1 : (i == 12 ? 2 : 0);
+    gdl(i, 2) = ++e;
+    gdl(i, 3) = ++e;
+    az(i, 1) = i <= 9 ? 1 : 0;  // traverso 1 unbalanced by 9
+  }
+  cod(10) = "100";
+  cod(12) = "1C0";
+  gdl(12, 2) = ++e;
+  cost(12, 2) = 1000;
+  Vettore sp(0, e), v(0, 1);
+  sp(gdl(12, 2)) = 0.002;  // spring force 2
+  az(12, 2) = 2;           // exactly the spring force: nothing left
+  az(3, 2) = 0.01;         // at the threshold: balanced
+  az(4, 3) = -0.0100001;   // above it
+  auto r = Stampa([&](FileUscita& o) {
+    StampaRisultatiGen(o, true, 0, NN, 1, 3, 2, cod, cost, gruppi, gdl, sp, v, v, v, v, v, v, az);
+  });
+  auto trova = [&](const std::string& t) {
+    return static_cast<std::size_t>(std::find(r.begin(), r.end(), t) - r.begin());
+  };
+  const std::size_t el = trova("AZIONI SUI VINCOLI ELASTICI");
+  ASSERT_LT(el, r.size());
+  EXPECT_EQ(r[el + 4], " 12           ----         2.00         ----");
+  const std::size_t ve = trova("AZIONI SUI VINCOLI ESTERNI");
+  EXPECT_EQ(r[ve + 4], " 10           0.00         ----         ----");
+  EXPECT_EQ(r[ve + 5], " 12           0.00         ----         ----");
+  const std::size_t sq = trova("SQUILIBRIO NEI NODI");
+  ASSERT_LT(sq, r.size());
+  EXPECT_EQ(r[sq + 4], "  4           ----         ----        -0.01");
+  EXPECT_TRUE(r[sq + 5].empty());
+  const std::size_t tr = trova("AZIONI SUI VINCOLI MUTUI (TRAVERSI ORIZZONTALI)");
+  EXPECT_EQ(r[tr + 2],
+            "traverso   nodo   Fx (kN)   nodo   Fx (kN)   nodo   Fx (kN)   nodo   Fx (kN)");
+  EXPECT_EQ(r[tr + 4],
+            "    1        1       1.00     2       1.00     3       1.00     4       1.00   ");
+  EXPECT_EQ(r[tr + 5],
+            "             5       1.00     6       1.00     7       1.00     8       1.00   ");
+  EXPECT_EQ(r[tr + 6], "             9       1.00   ");
+  EXPECT_EQ(r[tr + 7], "           squilibrio =     9.00 kN");
+  EXPECT_EQ(r[tr + 8], "    2      ");
+  EXPECT_EQ(r[tr + 9], "    3       12       0.00   ");
+  EXPECT_EQ(tr + 10, r.size());
+  // The envelope prints displacements, member actions and spring actions only.
+  r = Stampa([&](FileUscita& o) {
+    StampaRisultatiGen(o, false, -1, NN, 1, 3, 2, cod, cost, gruppi, gdl, sp, v, v, v, v, v, v, az);
+  });
+  EXPECT_EQ(r.back(), " 12           ----        2.000         ----");
+  EXPECT_EQ(trova("AZIONI SUI VINCOLI ESTERNI"), r.size());
+}
+
+TEST(CombinaSRSSGen, InviluppoDeiModi) {
+  SommeSRSS somme;
+  Vettore sp(0, 2), m1(0, 1), m2(0, 1), v1(0, 1), v2(0, 1), n1(0, 1), n2(0, 1);
+  sp(1) = 3, sp(2) = -1, m1(1) = 3;
+  CombinaSRSSGen(somme, 0, 1, 2, sp, m1, m2, v1, v2, n1, n2);
+  EXPECT_EQ(sp(1), 3);  // the caller's arrays are unchanged while adding
+  sp(1) = -4, sp(2) = 0, m1(1) = -4;
+  CombinaSRSSGen(somme, 1, 1, 2, sp, m1, m2, v1, v2, n1, n2);
+  CombinaSRSSGen(somme, 2, 1, 2, sp, m1, m2, v1, v2, n1, n2);
+  EXPECT_EQ(sp(1), 5);
+  EXPECT_EQ(sp(2), 1);
+  EXPECT_EQ(m1(1), 5);
+  EXPECT_EQ(m2(1), 0);
+  // A new envelope starts from zero; one mode gives its absolute values.
+  n2(1) = -7;
+  CombinaSRSSGen(somme, 0, 1, 2, sp, m1, m2, v1, v2, n1, n2);
+  CombinaSRSSGen(somme, 2, 1, 2, sp, m1, m2, v1, v2, n1, n2);
+  EXPECT_EQ(n2(1), 7);
+  EXPECT_EQ(sp(1), 5);
+}
