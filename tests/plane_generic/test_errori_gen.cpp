@@ -195,3 +195,14 @@ TEST(EsempiGen, OgniEsempioSiCalcola) {
               std::string(nome) == "telaio_multipiano.dat" ? 3 : 1);
   }
 }
+
+// A data file that cannot be opened (the run control checks it first, but it may vanish).
+TEST(ErroriGen, FileDatiNonApribile) {
+  const Esito e = EseguiFile("non_esiste.dat");
+  EXPECT_FALSE(e.ok);
+  ASSERT_EQ(e.msg.voci.size(), 1u);
+  EXPECT_EQ(e.msg.voci[0].titolo, "Errore nell'aperture dei files");
+  EXPECT_EQ(e.msg.voci[0].testo,
+            "Attenzione si è verificato un errore nell'accesso o nella lettura dei files di "
+            "input o di output: impossibile effettuare il calcolo");
+}
