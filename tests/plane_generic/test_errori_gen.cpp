@@ -187,7 +187,7 @@ TEST(ErroriGen, FineDeiDatiESchemi) {
 TEST(EsempiGen, OgniEsempioSiCalcola) {
   for (const char* nome : {"portale.dat", "telaio_multipiano.dat", "molle_winkler.dat"}) {
     SCOPED_TRACE(nome);
-    const Esito e = EseguiFile(std::string("../../../examples/") + nome);
+    const Esito e = EseguiFile(std::string(QX_SOURCE_DIR) + "/examples/" + nome);
     EXPECT_TRUE(e.ok);
     EXPECT_TRUE(e.msg.voci.empty());
     EXPECT_EQ(std::count(e.righe.begin(), e.righe.end(), "SQUILIBRIO NEI NODI"), 0);
