@@ -4,6 +4,7 @@
 
 #include "library/base/TestoNumero.h"
 #include "library/dati/TestoDati.h"
+#include "library/matrici/Matrici.h"
 
 namespace qx {
 
@@ -23,11 +24,6 @@ bool ControllaConteggio(StatoLettura& S, double n, const char* cosa) {
   InterrompiLettura(
       S, std::string("Esecuzione interrotta: Il numero di ") + cosa + " non può essere negativo");
   return false;
-}
-
-void AzzeraTabella(Matrice& T) {
-  for (int i = 1; i <= T.Hi1(); ++i)
-    for (int j = 1; j <= T.Hi2(); ++j) T(i, j) = 0;
 }
 
 // A count or index taken as the nearest integer, a half going to the even one; a value
@@ -152,8 +148,8 @@ void LeggiCarichiGen(StatoLettura& S, bool& Modale, double NNodi, double NAste, 
   if (S.Errore == 1) return;
   if (!ControllaConteggio(S, NCarNodali, "carichi nodali")) return;
   if (!ControllaConteggio(S, NCarAste, "carichi distribuiti sulle aste")) return;
-  AzzeraTabella(CarNodi);
-  AzzeraTabella(CarAste);
+  AzzeraMat(CarNodi);
+  AzzeraMat(CarAste);
   if (NCarNodali != 0) {
     AggiungiEco(S.eco, Eco(S, NCarNodali) + " carichi nodali");
     for (int r = 1; r <= NCarNodali; ++r) {
