@@ -28,7 +28,7 @@ bool TipoAstaAnalizzabile(const std::string& TipoAsta) {
 }
 
 std::string TestoTipoAstaNonAnalizzabile(int c, const std::string& TipoAsta) {
-  return "Esecuzione interrotta: Il tipo dell'asta" + TestoNumeroMessaggio(c) + " (\"" + TipoAsta +
+  return "Esecuzione interrotta: Il tipo dell'asta " + TestoNumeroMessaggio(c) + " (\"" + TipoAsta +
          "\") non è calcolabile da questo programma";
 }
 

@@ -22,7 +22,7 @@ namespace qx {
 bool TipoAstaAnalizzabile(const std::string& TipoAsta);
 
 // The message that refuses member c whose type has no stiffness:
-// "Esecuzione interrotta: Il tipo dell'asta 3 ("Q8") non è calcolabile da questo programma".
+// "Esecuzione interrotta: Il tipo dell'asta  3 ("Q8") non è calcolabile da questo programma".
 std::string TestoTipoAstaNonAnalizzabile(int c, const std::string& TipoAsta);
 
 // Geometry (L, Sen, Cos, RotAsta) and 6 x 6 global stiffness KGlobAsta of a member with ends

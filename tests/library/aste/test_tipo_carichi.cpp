@@ -28,7 +28,7 @@ TEST(TipoAstaAnalizzabile, SoloITipiConRigidezza) {
     EXPECT_TRUE(TipoAstaAnalizzabile(t));
   for (const char* t : {"Q8", "R", "t", "T ", "", "C3", "X"}) EXPECT_FALSE(TipoAstaAnalizzabile(t));
   EXPECT_EQ(TestoTipoAstaNonAnalizzabile(3, "Q8"),
-            "Esecuzione interrotta: Il tipo dell'asta 3 (\"Q8\") non è calcolabile da questo "
+            "Esecuzione interrotta: Il tipo dell'asta  3 (\"Q8\") non è calcolabile da questo "
             "programma");
 }
 
