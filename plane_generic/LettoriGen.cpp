@@ -18,8 +18,15 @@ bool Intero(double v) {
   return std::isfinite(v) && v == std::floor(v);
 }
 
-// Refuses a negative count; true when the count is acceptable.
+// Refuses a negative count, and one beyond the 16-bit numbers that node, member and
+// equation numbers are designed for (its tables could not even be allocated); true when the
+// count is acceptable.
 bool ControllaConteggio(StatoLettura& S, double n, const char* cosa) {
+  if (n > 32767) {
+    InterrompiLettura(S, std::string("Esecuzione interrotta: Il numero di ") + cosa +
+                             TestoNumeroMessaggio(n) + " supera il massimo ammesso di 32767");
+    return false;
+  }
   if (n >= 0) return true;
   InterrompiLettura(
       S, std::string("Esecuzione interrotta: Il numero di ") + cosa + " non può essere negativo");
