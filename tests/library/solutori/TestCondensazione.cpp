@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "library/base/ErroreFatale.h"
@@ -133,6 +134,87 @@ TEST(TriangK2, ComeLaSequenzaLetteraleBitPerBit) {
         EXPECT_TRUE(Identiche(B, Br)) << "fase " << fase;
       }
     }
+}
+
+// A coupling is skipped only when it is exactly 0 (either sign), and then keeps its own value;
+// a coupling whose multiplier underflows to 0 still makes its updates with r = 0, which can
+// turn a -0 into +0.
+TEST(TriangK2, ZeriConSegnoEMoltiplicatoriNulli) {
+  Matrice KTT(0, 1, 0, 1), KTA(0, 1, 0, 2), KAA(0, 2, 0, 2);
+  KTT(1, 1) = 4;
+  KTA(1, 1) = -0.0;
+  KTA(1, 2) = -5;
+  KAA(1, 1) = 3;
+  KAA(1, 2) = 1e-30;  // r = 1e-30 / 1e300 underflows to 0
+  KAA(2, 1) = 1e300;
+  TriangK2(KTT, KTA, KAA, 2, 0);
+  EXPECT_EQ(KAA(1, 2), 0.0);
+  EXPECT_FALSE(std::signbit(KAA(1, 2)));
+  EXPECT_EQ(KTA(1, 1), 0.0);  // -0 - (0 * -5) = +0, then a zero coupling: no multiplier
+  EXPECT_FALSE(std::signbit(KTA(1, 1)));
+  EXPECT_EQ(KAA(1, 1), 3.0);
+  EXPECT_EQ(KTA(1, 2), -5.0 / 1e300);
+  EXPECT_EQ(KTT(1, 1), 4.0 - (-5.0 / 1e300) * -5.0);
+
+  // Random blocks sprinkled with -0 and with couplings small enough for their multipliers to
+  // underflow, against the loop-by-loop order.
+  for (unsigned rep = 0; rep < 120; ++rep) {
+    const int NT = static_cast<int>(rep % 5), NA = static_cast<int>((rep * 7) % 13);
+    const int Banda = 1 + static_cast<int>(rep % 6);
+    Sistema s = SistemaCasuale(NT, NA, Banda, 900 + rep, 0.3);
+    std::mt19937 gen(rep);
+    for (Matrice* m : {&s.KTT, &s.KTA, &s.KAA})
+      for (std::size_t i = 0; i < m->Size(); ++i) {
+        const unsigned q = gen() % 10;
+        if (q == 0) m->Dati()[i] = -0.0;
+        if (q == 1 && m != &s.KTT) m->Dati()[i] *= 1e-320;
+      }
+    for (int k = 1; k <= NA; ++k)
+      if (s.KAA(k, 1) == 0.0) s.KAA(k, 1) = 3;
+    for (int k = 1; k <= NT; ++k)
+      if (s.KTT(k, k) == 0.0) s.KTT(k, k) = 3;
+    Sistema r = s;
+    TriangK2(s.KTT, s.KTA, s.KAA, Banda, 0);
+    prova::TriangK2Letterale(r.KTT, r.KTA, r.KAA, Banda, 0);
+    SCOPED_TRACE(rep);
+    EXPECT_TRUE(Identiche(s.KTT, r.KTT) && Identiche(s.KTA, r.KTA) && Identiche(s.KAA, r.KAA));
+  }
+}
+
+// Blocks allocated from 1, and a band block wider than the other variables need.
+TEST(TriangK2, BlocchiDaUnoEBandaOltreNA) {
+  const Sistema s = SistemaCasuale(3, 4, 4, 31);
+  for (int banda : {4, 6}) {
+    Matrice KTT(1, 3, 1, 3), KTA(1, 3, 1, 4), KAA(1, 4, 1, banda);
+    for (int i = 1; i <= 3; ++i) {
+      for (int j = i; j <= 3; ++j) KTT(i, j) = s.KTT(i, j);
+      for (int k = 1; k <= 4; ++k) KTA(i, k) = s.KTA(i, k);
+    }
+    for (int i = 1; i <= 4; ++i)
+      for (int d = 1; d <= 4; ++d) KAA(i, d) = s.KAA(i, d);
+    Matrice T = KTT, C = KTA, A = KAA;
+    TriangK2(KTT, KTA, KAA, banda, 0);
+    prova::TriangK2Letterale(T, C, A, banda, 0);
+    EXPECT_TRUE(Identiche(KTT, T) && Identiche(KTA, C) && Identiche(KAA, A)) << banda;
+    Vettore B(1, 7), Br(1, 7);
+    for (int i = 1; i <= 7; ++i) B(i) = Br(i) = i - 3.5;
+    const Vettore b = B;
+    RisolveK2(KTT, KTA, KAA, banda, 0, B);
+    prova::RisolveK2Letterale(T, C, A, banda, 0, Br);
+    EXPECT_TRUE(Identiche(B, Br)) << banda;
+    EXPECT_LT(Residuo(s, B, b), 1e-13) << banda;
+  }
+  // No retained variables, blocks from 1: a plain banded solve of a tridiagonal system.
+  Matrice KTT(1, 0, 1, 0), KTA(1, 0, 1, 3), KAA(1, 3, 1, 2);
+  KAA(1, 1) = KAA(2, 1) = KAA(3, 1) = 2;
+  KAA(1, 2) = KAA(2, 2) = 1;
+  TriangK2(KTT, KTA, KAA, 2, 0);
+  Vettore B(1, 3);
+  B(1) = 3;
+  B(2) = 4;
+  B(3) = 3;
+  RisolveK2(KTT, KTA, KAA, 2, 0, B);
+  for (int i = 1; i <= 3; ++i) EXPECT_NEAR(B(i), 1.0, 1e-14);
 }
 
 TEST(TriangK2, ResiduoDelSistemaPieno) {
