@@ -24,6 +24,7 @@ void PassoA(const Cost& C, const Cost& A, int Banda, int NT, int NA, double* b) 
     ba[k - 1] = x / *A.At(k, 1);
     const int s = k - std::min(k, Banda) + 1;
     for (int i = k - 1; i >= s; --i) ba[i - 1] = ba[i - 1] - x * *A.At(i, k - i + 1);
+    if (NT == 0) continue;  // KTA has no row 1 to point at
     const double* c = C.At(1, k);
     for (int i = 1; i <= NT; ++i, c += C.s) bt[i - 1] = bt[i - 1] - x * *c;
   }
