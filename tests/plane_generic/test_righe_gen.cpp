@@ -1,0 +1,225 @@
+// Echo lines of the generic frame readers under a comma locale, and the report lines of the
+// data and results printers in technical units, checked character by character.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "plane_generic/LettoriGen.h"
+#include "plane_generic/RisultatiGen.h"
+#include "plane_generic/StampeGen.h"
+#include "tests/plane_generic/Esecuzione.h"
+
+using namespace qx;
+
+namespace {
+
+// A reader state over a data text (file 1) and a report file (file 2).
+struct LetturaRighe {
+  LetturaRighe(const std::string& dati, char sep)
+      : rep((std::filesystem::temp_directory_path() /
+             ("qx_righe_" + std::to_string(::getpid()) + ".out"))
+                .string()),
+        S(file, msg, sep) {
+    file.ApriLetturaTesto(1, dati);
+    file.ApriScrittura(2, rep);
+  }
+  ~LetturaRighe() { std::filesystem::remove(rep); }
+  std::string rep;
+  Archivi file;
+  MessaggiRegistrati msg;
+  StatoLettura S;
+};
+
+template <typename F>
+std::vector<std::string> Righe(F&& f) {
+  const std::string p = (std::filesystem::temp_directory_path() /
+                         ("qx_righe_stampa_" + std::to_string(::getpid()) + ".out"))
+                            .string();
+  {
+    FileUscita out;
+    EXPECT_TRUE(out.Apri(p));
+    f(out);
+  }
+  auto r = prova::LeggiRighe(p);
+  std::filesystem::remove(p);
+  return r;
+}
+
+}  // namespace
+
+// Echo numbers take the locale's separator; traverso node lists keep "." and the sign's
+// blank; member numbers of member loads are rounded half to even.
+TEST(RigheGen, EcoConVirgolaDecimale) {
+  LetturaRighe L(
+      "3, 2, 1, 1\n"
+      "0.5, 3, 111\n1.25, 0, c00, 2.5\n4, 4, 000\n"
+      "1, 3, 0\n"
+      "2, 2\n2, 1.5, 0, -0.25\n3, 0, 1e-5, 0\n2.5, 0.75, -2\n1.5, 1, 0\n"
+      "12.5\n",
+      ',');
+  double nn, na, nt, ns;
+  LeggiDimensioniGen(L.S, nn, na, nt, ns);
+  ASSERT_EQ(L.S.Errore, 0);
+  Vettore X(0, 3), Y(0, 3), masse(0, 1);
+  Array<std::string> cod(0, 3);
+  Matrice cost(0, 3, 0, 3), cn(0, 3, 0, 3), ca(0, 2, 0, 2);
+  int el = 0;
+  LeggiNodiGen(L.S, nn, X, Y, cod, el, cost);
+  Array<int> gruppi(0, 4);
+  LeggiTraversiGen(L.S, nt, gruppi);
+  bool modale = true;
+  double ncn, nca, modi = 0;
+  LeggiCarichiGen(L.S, modale, nn, na, ncn, nca, modi, cn, ca);
+  LeggiMasseGen(L.S, nt, masse);
+  ASSERT_EQ(L.S.Errore, 0);
+  // 2.5 and 1.5 both give member 2: the later record stands.
+  EXPECT_EQ(ca(2, 1), 1);
+  EXPECT_EQ(ca(2, 2), 0);
+  EXPECT_EQ(ca(1, 1) + ca(1, 2), 0);
+  EXPECT_EQ(cn(2, 1), 1.5);
+  EXPECT_EQ(cn(3, 2), 1e-5);
+  const std::vector<std::string> attese = {
+      "numero di nodi: 3",
+      "numero di aste: 2",
+      "numero di traversi orizzontali inestensibili: 1",
+      "numero di tipi di sezione: 1",
+      "nodo 1   x = 0,5   y = 3   vincolo 111",
+      "nodo 2   x = 1,25   y = 0   vincolo C00",
+      "      costante elastica 1 = 2,5",
+      "nodo 3   x = 4   y = 4   vincolo 000",
+      "traverso orizzontale inestensibile1 :   1 3 0",
+      "2 carichi nodali",
+      "   nodo 2   Fx = 1,5   Fy = 0   M = -0,25",
+      "   nodo 3   Fx = 0   Fy = 1E-05   M = 0",
+      "2 carichi distribuiti sulle aste",
+      "   asta 2   px = 0,75   py = -2",
+      "   asta 2   px = 1   py = 0",
+      "traverso 1   m = 12,5",
+  };
+  EXPECT_EQ(L.S.eco.Righe(), attese);
+}
+
+// Member table with shear deformability, a Winkler member in technical units and no rigid
+// ends; load tables of an empty scheme and in technical units.
+TEST(RigheGen, TabelleDiDatiTecniche) {
+  Vettore sez(0, 2), B(0, 2), H(0, 2), A(0, 2), AChi(0, 2), I(0, 2), Bw(0, 2), Kw(0, 2);
+  Array<std::string> tipo(0, 2), forma(0, 2);
+  Matrice est(0, 2, 0, 8), tratti(0, 2, 0, 2);
+  sez(1) = 1, sez(2) = 2.5;  // the nearest integer, a half going to the even one
+  tipo(1) = "W", tipo(2) = "TR", forma(1) = "R", forma(2) = "G";
+  B(1) = 0.4, H(1) = 0.6, A(1) = 0.24, AChi(1) = 0.2, I(1) = 0.0072;
+  A(2) = 0.3, AChi(2) = 0.25, I(2) = 0.01;
+  Bw(1) = 1.2, Kw(1) = 2.5;
+  est(1, 1) = 1, est(1, 2) = 2, est(2, 1) = 12, est(2, 2) = 345;
+  auto r = Righe([&](FileUscita& o) {
+    StampaAsteGen(o, false, true, 1, 0, 2, sez, tipo, est, forma, B, H, A, AChi, I, Bw, Kw, tratti);
+  });
+  const std::vector<std::string> attese = {
+      "",
+      "",
+      "",
+      "DATI RELATIVI ALLE TRAVI",
+      "",
+      "                              b     h     area    A/Chi    inerzia    B      K  ",
+      "asta  tipo  estremi  forma    m     m      m2       m2        m4      m    kg/cm3",
+      "",
+      "  1     W     1   2    R    0.40  0.60   0.2400    ----    0.007200  1.20   2.50",
+      "  2     TR   12 345    G    ----  ----   0.3000   0.2500   0.010000  ----   ----",
+  };
+  EXPECT_EQ(r, attese);
+  // A scheme without loads: one empty line only.
+  Matrice cn(0, 2, 0, 3), ca(0, 2, 0, 2);
+  r = Righe([&](FileUscita& o) { StampaCarichiGen(o, false, 2, 2, 0, 0, cn, ca); });
+  EXPECT_EQ(r, std::vector<std::string>{""});
+  ca(2, 1) = -1.2346, ca(2, 2) = 100000;
+  r = Righe([&](FileUscita& o) { StampaCarichiGen(o, false, 2, 2, 0, 1, cn, ca); });
+  EXPECT_EQ(
+      r, (std::vector<std::string>{"CARICHI SULLE ASTE", "", "asta       px (t/m)     py (t/m)", "",
+                                   "  2         -1.235    +++++++++", ""}));
+}
+
+// Results in technical units: every heading and picture of the six sections, a direction
+// without equation printed as 0, a traverso's unbalance in tonnes.
+TEST(RigheGen, RisultatiInUnitaTecniche) {
+  const int NN = 3;
+  Array<std::string> cod(0, NN);
+  Matrice cost(0, NN, 0, 3), az(0, NN, 0, 3);
+  Array<int> gdl(0, NN, 0, 3), gruppi(0, NN + 1);
+  gruppi(1) = 2, gruppi(2) = 3, gruppi(3) = 0;
+  cod(1) = "11C", cod(2) = "000", cod(3) = "0C0";
+  // Node 1: rotation 5 only; nodes 2, 3: traverso equation 1, then 2..4.
+  gdl(1, 3) = 5;
+  gdl(2, 1) = 1, gdl(2, 2) = 2, gdl(2, 3) = 3;
+  gdl(3, 1) = 1, gdl(3, 2) = 4, gdl(3, 3) = 0;
+  Vettore sp(0, 5);
+  sp(1) = 0.0125, sp(2) = -0.0005, sp(3) = 0.001, sp(4) = 0.002, sp(5) = -0.0004;
+  cost(1, 3) = 2500, cost(3, 2) = 1000;
+  az(1, 1) = 3, az(1, 2) = -4, az(1, 3) = -1;  // support and spring (-1 = 2500 * -0.0004)
+  az(2, 1) = 1.25, az(3, 1) = 1.5;             // traverso unbalanced by 2.75
+  az(3, 2) = 2.5;                              // 2 on the spring, 0.5 left
+  Vettore m1(0, 1), m2(0, 1), v1(0, 1), v2(0, 1), n1(0, 1), n2(0, 1);
+  m1(1) = -5.632, m2(1) = 4.368, v1(1) = 2.5, v2(1) = 2.5, n1(1) = 1.456, n2(1) = -1234567.8;
+  const auto r = Righe([&](FileUscita& o) {
+    StampaRisultatiGen(o, false, 0, NN, 1, 1, 1, cod, cost, gruppi, gdl, sp, m1, m2, v1, v2, n1, n2,
+                       az);
+  });
+  const std::vector<std::string> attese = {
+      "",
+      "",
+      "SPOSTAMENTI E ROTAZIONI DEI NODI",
+      "",
+      "nodo         vx (mm)     vy (mm)   rotaz.x1000",
+      "",
+      "  1           0.000       0.000      -0.400",
+      "  2          12.500      -0.500       1.000",
+      "  3          12.500       2.000       0.000",
+      "",
+      "",
+      "",
+      "CARATTERISTICHE DI SOLLECITAZIONE NELLE ASTE",
+      "",
+      "asta      M1 (tm)    M2 (tm)     V1 (t)     V2 (t)     N1 (t)     N2 (t)",
+      "",
+      "  1        -5.632      4.368      2.500      2.500      1.456 ++++++++++",
+      "",
+      "",
+      "",
+      "AZIONI SUI VINCOLI ELASTICI",
+      "",
+      "nodo        Fx (t)       Fy (t)       M (tm)",
+      "",
+      "  1           ----         ----       -1.000",
+      "  3           ----        2.000         ----",
+      "",
+      "",
+      "",
+      "AZIONI SUI VINCOLI ESTERNI",
+      "",
+      "nodo        Fx (t)       Fy (t)       M (tm)",
+      "",
+      "  1          3.000       -4.000         ----",
+      "",
+      "",
+      "SQUILIBRIO NEI NODI",
+      "",
+      "nodo        Fx (t)       Fy (t)       M (tm)",
+      "",
+      "  3           ----        0.500         ----",
+      "",
+      "",
+      "",
+      "AZIONI SUI VINCOLI MUTUI (TRAVERSI ORIZZONTALI)",
+      "",
+      "traverso   nodo   Fx (t)    nodo   Fx (t) ",
+      "",
+      "    1        2      1.250     3      1.500   ",
+      "           squilibrio =    2.750 t",
+  };
+  EXPECT_EQ(r, attese);
+  EXPECT_EQ(az(1, 1), 0);
+  EXPECT_EQ(az(1, 3), 0);
+  EXPECT_EQ(az(3, 2), 0.5);
+}
