@@ -20,8 +20,9 @@ namespace qx {
 namespace {
 
 // The modes need one free horizontal equation per traverso, traverso j on equation j, and
-// no more modes than traversi.
-bool ControllaModale(StatoGen& st, int nModi) {
+// no more modes than traversi. The count is compared as read (a whole number of modes), before
+// it is taken as an integer.
+bool ControllaModale(StatoGen& st, double nModi) {
   if (st.NGdlT == 0) {
     InterrompiLettura(st.S,
                       "Esecuzione interrotta: Analisi modale impossibile: il telaio non ha "
@@ -104,8 +105,9 @@ void SoluzioneModo(StatoGen& st, int k) {
 }  // namespace
 
 bool ParteModaleGen(StatoGen& st) {
-  const int nModi = static_cast<int>(std::floor(st.NModi));
-  if (!ControllaModale(st, nModi)) return false;
+  const double modi = std::floor(st.NModi);
+  if (!ControllaModale(st, modi)) return false;
+  const int nModi = static_cast<int>(modi);
   if (!LeggiDatiModali(st)) return false;
   DimensionaModi(st, nModi);
   FileUscita& out = st.Report();
