@@ -178,3 +178,27 @@ TEST_F(Tabelle, SezioneSpostamentiTraversi) {
   auto c = stampa(2, 0, Vettore(0, 0), Vettore(0, 0));
   EXPECT_EQ(c.size(), 8u);
 }
+
+// Num2 plays no part in the labels of kinds 1 and 3, so it does not tell their rows apart; a
+// later column that sends its records in another order still fills the rows of their labels.
+TEST_F(Tabelle, IdentitaSenzaNum2EOrdineDiversoDeiRecord) {
+  TabelleRisultati T;
+  TabelleOutput(T, 0, 0, 0, 0);
+  TabelleOutput(T, 3, 7, 99, 2, 5, 6, 7, 8);
+  TabelleOutput(T, 3, 8, 99, 2, 1, 2, 3, 4);
+  TabelleOutput(T, 1, 1, 4, 1, 2.5);
+  TabelleOutput(T, 0, 0, 0, 0);
+  TabelleOutput(T, 3, 8, 1, 2, -1, -2, -3, -4);
+  TabelleOutput(T, 3, 7, 2, 2, 50, 60, 70, 80);
+  TabelleOutput(T, 1, 1, 0, 1, 3.5);
+  ASSERT_TRUE(TabelleOutput(T, 9, 0, 0, 0));
+  const auto pil = Righe("OUTPUT.PIL");
+  ASSERT_EQ(pil.size(), 9u);
+  EXPECT_EQ(pil[1], "           7                       2        Msup       5.000      50.000");
+  EXPECT_EQ(pil[4], "           7                       2           N       8.000      80.000");
+  EXPECT_EQ(pil[5], "           8                       2        Msup       1.000      -1.000");
+  EXPECT_EQ(pil[8], "           8                       2           N       4.000      -4.000");
+  const auto spo = Righe("OUTPUT.SPO");
+  ASSERT_EQ(spo.size(), 2u);
+  EXPECT_EQ(spo[1].substr(48), "       2.500       3.500");
+}
