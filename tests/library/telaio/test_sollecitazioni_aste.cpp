@@ -220,6 +220,35 @@ TEST(SollecitazioniAste, SolvedFrameLeavesOnlySupportAndSpringActions) {
   }
 }
 
+// The same portal with the forms that carry their loads otherwise: a column hinged at its
+// top (C2), a foundation-like beam on soil with rigid ends (WR) on the traverso, a column on
+// soil (W), all loaded obliquely. Free components keep only their spring's force.
+TEST(SollecitazioniAste, WinklerAndHingedFormsLeaveOnlySpringActions) {
+  for (bool DefTag : {false, true}) {
+    SCOPED_TRACE(DefTag ? "shear" : "no shear");
+    Modello md = PortaleCaricato();
+    md.TipoAsta(1) = "C2";
+    md.TipoAsta(2) = "WR";
+    md.TipoAsta(3) = "W";
+    md.EAsta(3) = 3e7;  // the load vector forms soil members with the frame's modulus
+    md.Kw(2) = 4, md.Bw(2) = 0.8;
+    md.Kw(3) = 2.5, md.Bw(3) = 0.4;
+    md.CarAste(2, 1) = 4;
+    md.CarAste(3, 1) = -6;
+    md.CarAste(3, 2) = 2;
+    const Soluzione s = Risolvi(md, DefTag, 1);
+    md.Sollecitazioni(DefTag, 1);
+    for (int n = 1; n <= md.NNodi; ++n)
+      for (int k = 1; k <= 3; ++k) {
+        const int e = md.Gdl(n, k);
+        if (e == 0 || e <= s.NGdlT) continue;
+        EXPECT_NEAR(md.CarNodi(n, k), md.Molle(n, k) * md.Spost(e), 1e-9) << n << "," << k;
+      }
+    EXPECT_NEAR(md.CarNodi(2, 1) + md.CarNodi(3, 1), 700 * md.Spost(1), 1e-9);
+    EXPECT_NEAR(md.M2(1), 0.0, 1e-9);  // the hinge of C2 at node 2
+  }
+}
+
 // One horizontal member of length L from node 1 to node 2, section A, I, modulus E.
 Modello Mensola(double L, double angolo = 0) {
   Modello md(2, 2, 1);
