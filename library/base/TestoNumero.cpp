@@ -1,5 +1,6 @@
 #include "library/base/TestoNumero.h"
 
+#include <charconv>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -10,9 +11,10 @@ namespace qx {
 std::string TestoNumero(double valore, char separatore) {
   if (valore == 0) valore = 0;  // no "-0"
   char buf[40];
-  // %.15g gives exactly the wanted form: shortest mantissa, exponent form below 1E-4 or
-  // from 1E15, at least two exponent digits.
-  std::snprintf(buf, sizeof buf, "%.15g", valore);
+  // The %.15g form is exactly the wanted one: shortest mantissa, exponent form below 1E-4
+  // or from 1E15, at least two exponent digits. to_chars gives it whatever the C locale.
+  auto fine = std::to_chars(buf, buf + sizeof buf - 1, valore, std::chars_format::general, 15).ptr;
+  *fine = '\0';
   for (char* p = buf; *p; ++p) {
     if (*p == 'e')
       *p = 'E';
