@@ -342,3 +342,41 @@ TEST(CombinaSRSSGen, ChiamateFuoriOrdine) {
   EXPECT_EQ(m1(1), 4);
   EXPECT_EQ(sp(1), std::sqrt(3.0));
 }
+
+// Reduced output leaves out each mode's results and nothing else: before the first mode and
+// from the envelope on the two reports are the same, and each mode's block of the full report
+// is the reduced one with the mode's results (no notes) inserted after its printout.
+TEST(SchemiGen, UscitaRidottaTogliSoloIRisultatiDeiModi) {
+  qx::OpzioniCalcolo rid;
+  rid.OutRid = true;
+  const Esito piena = EseguiFile("taglio_tre_piani.dat"),
+              ridotta = EseguiFile("taglio_tre_piani.dat", rid);
+  ASSERT_TRUE(piena.ok && ridotta.ok);
+  const Righe p = Mascherato(piena.righe), r = Mascherato(ridotta.righe);
+  std::vector<std::size_t> tp, tr;
+  for (const std::string t : {"ANALISI MODALE - modo 1 ", "ANALISI MODALE - modo 2 ",
+                              "ANALISI MODALE - modo 3 ", kInviluppo}) {
+    tp.push_back(Trova(p, t));
+    tr.push_back(Trova(r, t));
+    ASSERT_LT(tp.back(), p.size()) << t;
+    ASSERT_LT(tr.back(), r.size()) << t;
+  }
+  EXPECT_EQ(Tratto(p, 0, tp[0]), Tratto(r, 0, tr[0]));
+  EXPECT_EQ(Tratto(p, tp[3], p.size()), Tratto(r, tr[3], r.size()));
+  for (std::size_t k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k + 1);
+    const Righe bp = Tratto(p, tp[k], tp[k + 1]), br = Tratto(r, tr[k], tr[k + 1]);
+    ASSERT_GT(bp.size(), br.size());
+    // The printout, up to the empty lines before the next heading, comes first in both.
+    std::size_t fine = br.size();
+    while (fine > 0 && br[fine - 1].empty()) --fine;
+    EXPECT_EQ(Tratto(bp, 0, fine), Tratto(br, 0, fine));
+    EXPECT_EQ(Tratto(bp, bp.size() - (br.size() - fine), bp.size()), Tratto(br, fine, br.size()));
+    const Righe ris = Tratto(bp, fine, bp.size() - (br.size() - fine));
+    for (const char* t :
+         {"SPOSTAMENTI E ROTAZIONI DEI NODI", "CARATTERISTICHE DI SOLLECITAZIONE NELLE ASTE",
+          "AZIONI SUI VINCOLI ESTERNI", "AZIONI SUI VINCOLI MUTUI (TRAVERSI ORIZZONTALI)"})
+      EXPECT_EQ(std::count(ris.begin(), ris.end(), t), 1) << t;
+    EXPECT_EQ(std::count(ris.begin(), ris.end(), kNote), 0);
+  }
+}
