@@ -200,8 +200,8 @@ void LeggiSpettro(StatoLettura& S, Vettore& ParSpettro, Vettore& PeriodiTR, Vett
     LeggiEC8(S, ParSpettro);
   else if (tipo == 4)
     LeggiDM86(S, ParSpettro);
-  else
-    InterrompiLettura(S, "Esecuzione interrotta: il tipo di spettro " + TestoNumero(tipo, S.sep) +
+  else  // joined without a blank like the echo line, but message texts always take "."
+    InterrompiLettura(S, "Esecuzione interrotta: il tipo di spettro " + TestoNumero(tipo, '.') +
                              " non è ammissibile");
 }
 

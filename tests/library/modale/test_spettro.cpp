@@ -118,9 +118,11 @@ TEST(LeggiSpettro, TipoNonAmmesso) {
               "Esecuzione interrotta: il tipo di spettro " + t + " non è ammissibile");
     EXPECT_EQ(l.RigheReport().back(), "tipo di spettro " + t);
   }
-  // The type is joined like an echo number, with the locale's separator.
+  // The type is joined like an echo number (no blank); the echo line takes the locale's
+  // separator, the message text always ".".
   LetturaSpettro l("2.5\n", ',');
-  EXPECT_EQ(l.Messaggio(), "Esecuzione interrotta: il tipo di spettro 2,5 non è ammissibile");
+  EXPECT_EQ(l.Messaggio(), "Esecuzione interrotta: il tipo di spettro 2.5 non è ammissibile");
+  EXPECT_EQ(l.RigheReport().back(), "tipo di spettro 2,5");
 }
 
 TEST(LeggiSpettro, FileIncompleto) {
