@@ -28,10 +28,12 @@ bool Finito(double x) {
 
 // True when every ordinate of a code spectrum is a finite number: the law is monotone
 // between its corner periods, so its values at the corners (and the start of the rising
-// branch) bound it everywhere.
+// branch) bound it up to TD (beyond TD a negative k2 lets it grow without bound, and such a
+// law is taken as it comes). The plateau is tested on its own, as the lower bound can hide an
+// infinite one at the corners.
 bool OrdinateFinite(const ParametriSpettro& p) {
   if (!Finito(p.eta) || !Finito(p.alfa * p.S) || !Finito((p.eta * p.beta0) / p.q) ||
-      !Finito(p.alfa * p.Rmin))
+      !Finito(p.alfa * p.Rmin) || !Finito((((p.alfa * p.eta) * p.S) * p.beta0) / p.q))
     return false;
   for (double T : {p.TB, p.TC, p.TD}) {
     if (T > 0 && !Finito(OrdinataParametri(T, p))) return false;

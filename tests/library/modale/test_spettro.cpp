@@ -188,6 +188,8 @@ TEST(LeggiSpettro, RifiutiOrdinateSenzaSenso) {
       {"1, 2, 0.3, 0.2, 0.3, 0.6\n", "le coppie T-R 1 e 2 hanno lo stesso periodo"},
       {"3, 1E300, 1E-300, A\n", "i parametri dello spettro di risposta non sono ammissibili"},
       {"4, 1E300, 1E300, 1E300, 1\n", "i parametri dello spettro di risposta non sono ammissibili"},
+      // A plateau beyond the range of a double that the lower bound hides from 0.8 s on.
+      {"4, -1E300, -2, -1E300, 7\n", "i parametri dello spettro di risposta non sono ammissibili"},
       {"1, 2, 1, -1E308, 2, 1E308\n", "i parametri dello spettro di risposta non sono ammissibili"},
       {"1, 3, 0, 0, 1, -1E308, 2, 1E308\n",
        "i parametri dello spettro di risposta non sono ammissibili"},
