@@ -145,6 +145,24 @@ TEST_F(Esecuzione, ControlliFallitiLascianoTuttoComEra) {
   }
 }
 
+TEST_F(Esecuzione, DispositiviEIngressoStandardRifiutatiSenzaAttesa) {
+  // Standard input is a pipe that is never written: reading it would hang. Devices are no
+  // ordinary files, neither as data file nor as report.
+  const std::vector<std::vector<std::string>> casi = {
+      {"/E", "/INP=/dev/stdin", "/OUT=r.out"},       {"/E", "/INP=/proc/self/fd/0", "/OUT=r.out"},
+      {"/E", "/INP=/dev/zero", "/OUT=r.out"},        {"/E", "/INP=/dev/null", "/OUT=r.out"},
+      {"/E", "/INP=portale.dat", "/OUT=/dev/null"},  {"/E", "/INP=portale.dat", "/OUT=/dev/full"},
+      {"/E", "/INP=portale.dat", "/OUT=/dev/stdin"},
+  };
+  const Istantanea prima = Foto();
+  for (const auto& arg : casi) {
+    const EsitoProcesso r = Run(arg);
+    EXPECT_EQ(r.stato, 1) << arg[1] << " " << arg[2];
+    EXPECT_EQ(r.err, kMessaggioFile) << arg[1] << " " << arg[2];
+    EXPECT_EQ(Differenze(prima, Foto()), "") << arg[1] << " " << arg[2];
+  }
+}
+
 TEST_F(Esecuzione, SceltaDelProgramma) {
   // No keyword and no /PROG=: the choice is shown and answered "none"; nothing written.
   EsitoProcesso r = Run({"/E", "/INP=senza_chiave.dat", "/OUT=report.out"});
