@@ -57,7 +57,7 @@ bool ControllaAste(StatoGen& st) {
       return false;
     }
     const int s = static_cast<int>(InteroPari(st.SezAsta(c)));
-    if (st.Opz.DefTag && t.front() != 'W' && st.AChi(s) == 0) {
+    if (st.Opz.DefTag && t.front() != 'W' && t != "P" && st.AChi(s) == 0) {
       InterrompiLettura(st.S, "Esecuzione interrotta: Area a taglio nulla per la trave " +
                                   TestoNumeroMessaggio(c));
       return false;

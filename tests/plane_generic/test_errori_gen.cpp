@@ -150,6 +150,31 @@ TEST(ErroriGen, DatiRifiutati) {
   }
 }
 
+// A pendulum member (hinged at both ends) carries only axial force: its stiffness never
+// divides by the shear area, so a zero shear area is accepted for it with shear deformation.
+TEST(ErroriGen, PendoloSenzaAreaATaglio) {
+  const std::string dati = std::string(
+                               "DUVARU, Pendolo\n"
+                               "4, 3, 1, 2\n"
+                               "0, 0, 111\n"
+                               "0, 3, 000\n"
+                               "5, 3, 000\n"
+                               "5, 0, 111\n"
+                               "2, 3, 0\n"
+                               "30000\n"
+                               "R, 0.3, 0.5\n"
+                               "G, 0.1, 0, 0.001\n"
+                               "T, 1, 2, 1\n"
+                               "P, 2, 3, 2\n"
+                               "T, 4, 3, 1\n") +
+                           "1, 0\n2, 10, 0, 0\n";
+  qx::OpzioniCalcolo opz;
+  opz.DefTag = true;
+  const Esito e = EseguiTesto(dati, opz);
+  EXPECT_TRUE(e.ok);
+  EXPECT_TRUE(e.msg.voci.empty());
+}
+
 TEST(ErroriGen, FineDeiDatiESchemi) {
   // No load scheme: header, data tables and moduli lines only.
   Esito e = EseguiTesto(kPortale);
