@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <new>
 
 #include "library/base/ErroreFatale.h"
 #include "shell/EseguiCalcolo.h"
@@ -57,6 +58,9 @@ int EseguiProtetto(Messaggi& msg, const std::function<int()>& Corpo) {
     return Corpo();
   } catch (const ErroreFatale& e) {
     msg.Fatale(e.Testo());
+  } catch (const std::bad_alloc&) {
+    // A frame too large for the machine's memory (a very wide band): say so plainly.
+    msg.Fatale("Memoria insufficiente per il calcolo: il programma è stato interrotto");
   } catch (const std::exception& e) {
     msg.Fatale(e.what());
   }

@@ -1,7 +1,9 @@
 // File checks before a run, the program choice and the top-level catch, in process.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
+#include <new>
 
 #include <filesystem>
 #include <map>
@@ -190,6 +192,10 @@ TEST(EseguiProtetto, FatalePassaPerIMessaggiEDa3) {
   ASSERT_EQ(msg.voci.size(), 1u);
   EXPECT_EQ(msg.voci[0].tipo, "fatale");
   EXPECT_EQ(msg.voci[0].testo, "ERRORE - le matrici non sono definite positive");
+  EXPECT_EQ(EseguiProtetto(msg, []() -> int { throw std::bad_alloc(); }), 3);
+  ASSERT_EQ(msg.voci.size(), 2u);
+  EXPECT_EQ(msg.voci[1].testo,
+            "Memoria insufficiente per il calcolo: il programma è stato interrotto");
 }
 
 TEST(FileSistema, CartellaTemporaneaPrivata) {
