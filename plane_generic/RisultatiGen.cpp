@@ -40,12 +40,19 @@ void Vuote(FileUscita& out, int n) {
   for (int i = 0; i < n; ++i) out.Riga();
 }
 
+// The opening of a section: blank lines, its title, a blank line, its column heading and a
+// blank line.
+void Intestazione(FileUscita& out, int vuote, const char* titolo, const char* colonne) {
+  Vuote(out, vuote);
+  out.Riga(titolo);
+  out.Riga();
+  out.Riga(colonne);
+  out.Riga();
+}
+
 void StampaSpostamenti(FileUscita& out, int NNodi, const Array<int>& Gdl, const Vettore& Spost) {
-  Vuote(out, 2);
-  out.Riga("SPOSTAMENTI E ROTAZIONI DEI NODI");
-  out.Riga();
-  out.Riga("nodo         vx (mm)     vy (mm)   rotaz.x1000");
-  out.Riga();
+  Intestazione(out, 2, "SPOSTAMENTI E ROTAZIONI DEI NODI",
+               "nodo         vx (mm)     vy (mm)   rotaz.x1000");
   std::string riga;
   for (int i = 1; i <= NNodi; ++i) {
     riga.clear();
@@ -59,12 +66,10 @@ void StampaSpostamenti(FileUscita& out, int NNodi, const Array<int>& Gdl, const 
 
 void StampaAzioniAste(FileUscita& out, bool SistInt, const Unita& u, int NAste,
                       const Vettore* az[6]) {
-  Vuote(out, 3);
-  out.Riga("CARATTERISTICHE DI SOLLECITAZIONE NELLE ASTE");
-  out.Riga();
-  out.Riga(SistInt ? "asta      M1 (kNm)   M2 (kNm)    V1 (kN)    V2 (kN)    N1 (kN)    N2 (kN)"
+  Intestazione(out, 3, "CARATTERISTICHE DI SOLLECITAZIONE NELLE ASTE",
+               SistInt
+                   ? "asta      M1 (kNm)   M2 (kNm)    V1 (kN)    V2 (kN)    N1 (kN)    N2 (kN)"
                    : "asta      M1 (tm)    M2 (tm)     V1 (t)     V2 (t)     N1 (t)     N2 (t)");
-  out.Riga();
   std::string riga;
   for (int m = 1; m <= NAste; ++m) {
     riga.clear();
@@ -83,11 +88,7 @@ void StampaVincoliElastici(FileUscita& out, const Unita& u, int NNodi,
     const std::string& codice = CodVincolo(i);
     if (codice.find('C') == std::string::npos) continue;
     if (primo) {
-      Vuote(out, 3);
-      out.Riga("AZIONI SUI VINCOLI ELASTICI");
-      out.Riga();
-      out.Riga(u.U);
-      out.Riga();
+      Intestazione(out, 3, "AZIONI SUI VINCOLI ELASTICI", u.U);
       primo = false;
     }
     riga.clear();
@@ -117,11 +118,7 @@ bool StampaVincoliEsterni(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
     for (int k = 1; k <= 3; ++k) vincolato = vincolato || Carattere(codice, k) == '1';
     if (vincolato) {
       if (primo) {
-        Vuote(out, 3);
-        out.Riga("AZIONI SUI VINCOLI ESTERNI");
-        out.Riga();
-        out.Riga(u.U);
-        out.Riga();
+        Intestazione(out, 3, "AZIONI SUI VINCOLI ESTERNI", u.U);
         primo = false;
       }
       riga.clear();
