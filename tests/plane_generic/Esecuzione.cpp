@@ -121,4 +121,41 @@ std::vector<std::vector<double>> Sezione(const std::vector<std::string>& righe,
   return tab;
 }
 
+namespace {
+// A report file name of its own for every use in this process.
+std::string FileProvvisorio(const char* nome) {
+  static int contatore = 0;
+  return (std::filesystem::temp_directory_path() / (std::string(nome) + std::to_string(::getpid()) +
+                                                    "_" + std::to_string(++contatore) + ".out"))
+      .string();
+}
+}  // namespace
+
+LetturaProva::LetturaProva(const std::string& dati, char sep)
+    : rep(FileProvvisorio("qx_lettura_")), S(file, msg, sep) {
+  file.ApriLetturaTesto(1, dati);
+  file.ApriScrittura(2, rep);
+}
+
+LetturaProva::~LetturaProva() {
+  std::filesystem::remove(rep);
+}
+
+std::vector<std::string> LetturaProva::Report() {
+  file.ChiudiTutti();
+  return LeggiRighe(rep);
+}
+
+std::vector<std::string> RigheStampate(const std::function<void(FileUscita&)>& stampa) {
+  const std::string p = FileProvvisorio("qx_stampa_");
+  {
+    FileUscita out;
+    EXPECT_TRUE(out.Apri(p));
+    stampa(out);
+  }
+  auto r = LeggiRighe(p);
+  std::filesystem::remove(p);
+  return r;
+}
+
 }  // namespace qx::prova

@@ -2,11 +2,14 @@
 // tests: the report's lines, the messages shown and the run's result.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "library/base/Archivi.h"
 #include "library/base/Messaggi.h"
 #include "library/base/OpzioniCalcolo.h"
+#include "library/dati/StatoLettura.h"
 
 namespace qx::prova {
 
@@ -38,5 +41,20 @@ void ConfrontaGolden(const std::vector<std::string>& righe, const std::string& n
 std::vector<std::vector<double>> Sezione(const std::vector<std::string>& righe,
                                          const std::string& titolo, int n = 0,
                                          int intestazioni = 3);
+
+// A reader state over a data text (file 1) and a report file of its own (file 2).
+struct LetturaProva {
+  explicit LetturaProva(const std::string& dati, char sep = '.');
+  ~LetturaProva();
+  // Closes the files and returns the report's lines.
+  std::vector<std::string> Report();
+  std::string rep;
+  Archivi file;
+  MessaggiRegistrati msg;
+  StatoLettura S;
+};
+
+// The lines that `stampa` writes into a report of its own.
+std::vector<std::string> RigheStampate(const std::function<void(FileUscita&)>& stampa);
 
 }  // namespace qx::prova

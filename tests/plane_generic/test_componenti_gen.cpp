@@ -1,9 +1,7 @@
 // The readers, printers and the SRSS envelope of the generic plane frame program, one by one.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,49 +13,8 @@
 
 using namespace qx;
 
-namespace {
-
-// A reader state over a data text (file 1) and a report file (file 2).
-struct Lettura {
-  explicit Lettura(const std::string& dati)
-      : rep((std::filesystem::temp_directory_path() /
-             ("qx_comp_" + std::to_string(::getpid()) + ".out"))
-                .string()),
-        S(file, msg, '.') {
-    file.ApriLetturaTesto(1, dati);
-    file.ApriScrittura(2, rep);
-  }
-  ~Lettura() { std::filesystem::remove(rep); }
-  std::vector<std::string> Report() {
-    file.ChiudiTutti();
-    return prova::LeggiRighe(rep);
-  }
-  std::string rep;
-  Archivi file;
-  MessaggiRegistrati msg;
-  StatoLettura S;
-};
-
-// Lines a printer writes.
-template <typename F>
-std::vector<std::string> Stampa(F&& f) {
-  const std::string p = (std::filesystem::temp_directory_path() /
-                         ("qx_stampa_" + std::to_string(::getpid()) + ".out"))
-                            .string();
-  {
-    FileUscita out;
-    EXPECT_TRUE(out.Apri(p));
-    f(out);
-  }
-  auto r = prova::LeggiRighe(p);
-  std::filesystem::remove(p);
-  return r;
-}
-
-}  // namespace
-
 TEST(LettoriGen, NodiTraversiECarichi) {
-  Lettura L(
+  prova::LetturaProva L(
       "0, 0, 111\n5, 3, 0c0, 1500\n1, 2, CCC, 10, 20, 30\n3, 4, 0\n7, 0\n"
       "2, 1, 5, 10, 0, 0, 3, 0, -15, 0, 2, 0, -20\n"
       "m = 2, 2, 0, 1, 1, 1, 1, 1, 4, 4, 4\n");
@@ -118,10 +75,10 @@ TEST(StampeGen, RigheDelleTabelleDiDati) {
   Matrice cost(0, 2, 0, 3);
   X(1) = 0, Y(1) = 3.5, cod(1) = "111";
   X(2) = 5, Y(2) = 3.5, cod(2) = "0C0", cost(2, 2) = 1500;
-  auto r = Stampa([&](FileUscita& o) { StampaNodiGen(o, 2, X, Y, cod, 1, cost); });
+  auto r = prova::RigheStampate([&](FileUscita& o) { StampaNodiGen(o, 2, X, Y, cod, 1, cost); });
   EXPECT_EQ(r[2], "nodo      x (m)       y (m)     vincolo      rigidezza del vincolo");
   EXPECT_EQ(r[5], "  2        5.00        3.50       0C0         -     15.0000E+02       -    ");
-  r = Stampa([&](FileUscita& o) { StampaNodiGen(o, 1, X, Y, cod, 0, cost); });
+  r = prova::RigheStampate([&](FileUscita& o) { StampaNodiGen(o, 1, X, Y, cod, 0, cost); });
   EXPECT_EQ(r.back(), "  1        0.00        3.50       111  ");
   // Members: a "T" on a rectangle and a "WR" on a generic section, both flags set.
   Vettore sez(0, 2), B(0, 2), H(0, 2), A(0, 2), AChi(0, 2), I(0, 2), Bw(0, 2), Kw(0, 2);
@@ -132,11 +89,11 @@ TEST(StampeGen, RigheDelleTabelleDiDati) {
   A(2) = 0.2, AChi(2) = 0.15, I(2) = 0.001, Bw(2) = 0.8, Kw(2) = 5;
   est(1, 1) = 1, est(1, 2) = 2, est(2, 1) = 2, est(2, 2) = 3, tratti(2, 1) = 0.2,
          tratti(2, 2) = 0.25;
-  r = Stampa([&](FileUscita& o) {
+  r = prova::RigheStampate([&](FileUscita& o) {
     StampaAsteGen(o, true, false, 0, 0, 1, sez, tipo, est, forma, B, H, A, AChi, I, Bw, Kw, tratti);
   });
   EXPECT_EQ(r.back(), "  1     T     1   2    R    0.30  0.50   0.1500   0.003125");
-  r = Stampa([&](FileUscita& o) {
+  r = prova::RigheStampate([&](FileUscita& o) {
     StampaAsteGen(o, true, false, 1, 1, 2, sez, tipo, est, forma, B, H, A, AChi, I, Bw, Kw, tratti);
   });
   EXPECT_EQ(r.back(),
@@ -148,16 +105,16 @@ TEST(StampeGen, RigheDelleTabelleDiDati) {
   // Loads: rows in node and member order, zero rows left out, one empty line at the end.
   Matrice cn(0, 5, 0, 3), ca(0, 2, 0, 2);
   cn(5, 1) = 10, cn(5, 3) = -2.5;
-  r = Stampa([&](FileUscita& o) { StampaCarichiGen(o, true, 5, 2, 1, 1, cn, ca); });
+  r = prova::RigheStampate([&](FileUscita& o) { StampaCarichiGen(o, true, 5, 2, 1, 1, cn, ca); });
   EXPECT_EQ(r, (std::vector<std::string>{
                    "CARICHI NODALI", "", "nodo        Fx (kN)      Fy (kN)      M (kNm)", "",
                    "  5          10.00         0.00        -2.50", "", "", "CARICHI SULLE ASTE", "",
                    "asta       px (kN/m)    py (kN/m)", "", ""}));
-  r = Stampa([&](FileUscita& o) { StampaCarichiGen(o, false, 5, 2, 1, 0, cn, ca); });
+  r = prova::RigheStampate([&](FileUscita& o) { StampaCarichiGen(o, false, 5, 2, 1, 0, cn, ca); });
   EXPECT_EQ(r[4], "  5         10.000        0.000       -2.500");
   Vettore m(0, 1);
   m(1) = 12.5;
-  r = Stampa([&](FileUscita& o) { StampaMasseGen(o, 1, m); });
+  r = prova::RigheStampate([&](FileUscita& o) { StampaMasseGen(o, 1, m); });
   EXPECT_EQ(r, (std::vector<std::string>{"", "", "", "MASSE DI PIANO   ", "",
                                          "  traverso    massa (t)", "", "      1        12.500"}));
 }
@@ -191,7 +148,7 @@ TEST(RisultatiGen, SezioniDiVincoloSquilibrioETraversi) {
   az(12, 2) = 2;           // exactly the spring force: nothing left
   az(3, 2) = 0.01;         // at the threshold: balanced
   az(4, 3) = -0.0100001;   // above it
-  auto r = Stampa([&](FileUscita& o) {
+  auto r = prova::RigheStampate([&](FileUscita& o) {
     StampaRisultatiGen(o, true, 0, NN, 1, 3, 2, cod, cost, gruppi, gdl, sp, v, v, v, v, v, v, az);
   });
   auto trova = [&](const std::string& t) {
@@ -220,7 +177,7 @@ TEST(RisultatiGen, SezioniDiVincoloSquilibrioETraversi) {
   EXPECT_EQ(r[tr + 9], "    3       12       0.00   ");
   EXPECT_EQ(tr + 10, r.size());
   // The envelope prints displacements, member actions and spring actions only.
-  r = Stampa([&](FileUscita& o) {
+  r = prova::RigheStampate([&](FileUscita& o) {
     StampaRisultatiGen(o, false, -1, NN, 1, 3, 2, cod, cost, gruppi, gdl, sp, v, v, v, v, v, v, az);
   });
   EXPECT_EQ(r.back(), " 12           ----        2.000         ----");

@@ -1,9 +1,7 @@
 // Echo lines of the generic frame readers under a comma locale, and the report lines of the
 // data and results printers in technical units, checked character by character.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,46 +12,10 @@
 
 using namespace qx;
 
-namespace {
-
-// A reader state over a data text (file 1) and a report file (file 2).
-struct LetturaRighe {
-  LetturaRighe(const std::string& dati, char sep)
-      : rep((std::filesystem::temp_directory_path() /
-             ("qx_righe_" + std::to_string(::getpid()) + ".out"))
-                .string()),
-        S(file, msg, sep) {
-    file.ApriLetturaTesto(1, dati);
-    file.ApriScrittura(2, rep);
-  }
-  ~LetturaRighe() { std::filesystem::remove(rep); }
-  std::string rep;
-  Archivi file;
-  MessaggiRegistrati msg;
-  StatoLettura S;
-};
-
-template <typename F>
-std::vector<std::string> Righe(F&& f) {
-  const std::string p = (std::filesystem::temp_directory_path() /
-                         ("qx_righe_stampa_" + std::to_string(::getpid()) + ".out"))
-                            .string();
-  {
-    FileUscita out;
-    EXPECT_TRUE(out.Apri(p));
-    f(out);
-  }
-  auto r = prova::LeggiRighe(p);
-  std::filesystem::remove(p);
-  return r;
-}
-
-}  // namespace
-
 // Echo numbers take the locale's separator; traverso node lists keep "." and the sign's
 // blank; member numbers of member loads are rounded half to even.
 TEST(RigheGen, EcoConVirgolaDecimale) {
-  LetturaRighe L(
+  prova::LetturaProva L(
       "3, 2, 1, 1\n"
       "0.5, 3, 111\n1.25, 0, c00, 2.5\n4, 4, 000\n"
       "1, 3, 0\n"
@@ -114,7 +76,7 @@ TEST(RigheGen, TabelleDiDatiTecniche) {
   A(2) = 0.3, AChi(2) = 0.25, I(2) = 0.01;
   Bw(1) = 1.2, Kw(1) = 2.5;
   est(1, 1) = 1, est(1, 2) = 2, est(2, 1) = 12, est(2, 2) = 345;
-  auto r = Righe([&](FileUscita& o) {
+  auto r = prova::RigheStampate([&](FileUscita& o) {
     StampaAsteGen(o, false, true, 1, 0, 2, sez, tipo, est, forma, B, H, A, AChi, I, Bw, Kw, tratti);
   });
   const std::vector<std::string> attese = {
@@ -132,10 +94,10 @@ TEST(RigheGen, TabelleDiDatiTecniche) {
   EXPECT_EQ(r, attese);
   // A scheme without loads: one empty line only.
   Matrice cn(0, 2, 0, 3), ca(0, 2, 0, 2);
-  r = Righe([&](FileUscita& o) { StampaCarichiGen(o, false, 2, 2, 0, 0, cn, ca); });
+  r = prova::RigheStampate([&](FileUscita& o) { StampaCarichiGen(o, false, 2, 2, 0, 0, cn, ca); });
   EXPECT_EQ(r, std::vector<std::string>{""});
   ca(2, 1) = -1.2346, ca(2, 2) = 100000;
-  r = Righe([&](FileUscita& o) { StampaCarichiGen(o, false, 2, 2, 0, 1, cn, ca); });
+  r = prova::RigheStampate([&](FileUscita& o) { StampaCarichiGen(o, false, 2, 2, 0, 1, cn, ca); });
   EXPECT_EQ(
       r, (std::vector<std::string>{"CARICHI SULLE ASTE", "", "asta       px (t/m)     py (t/m)", "",
                                    "  2         -1.235    +++++++++", ""}));
@@ -162,7 +124,7 @@ TEST(RigheGen, RisultatiInUnitaTecniche) {
   az(3, 2) = 2.5;                              // 2 on the spring, 0.5 left
   Vettore m1(0, 1), m2(0, 1), v1(0, 1), v2(0, 1), n1(0, 1), n2(0, 1);
   m1(1) = -5.632, m2(1) = 4.368, v1(1) = 2.5, v2(1) = 2.5, n1(1) = 1.456, n2(1) = -1234567.8;
-  const auto r = Righe([&](FileUscita& o) {
+  const auto r = prova::RigheStampate([&](FileUscita& o) {
     StampaRisultatiGen(o, false, 0, NN, 1, 1, 1, cod, cost, gruppi, gdl, sp, m1, m2, v1, v2, n1, n2,
                        az);
   });
