@@ -12,37 +12,19 @@
 #include "library/base/Archivi.h"
 #include "library/base/ErroreFatale.h"
 #include "library/matrici/Matrici.h"
+#include "tests/support/AiutiProva.h"
 
 namespace qx {
 namespace {
 
-std::string Messaggio(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ErroreFatale& e) {
-    return e.Testo();
-  }
-  return "(nessun errore)";
-}
+using prova::MessaggioFatale;
 
 Matrice Da(std::initializer_list<std::initializer_list<double>> righe, int lo = 0) {
-  const int n = static_cast<int>(righe.size());
-  const int m = static_cast<int>(righe.begin()->size());
-  Matrice A(lo, n, lo, m);
-  int i = 1;
-  for (auto& r : righe) {
-    int j = 1;
-    for (double x : r) A(i, j++) = x;
-    ++i;
-  }
-  return A;
+  return prova::MatriceDa(righe, lo);
 }
 
 Vettore Vet(std::initializer_list<double> v, int lo = 0) {
-  Vettore A(lo, static_cast<int>(v.size()));
-  int i = 1;
-  for (double x : v) A(i++) = x;
-  return A;
+  return prova::VettoreDa(v, lo);
 }
 
 // Row 0 and column 0 (element 0 of a vector) set to a mark that must survive.
@@ -121,7 +103,7 @@ TEST(DuplicaMat, VettoreEColonnaSiScambiano) {
   DuplicaMat(a, b);
   EXPECT_EQ(b(2, 1), 3);
   Matrice largo(0, 4, 0, 2);
-  EXPECT_EQ(Messaggio([&] { DuplicaMat(v, largo); }),
+  EXPECT_EQ(MessaggioFatale([&] { DuplicaMat(v, largo); }),
             "ERRORE 2 in DuplicaMat - numero di righe e colonne di A e B non compatibili tra loro");
 }
 
@@ -161,7 +143,7 @@ TEST(ProdottoMat, MatriceVettoreEProdottoEsterno) {
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 4; ++j) EXPECT_EQ(esterno(i, j), i * std::pow(10, j - 1));
   Vettore z(0, 5);
-  EXPECT_EQ(Messaggio([&] { ProdottoMat(A, x, z); }),
+  EXPECT_EQ(MessaggioFatale([&] { ProdottoMat(A, x, z); }),
             "ERRORE 2 in ProdottoMat - numero di righe e colonne di A, B e C non compatibili "
             "tra loro");
 }
@@ -183,7 +165,7 @@ TEST(TrasponeMat, FormeEInPosto) {
   Matrice riga(0, 1, 0, 5), colonna(0, 5, 0, 1);
   TrasponeMat(v, riga);
   for (int j = 1; j <= 5; ++j) EXPECT_EQ(riga(1, j), j);
-  EXPECT_NE(Messaggio([&] { TrasponeMat(v, colonna); }), "(nessun errore)");
+  EXPECT_NE(MessaggioFatale([&] { TrasponeMat(v, colonna); }), "(nessun errore)");
   Vettore w(0, 5);
   TrasponeMat(riga, w);
   for (int j = 1; j <= 5; ++j) EXPECT_EQ(w(j), j);
@@ -198,7 +180,7 @@ TEST(TrasponeMat, FormeEInPosto) {
   EXPECT_EQ(q(3, 1), 3);
   EXPECT_EQ(q(2, 3), 8);
   EXPECT_TRUE(Intatto0(q));
-  EXPECT_EQ(Messaggio([&] { TrasponeMat(a, a); }),
+  EXPECT_EQ(MessaggioFatale([&] { TrasponeMat(a, a); }),
             "ERRORE 2 in TrasponeMat - numero di righe e colonne di A e B non compatibili tra "
             "loro");
 }
@@ -225,7 +207,7 @@ TEST(SommaMat, RisultatoInUnOperandoEFormeMiste) {
   }
   SommaMat(c, c, rv);  // two columns into a vector
   EXPECT_EQ(rv(2), 40);
-  EXPECT_EQ(Messaggio([&] { SommaMat(x, c, r); }),
+  EXPECT_EQ(MessaggioFatale([&] { SommaMat(x, c, r); }),
             "ERRORE 2 in SommaMat - numero di righe e colonne di A, B e C non compatibili tra "
             "loro");
 }
@@ -271,12 +253,12 @@ TEST(InserMat, CopiaEControlli) {
   EXPECT_EQ(w(3), 0);
   const std::string e3 = "ERRORE 3 in InserMat - sottoarray non inseribile";
   const std::string e4 = "ERRORE 4 in InserMat - riga o colonna iniziale minore di 1";
-  EXPECT_EQ(Messaggio([&] { InserMat(A, B, 2, 3); }), e3);
-  EXPECT_EQ(Messaggio([&] { InserMat(v, B, 1, 6); }), e3);
-  EXPECT_EQ(Messaggio([&] { InserMat(v, B, 4, 1); }), e3);
-  EXPECT_EQ(Messaggio([&] { InserMat(v, B, 0, 1); }), e4);
-  EXPECT_EQ(Messaggio([&] { InserMat(v, B, 1, 0); }), e4);
-  EXPECT_EQ(Messaggio([&] { InserMat(A, w, 1, 1); }),
+  EXPECT_EQ(MessaggioFatale([&] { InserMat(A, B, 2, 3); }), e3);
+  EXPECT_EQ(MessaggioFatale([&] { InserMat(v, B, 1, 6); }), e3);
+  EXPECT_EQ(MessaggioFatale([&] { InserMat(v, B, 4, 1); }), e3);
+  EXPECT_EQ(MessaggioFatale([&] { InserMat(v, B, 0, 1); }), e4);
+  EXPECT_EQ(MessaggioFatale([&] { InserMat(v, B, 1, 0); }), e4);
+  EXPECT_EQ(MessaggioFatale([&] { InserMat(A, w, 1, 1); }),
             "ERRORE 2 in InserMat - array di dimensioni incompatibili");
 }
 
@@ -313,11 +295,12 @@ TEST(InversaMat, EsattaECasuale) {
 
 TEST(InversaMat, SingolareENonQuadrata) {
   Matrice A = Da({{1, 2, 3}, {0, 0, 0}, {4, 5, 6}});
-  EXPECT_EQ(Messaggio([&] { InversaMat(A); }), "ERRORE 3 in InversaMat - matrice singolare");
+  EXPECT_EQ(MessaggioFatale([&] { InversaMat(A); }), "ERRORE 3 in InversaMat - matrice singolare");
   Matrice B = Da({{1e-31}});
-  EXPECT_EQ(Messaggio([&] { InversaMat(B); }), "ERRORE 3 in InversaMat - matrice singolare");
+  EXPECT_EQ(MessaggioFatale([&] { InversaMat(B); }), "ERRORE 3 in InversaMat - matrice singolare");
   Matrice C(0, 2, 0, 3);
-  EXPECT_EQ(Messaggio([&] { InversaMat(C); }), "ERRORE 2 in InversaMat - matrice A non quadrata");
+  EXPECT_EQ(MessaggioFatale([&] { InversaMat(C); }),
+            "ERRORE 2 in InversaMat - matrice A non quadrata");
 }
 
 // Every routine refuses an operand allocated from 2, in either dimension, before changing
@@ -362,23 +345,23 @@ TEST(Errori, LimitiInferiori) {
       cattiva.Riempi(7);
       Matrice buona(0, 3, 0, 3);
       buona.Riempi(5);
-      EXPECT_EQ(Messaggio([&] { c.chiamata(cattiva, buona); }), c.testo) << dim;
+      EXPECT_EQ(MessaggioFatale([&] { c.chiamata(cattiva, buona); }), c.testo) << dim;
       for (std::size_t i = 0; i < cattiva.Size(); ++i) EXPECT_EQ(cattiva.Dati()[i], 7);
       for (std::size_t i = 0; i < buona.Size(); ++i) EXPECT_EQ(buona.Dati()[i], 5);
     }
   // A vector allocated from 2, and an operand allocated from 1, accepted.
   Vettore v2(2, 3), v1(1, 3);
-  EXPECT_EQ(Messaggio([&] { AzzeraMat(v2); }),
+  EXPECT_EQ(MessaggioFatale([&] { AzzeraMat(v2); }),
             "ERRORE 1 in AzzeraMat - limiti inferiori di A maggiori di 1");
-  EXPECT_EQ(Messaggio([&] { AzzeraMat(v1); }), "(nessun errore)");
+  EXPECT_EQ(MessaggioFatale([&] { AzzeraMat(v1); }), "(nessun errore)");
 }
 
 TEST(Errori, FormeNonCompatibili) {
   Matrice a(0, 2, 0, 3), b(0, 3, 0, 2);
-  EXPECT_EQ(Messaggio([&] { ProdottoCostMat(1.0, a, b); }),
+  EXPECT_EQ(MessaggioFatale([&] { ProdottoCostMat(1.0, a, b); }),
             "ERRORE 2 in ProdottoCostMat - numero di righe e colonne di A e B non compatibili "
             "tra loro");
-  EXPECT_EQ(Messaggio([&] { DuplicaMat(a, b); }),
+  EXPECT_EQ(MessaggioFatale([&] { DuplicaMat(a, b); }),
             "ERRORE 2 in DuplicaMat - numero di righe e colonne di A e B non compatibili tra loro");
 }
 
@@ -464,7 +447,7 @@ TEST_F(FileMat, UnValorePerRigaPerRighe) {
   EXPECT_EQ(v(1), 1.5);
   EXPECT_EQ(v(2), 2);
   EXPECT_EQ(v(3), -300);
-  EXPECT_EQ(Messaggio([&] { InputMat(v, f); }),
+  EXPECT_EQ(MessaggioFatale([&] { InputMat(v, f); }),
             "ERRORE 2 in InputMat - valore mancante o non leggibile nel file");
 }
 

@@ -16,6 +16,7 @@
 #include "library/base/Matrice.h"
 #include "library/base/Messaggi.h"
 #include "library/dati/StatoLettura.h"
+#include "tests/support/AiutiProva.h"
 
 namespace qx::test {
 
@@ -82,27 +83,8 @@ struct Lettura {
   std::string percorso;
 };
 
-// A (0..n, 0..n) matrix from its rows.
-inline Matrice MatriceDa(std::initializer_list<std::initializer_list<double>> righe) {
-  const int n = static_cast<int>(righe.size());
-  const int m = static_cast<int>(righe.begin()->size());
-  Matrice A(0, n, 0, m);
-  int i = 1;
-  for (auto& r : righe) {
-    int j = 1;
-    for (double v : r) A(i, j++) = v;
-    ++i;
-  }
-  return A;
-}
-
-// A (0..n) vector from its values.
-inline Vettore VettoreDa(std::initializer_list<double> valori) {
-  Vettore v(0, static_cast<int>(valori.size()));
-  int i = 1;
-  for (double x : valori) v(i++) = x;
-  return v;
-}
+using prova::MatriceDa;
+using prova::VettoreDa;
 
 // Dense helpers on plain row-major n x n storage, index from 0.
 using Denso = std::vector<double>;

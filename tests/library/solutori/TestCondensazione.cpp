@@ -8,6 +8,7 @@
 #include "library/base/ErroreFatale.h"
 #include "library/solutori/CondensazioneStatica.h"
 #include "tests/library/solutori/SistemiProva.h"
+#include "tests/support/AiutiProva.h"
 
 namespace qx {
 namespace {
@@ -36,14 +37,7 @@ bool Intatto0(const Matrice& A) {
   return true;
 }
 
-std::string Messaggio(auto&& f) {
-  try {
-    f();
-  } catch (const ErroreFatale& e) {
-    return e.Testo();
-  }
-  return "(nessun errore)";
-}
+using prova::MessaggioFatale;
 
 Vettore Carichi(const Sistema& s, unsigned seme) {
   Vettore B(0, s.NT + s.NA);
@@ -353,7 +347,7 @@ TEST(TriangK2, VariabileSenzaRigidezza) {
     s.KAA(2, 2) = 0;
     s.KAA(1, 2) = 0;
     for (int j = 1; j <= 2; ++j) s.KTA(j, 2) = 0;
-    EXPECT_EQ(Messaggio([&] { TriangK2(s.KTT, s.KTA, s.KAA, 2, 0); }),
+    EXPECT_EQ(MessaggioFatale([&] { TriangK2(s.KTT, s.KTA, s.KAA, 2, 0); }),
               "ERRORE 5 in TriangK2 - valore 0 nella diagonale principale di KAA");
   }
   {
@@ -363,7 +357,7 @@ TEST(TriangK2, VariabileSenzaRigidezza) {
     for (int k = 1; k <= 4; ++k) s.KTA(1, k) = 0;
     Sistema t = s;
     TriangK2(t.KTT, t.KTA, t.KAA, 2, 1);  // condensation alone goes through
-    EXPECT_EQ(Messaggio([&] { TriangK2(s.KTT, s.KTA, s.KAA, 2, 0); }),
+    EXPECT_EQ(MessaggioFatale([&] { TriangK2(s.KTT, s.KTA, s.KAA, 2, 0); }),
               "ERRORE 6 in TriangK2 - valore 0 nella diagonale principale di KTT");
   }
 }
@@ -391,17 +385,18 @@ TEST(TriangK2, Errori) {
     Matrice KTA(c.lo, c.kta1, c.lo, c.kta2);
     Vettore B(c.blo, c.bhi);
     const std::string atteso = "ERRORE " + std::to_string(c.numero) + " in TriangK2 - " + c.testo;
-    EXPECT_EQ(Messaggio([&] { TriangK2(KTT, KTA, KAA, c.banda, 0); }), atteso) << c.nome;
+    EXPECT_EQ(MessaggioFatale([&] { TriangK2(KTT, KTA, KAA, c.banda, 0); }), atteso) << c.nome;
     const std::string attesoR = "ERRORE " + std::to_string(c.numero) + " in RisolveK2 - " + c.testo;
     for (int fase : {0, 3})
-      EXPECT_EQ(Messaggio([&] { RisolveK2(KTT, KTA, KAA, c.banda, fase, B); }), attesoR) << c.nome;
+      EXPECT_EQ(MessaggioFatale([&] { RisolveK2(KTT, KTA, KAA, c.banda, fase, B); }), attesoR)
+          << c.nome;
   }
   // Lower bounds above 1 of KTT and KAA, in the second dimension too.
   Matrice KTT(0, 2, 2, 2), KTA(0, 2, 0, 3), KAA(0, 3, 0, 2);
-  EXPECT_EQ(Messaggio([&] { TriangK2(KTT, KTA, KAA, 2, 1); }),
+  EXPECT_EQ(MessaggioFatale([&] { TriangK2(KTT, KTA, KAA, 2, 1); }),
             "ERRORE 1 in TriangK2 - limiti inferiori di KTT, KTA o KAA maggiori di 1");
   Matrice KTT2(0, 2, 0, 2), KAA2(2, 3, 0, 2);
-  EXPECT_EQ(Messaggio([&] { TriangK2(KTT2, KTA, KAA2, 2, 2); }),
+  EXPECT_EQ(MessaggioFatale([&] { TriangK2(KTT2, KTA, KAA2, 2, 2); }),
             "ERRORE 1 in TriangK2 - limiti inferiori di KTT, KTA o KAA maggiori di 1");
 }
 
@@ -410,16 +405,16 @@ TEST(RisolveK2, ErroriDiB) {
   TriangK2(s.KTT, s.KTA, s.KAA, 2, 0);
   Vettore daDue(2, 5), corto(0, 4), giusto(1, 5);
   for (int fase : {0, 1, 2, 3}) {
-    EXPECT_EQ(Messaggio([&] { RisolveK2(s.KTT, s.KTA, s.KAA, 2, fase, daDue); }),
+    EXPECT_EQ(MessaggioFatale([&] { RisolveK2(s.KTT, s.KTA, s.KAA, 2, fase, daDue); }),
               "ERRORE 5 in RisolveK2 - limiti inferiori di B maggiori di 1");
-    EXPECT_EQ(Messaggio([&] { RisolveK2(s.KTT, s.KTA, s.KAA, 2, fase, corto); }),
+    EXPECT_EQ(MessaggioFatale([&] { RisolveK2(s.KTT, s.KTA, s.KAA, 2, fase, corto); }),
               "ERRORE 6 in RisolveK2 - array B insufficiente");
-    EXPECT_EQ(Messaggio([&] { RisolveK2(s.KTT, s.KTA, s.KAA, 2, fase, giusto); }),
+    EXPECT_EQ(MessaggioFatale([&] { RisolveK2(s.KTT, s.KTA, s.KAA, 2, fase, giusto); }),
               "(nessun errore)");
   }
   // A band block with other variables but no diagonal column.
   Matrice KTT(0, 1, 0, 1), KTA(0, 1, 0, 2), KAA(0, 2, 0, 0);
-  EXPECT_EQ(Messaggio([&] { TriangK2(KTT, KTA, KAA, 0, 0); }),
+  EXPECT_EQ(MessaggioFatale([&] { TriangK2(KTT, KTA, KAA, 0, 0); }),
             "ERRORE 3 in TriangK2 - dimensioni di KAA non corrette");
 }
 

@@ -6,30 +6,15 @@
 
 #include "library/base/ErroreFatale.h"
 #include "library/solutori/FattorizzazioneLU.h"
+#include "tests/support/AiutiProva.h"
 
 namespace qx {
 namespace {
 
-std::string Messaggio(auto&& f) {
-  try {
-    f();
-  } catch (const ErroreFatale& e) {
-    return e.Testo();
-  }
-  return "(nessun errore)";
-}
+using prova::MessaggioFatale;
 
 Matrice Da(std::initializer_list<std::initializer_list<double>> righe) {
-  const int n = static_cast<int>(righe.size());
-  const int m = static_cast<int>(righe.begin()->size());
-  Matrice A(0, n, 0, m);
-  int i = 1;
-  for (auto& r : righe) {
-    int j = 1;
-    for (double x : r) A(i, j++) = x;
-    ++i;
-  }
-  return A;
+  return prova::MatriceDa(righe);
 }
 
 TEST(Triang, EsempioConScambio) {
@@ -57,7 +42,7 @@ TEST(Triang, UnaSolaEquazione) {
   Risolve(A, B, IPVT);
   EXPECT_EQ(B(1), 0.5);
   A(1, 1) = 0;
-  EXPECT_EQ(Messaggio([&] { Triang(A, IPVT); }),
+  EXPECT_EQ(MessaggioFatale([&] { Triang(A, IPVT); }),
             "ERRORE 4 in Triang - matrice dei coefficienti A singolare");
 }
 
@@ -72,10 +57,10 @@ TEST(Triang, PariModuloVinceLaRigaPiuAlta) {
 TEST(Triang, Singolare) {
   Vettore IPVT(0, 3);
   Matrice A = Da({{1, 2}, {2, 4}});
-  EXPECT_EQ(Messaggio([&] { Triang(A, IPVT); }),
+  EXPECT_EQ(MessaggioFatale([&] { Triang(A, IPVT); }),
             "ERRORE 4 in Triang - matrice dei coefficienti A singolare");
   Matrice C = Da({{1, 2, 3}, {2, 4, 1}, {3, 6, 5}});  // column 2 zero from row 2 after step 1
-  EXPECT_EQ(Messaggio([&] { Triang(C, IPVT); }),
+  EXPECT_EQ(MessaggioFatale([&] { Triang(C, IPVT); }),
             "ERRORE 4 in Triang - matrice dei coefficienti A singolare");
 }
 
@@ -149,7 +134,7 @@ TEST(Triang, Errori) {
     for (int i = std::max(1, c.alo1); i <= c.ahi1; ++i)
       for (int j = std::max(1, c.alo2); j <= c.ahi2; ++j) A(i, j) = (i == j) ? 2 : 0.5;
     Vettore IPVT(c.plo, c.phi);
-    EXPECT_EQ(Messaggio([&] { Triang(A, IPVT); }), c.testo);
+    EXPECT_EQ(MessaggioFatale([&] { Triang(A, IPVT); }), c.testo);
   }
 }
 
@@ -162,12 +147,12 @@ TEST(Risolve, Errori) {
   Triang(A, IPVT);
   Vettore B(0, 3), B2(2, 3), Bc(0, 2), P2(2, 2), Pc(1, 1);
   Matrice R(0, 3, 0, 4), A2(2, 3, 0, 3);
-  EXPECT_EQ(Messaggio([&] { Risolve(A2, B, IPVT); }), e1);
-  EXPECT_EQ(Messaggio([&] { Risolve(A, B2, IPVT); }), e1);
-  EXPECT_EQ(Messaggio([&] { Risolve(A, B, P2); }), e1);
-  EXPECT_EQ(Messaggio([&] { Risolve(R, B, IPVT); }), e2);
-  EXPECT_EQ(Messaggio([&] { Risolve(A, Bc, IPVT); }), e3);
-  EXPECT_EQ(Messaggio([&] { Risolve(A, B, Pc); }), e3);
+  EXPECT_EQ(MessaggioFatale([&] { Risolve(A2, B, IPVT); }), e1);
+  EXPECT_EQ(MessaggioFatale([&] { Risolve(A, B2, IPVT); }), e1);
+  EXPECT_EQ(MessaggioFatale([&] { Risolve(A, B, P2); }), e1);
+  EXPECT_EQ(MessaggioFatale([&] { Risolve(R, B, IPVT); }), e2);
+  EXPECT_EQ(MessaggioFatale([&] { Risolve(A, Bc, IPVT); }), e3);
+  EXPECT_EQ(MessaggioFatale([&] { Risolve(A, B, Pc); }), e3);
 }
 
 }  // namespace
