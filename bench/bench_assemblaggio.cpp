@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ContaAllocazioni.h"
 #include "library/aste/FormaCarichi.h"
 #include "library/aste/LavoroAsta.h"
 #include "library/aste/RigidezzaTipoAsta.h"
@@ -22,25 +23,6 @@
 #include "library/telaio/Assemblaggio.h"
 #include "library/telaio/NumeraGdl.h"
 #include "library/telaio/SollecitazioniAste.h"
-
-namespace {
-std::atomic<long> allocazioni{0};
-}
-
-// Counting replacement of the global allocation functions (malloc underneath them).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  ++allocazioni;
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -174,11 +156,11 @@ int main() {
     long nuove = 0;
     for (int r = 0; r < ripetizioni; ++r) {
       b.Azzera();
-      const long prima = allocazioni.load();
+      const long prima = bench::allocazioni.load();
       const auto a = Orologio::now();
       FormaEAssembla(t, DefTag, b, Rot, K, nodi, lav);
       tAss.push_back(Secondi(a, Orologio::now()));
-      nuove = allocazioni.load() - prima;
+      nuove = bench::allocazioni.load() - prima;
     }
     std::printf("%-31s%9.3f ms  (%ld allocazioni nel ciclo delle aste)\n",
                 DefTag ? "forma e assembla, con taglio:" : "forma e assembla, senza taglio:",
@@ -225,13 +207,13 @@ int main() {
   Vettore N1(0, t.NAste), V1(0, t.NAste), M1(0, t.NAste), N2(0, t.NAste), V2(0, t.NAste),
       M2(0, t.NAste);
   Matrice residui = t.CarNodi;
-  const long primaSoll = allocazioni.load();
+  const long primaSoll = bench::allocazioni.load();
   const auto a = Orologio::now();
   SollecitazioniAste(false, 0, t.NAste, t.X, t.Y, t.A, t.AChi, t.I, t.EAsta, t.GAsta, t.TipoAsta,
                      t.Estremi, t.SezAsta, t.Kw, t.Bw, t.Tratti, t.Gdl, t.CarAste, residui, B, N1,
                      V1, M1, N2, V2, M2);
   const double tSoll = Secondi(a, Orologio::now());
-  const long allocSoll = allocazioni.load() - primaSoll;
+  const long allocSoll = bench::allocazioni.load() - primaSoll;
   double massimo = 0, taglioBase = 0;
   for (int n = 1; n <= t.NNodi; ++n)
     for (int k = 2; k <= 3; ++k)

@@ -8,25 +8,10 @@
 #include <new>
 #include <string>
 
+#include "bench/ContaAllocazioni.h"
 #include "library/aste/LavoroAsta.h"
 #include "library/aste/RigidezzaTipoAsta.h"
 #include "library/base/Matrice.h"
-
-namespace {
-std::atomic<long> allocazioni{0};
-}
-
-void* operator new(std::size_t n) {
-  ++allocazioni;
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 int main() {
   using Orologio = std::chrono::steady_clock;
@@ -47,7 +32,7 @@ int main() {
                  {"W", false},
                  {"WR", false}}) {
     double L, s, co;
-    const long prima = allocazioni.load();
+    const long prima = bench::allocazioni.load();
     const auto t0 = Orologio::now();
     for (int g = 0; g < giri; ++g) {
       const double x2 = 5 + 1e-6 * (g % 7);
@@ -56,7 +41,7 @@ int main() {
       controllo += K(2, 2);
     }
     const double ns = std::chrono::duration<double, std::nano>(Orologio::now() - t0).count() / giri;
-    const double alloc = double(allocazioni.load() - prima) / giri;
+    const double alloc = double(bench::allocazioni.load() - prima) / giri;
     std::printf("%-3s %-12s %8.1f ns/asta  %5.2f allocazioni/asta\n", c.tipo,
                 c.taglio ? "con taglio" : "senza taglio", ns, alloc);
   }
