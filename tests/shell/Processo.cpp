@@ -42,7 +42,10 @@ EsitoProcesso Esegui(const std::string& exe, const std::vector<std::string>& arg
   const std::string io = modello;
   const std::string fout = io + "/out", ferr = io + "/err";
 
-  std::vector<std::string> env = {"LC_ALL=C", "PATH=/usr/bin:/bin"};
+  std::vector<std::string> env = {"PATH=/usr/bin:/bin"};
+  bool locale = false;
+  for (const auto& a : ambiente) locale = locale || a.rfind("LC_ALL=", 0) == 0;
+  if (!locale) env.push_back("LC_ALL=C");
   env.insert(env.end(), ambiente.begin(), ambiente.end());
   std::vector<char*> argv, envp;
   argv.push_back(const_cast<char*>(exe.c_str()));

@@ -29,7 +29,8 @@ struct EsitoProcesso {
 };
 
 // Runs `exe` with `argomenti` (after the program's name) in folder `cartella`, with the
-// environment LC_ALL=C, PATH and the extra `ambiente` entries ("NAME=value"). Standard input
+// environment PATH, LC_ALL=C (unless `ambiente` sets LC_ALL) and the extra `ambiente` entries
+// ("NAME=value"). Standard input
 // is a pipe that is never written nor closed, so a read from it would hang until the time
 // limit.
 EsitoProcesso Esegui(const std::string& exe, const std::vector<std::string>& argomenti,

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <filesystem>
 #include <map>
 
@@ -240,6 +241,33 @@ TEST_F(Esecuzione, DatiIncompletiDanno1) {
   EXPECT_EQ(r.stato, 1) << r.err;
   EXPECT_EQ(r.err.rfind("Errore durante la lettura del file dati: ", 0), 0u) << r.err;
   EXPECT_NE(Leggi(d / "report.out"), "OLD REPORT\n");  // the driver has written the report
+}
+
+// Under an Italian locale the numbers written without a picture in report and echo lines take
+// the decimal comma; pictures and message texts keep the point.
+TEST_F(Esecuzione, VirgolaDecimaleSottoLocaleItaliano) {
+  const char* it = "it_IT.UTF-8";
+  if (!std::setlocale(LC_NUMERIC, it)) GTEST_SKIP() << it << " is not installed";
+  std::setlocale(LC_NUMERIC, "C");
+  std::string dati = Leggi(d / "portale.dat");
+  dati.replace(dati.find("\n30000\n"), 7, "\n30000.5\n");
+  Scrivi(d / "virgola.dat", dati);
+  EsitoProcesso r = prova::Esegui(QX_EXE, {"/E", "/INP=virgola.dat", "/OUT=v.out"}, d.Percorso(),
+                                  {"TMPDIR=" + (d / "tmp"), std::string("LC_ALL=") + it});
+  ASSERT_EQ(r.stato, 0) << r.err;
+  const std::string report = Leggi(d / "v.out");
+  EXPECT_NE(report.find("Modulo di elasticita' normale =      30000,5  N/mm2\n"),
+            std::string::npos);
+  EXPECT_NE(report.find("  1        0.00        0.00       111"), std::string::npos);
+  // A failing run: the echo list takes the comma, the message keeps the point.
+  Scrivi(d / "negativo.dat", "DUVARU, Prova\n1, 0, 0, 0\n0.5, 0, 111\n-2.5\n");
+  r = prova::Esegui(QX_EXE, {"/E", "/INP=negativo.dat", "/OUT=n.out"}, d.Percorso(),
+                    {"TMPDIR=" + (d / "tmp"), std::string("LC_ALL=") + it});
+  EXPECT_EQ(r.stato, 1);
+  EXPECT_NE(r.err.find("-2.5"), std::string::npos) << r.err;
+  const std::string eco = Leggi(d / "n.out");
+  EXPECT_NE(eco.find("x = 0,5"), std::string::npos) << eco;
+  EXPECT_NE(eco.find("-2,5"), std::string::npos) << eco;
 }
 
 // The ini file lies beside the executable: a copy of it in a folder of its own.
