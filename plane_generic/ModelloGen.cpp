@@ -81,14 +81,10 @@ void FormaModelloGen(StatoGen& st) {
   }
 }
 
-bool AltriDatiGen(StatoGen& st) {
-  return st.file.Aperto(1) && AltriDati(st.S);
-}
-
 bool AnalizzaSchemiGen(StatoGen& st) {
   StatoLettura& S = st.S;
   st.NumSchema = 0;
-  while (AltriDatiGen(st)) {
+  while (AltriDati(S)) {
     ++st.NumSchema;
     S.Errore = 0;
     LeggiCarichiGen(S, st.Modale, st.NNodi, st.NAste, st.NCarNodali, st.NCarAste, st.NModi,

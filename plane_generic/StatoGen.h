@@ -82,7 +82,6 @@ bool AnalizzaSchemiGen(StatoGen& st);
 bool ChiudiFileGen(StatoGen& st);
 
 // Parts of the scheme loop.
-bool AltriDatiGen(StatoGen& st);  // the data file holds one more field with text
 bool ParteModaleGen(StatoGen& st);
 void ParteStaticaGen(StatoGen& st);
 void PassoRisultatiGen(StatoGen& st, int Caso);
