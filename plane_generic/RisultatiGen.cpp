@@ -140,11 +140,7 @@ bool StampaVincoliEsterni(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
 
 void StampaSquilibrioNodi(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
                           const Array<int>& Gdl, const Matrice& AzioniNodi) {
-  Vuote(out, 2);
-  out.Riga("SQUILIBRIO NEI NODI");
-  out.Riga();
-  out.Riga(u.U);
-  out.Riga();
+  Intestazione(out, 2, "SQUILIBRIO NEI NODI", u.U);
   std::string riga;
   for (int i = 1; i <= NNodi; ++i) {
     bool squilibrato[4] = {false, false, false, false};
