@@ -77,16 +77,16 @@ void DimensionaModi(StatoGen& st, int nModi) {
   st.InerziaModale.Ridimensiona(0, n, 0, nModi);
 }
 
-// Forces and displacements of mode k on the traversi, then on the whole frame.
+// Forces and displacements of mode k on the traversi, then on the whole frame. The mode has
+// no member loads: CarAsteModo stays as DimensionaModi cleared it.
 void SoluzioneModo(StatoGen& st, int k) {
   AzzeraMat(st.Spost);
-  AzzeraMat(st.CarAsteModo);
+  AzzeraMat(st.FModali);  // the previous mode left its nodal residuals there
   st.BetaModo(k) = st.ParSpettro(1) == 1 ? OrdinataSpettroTR(st.Periodi(k), st.ParSpettro(2),
                                                              st.PeriodiTR, st.OrdinateTR)
                                          : OrdinataSpettro(st.Periodi(k), st.ParSpettro);
   const double c = (st.BetaModo(k) * st.Partecipazione(k)) * 9.81;
   const double d = c / st.Omega2(k);
-  st.ForzeTraversi.Ridimensiona(0, st.nTrav);
   for (int j = 1, p = 1; j <= st.nTrav; ++j) {
     st.ForzeTraversi(j) = c * st.InerziaModale(j, k);
     st.Spost(j) = d * st.Autovettori(j, k);
@@ -130,8 +130,6 @@ bool ParteModaleGen(StatoGen& st) {
                          st.V2, st.N1, st.N2, st.FModali);
     CombinaSRSSGen(st.Somme, k == 1 ? 0 : 1, st.nAste, st.NGdl, st.Spost, st.M1, st.M2, st.V1,
                    st.V2, st.N1, st.N2);
-    st.Spost.Ridimensiona(0, st.NGdl);
-    st.FModali.Ridimensiona(0, st.nNodi, 0, 3);
   }
   CombinaSRSSGen(st.Somme, 2, st.nAste, st.NGdl, st.Spost, st.M1, st.M2, st.V1, st.V2, st.N1,
                  st.N2);
