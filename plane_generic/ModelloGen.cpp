@@ -119,9 +119,7 @@ void ParteStaticaGen(StatoGen& st) {
 
 void PassoRisultatiGen(StatoGen& st, int Caso) {
   FileUscita& out = st.Report();
-  st.AzioniNodi.Ridimensiona(0, st.nNodi, 0, 3);
-  for (int n = 1; n <= st.nNodi; ++n)
-    for (int k = 1; k <= 3; ++k) st.AzioniNodi(n, k) = st.CarNodi(n, k);
+  st.AzioniNodi = st.CarNodi;
   if (Caso == -1) {
     out.Riga();
     out.Riga();
