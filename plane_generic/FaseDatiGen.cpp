@@ -47,25 +47,6 @@ void DimensionaTabelle(StatoGen& st) {
   st.RotAsta.Ridimensiona(0, 6, 0, 6);
 }
 
-// Members this program cannot analyse: "Q8" elements, and members whose shear-deformable
-// stiffness would divide by a shear area of 0.
-bool ControllaAste(StatoGen& st) {
-  for (int c = 1; c <= st.nAste; ++c) {
-    const std::string& t = st.TipoAsta(c);
-    if (!TipoAstaAnalizzabile(t)) {
-      InterrompiLettura(st.S, TestoTipoAstaNonAnalizzabile(c, t));
-      return false;
-    }
-    const int s = static_cast<int>(InteroPari(st.SezAsta(c)));
-    if (st.Opz.DefTag && t.front() != 'W' && t != "P" && st.AChi(s) == 0) {
-      InterrompiLettura(st.S, "Esecuzione interrotta: Area a taglio nulla per la trave " +
-                                  TestoNumeroMessaggio(c));
-      return false;
-    }
-  }
-  return true;
-}
-
 // The member tables as whole numbers, and every member's moduli.
 void CompletaAste(StatoGen& st) {
   st.EstremiNodi.Ridimensiona(0, st.nAste, 0, 8);
@@ -76,6 +57,24 @@ void CompletaAste(StatoGen& st) {
     st.EAsta(c) = st.ECalc;
     st.GAsta(c) = st.GCalc;
   }
+}
+
+// Members this program cannot analyse: "Q8" elements, and members whose shear-deformable
+// stiffness would divide by a shear area of 0.
+bool ControllaAste(StatoGen& st) {
+  for (int c = 1; c <= st.nAste; ++c) {
+    const std::string& t = st.TipoAsta(c);
+    if (!TipoAstaAnalizzabile(t)) {
+      InterrompiLettura(st.S, TestoTipoAstaNonAnalizzabile(c, t));
+      return false;
+    }
+    if (st.Opz.DefTag && t.front() != 'W' && t != "P" && st.AChi(st.SezioniAste(c)) == 0) {
+      InterrompiLettura(st.S, "Esecuzione interrotta: Area a taglio nulla per la trave " +
+                                  TestoNumeroMessaggio(c));
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -100,9 +99,8 @@ bool LeggiDatiGen(StatoGen& st) {
   LeggiAste(S, st.NNodi, st.NAste, st.NTipiSez, st.Estremi, st.SezAsta, st.TipoAsta, st.AsteWinkler,
             st.Bw, st.Kw, st.AsteTrattiRigidi, st.Tratti);
   if (S.Errore == 1) return false;
-  if (!ControllaAste(st)) return false;
   CompletaAste(st);
-  return true;
+  return ControllaAste(st);
 }
 
 void StampaDatiGen(StatoGen& st, const std::string& FI) {
