@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "library/base/Archivi.h"
+
 namespace qx {
 
 namespace {
@@ -80,22 +82,12 @@ bool LeggiFileRegolare(const std::string& Percorso, std::string& Contenuto) {
 }
 
 bool LeggiPrimaRiga(const std::string& Percorso, std::string& Riga) {
-  Riga.clear();
-  const int fd = ApriRegolare(Percorso);
-  if (fd < 0) return false;
-  char buf[4096];
-  ssize_t n;
-  while ((n = Leggi(fd, buf, sizeof buf)) > 0) {
-    const std::string_view parte(buf, static_cast<std::size_t>(n));
-    const std::size_t fine = parte.find_first_of("\r\n");
-    if (fine != std::string_view::npos) {
-      Riga.append(parte.substr(0, fine));
-      break;
-    }
-    Riga.append(parte);
-  }
-  ::close(fd);
-  return n >= 0;
+  std::string testo;
+  const bool ok = LeggiFileRegolare(Percorso, testo);
+  FileTesto f;
+  f.ApriTesto(std::move(testo));
+  f.LeggiRiga(Riga);
+  return ok;
 }
 
 bool ImpostaDirTemp(std::string& DirTemp) {
