@@ -13,24 +13,6 @@ namespace qx {
 
 namespace {
 
-// An ordinary file that can be read and holds at least one byte.
-bool InputLeggibile(const std::string& fi) {
-  const int fd = ::open(fi.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;
-  struct stat st;
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (ok) {
-    char c;
-    ssize_t n;
-    do {
-      n = ::read(fd, &c, 1);
-    } while (n < 0 && errno == EINTR);
-    ok = n == 1;
-  }
-  ::close(fd);
-  return ok;
-}
-
 // The report can be written: an existing one must be an ordinary file without the
 // read-only mode (no write permission for anyone) that opens for writing, and it is left as
 // it is; a missing one is created empty. A dangling symbolic link is refused, not followed.
@@ -74,7 +56,7 @@ void VerificaFile(const std::string& FI, std::string& FO, bool& ok) {
     // A derived name may still lead to the data file (a link beside it).
     if (StessoFile(FI, FO)) return;
   }
-  if (!InputLeggibile(FI)) return;
+  if (!FileNonVuoto(FI)) return;
   if (!ReportScrivibile(FO)) return;
   ok = true;
 }

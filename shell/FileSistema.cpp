@@ -70,6 +70,15 @@ void LeggiDirProgramma(std::string& Percorso) {
   }
 }
 
+bool FileNonVuoto(const std::string& Percorso) {
+  const int fd = ApriRegolare(Percorso);
+  if (fd < 0) return false;
+  char c;
+  const bool ok = Leggi(fd, &c, 1) == 1;
+  ::close(fd);
+  return ok;
+}
+
 bool LeggiFileRegolare(const std::string& Percorso, std::string& Contenuto) {
   Contenuto.clear();
   const int fd = ApriRegolare(Percorso);

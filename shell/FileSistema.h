@@ -13,6 +13,8 @@ bool StessoFile(const std::string& A, const std::string& B);
 // The folder that holds the executable (from /proc/self/exe), without a final "/"; "" when
 // the system does not say.
 void LeggiDirProgramma(std::string& Percorso);
+// True when an ordinary file at that path can be read and holds at least one byte.
+bool FileNonVuoto(const std::string& Percorso);
 // Reads the whole of an ordinary file; false when it is not one or cannot be read.
 bool LeggiFileRegolare(const std::string& Percorso, std::string& Contenuto);
 // Reads the first line of an ordinary file, without its line end (LF, CRLF or a lone CR);
