@@ -11,14 +11,20 @@ namespace qx {
 
 namespace {
 
-// Raw view of the three blocks for the inner loops; the highest equation that they hold is
-// NR + NA.
+// Raw view of one block for the inner loops.
+struct VistaBlocco {
+  double* d;
+  int s, l1, l2;  // row stride, lower bounds
+  double& operator()(int i, int j) const { return d[(i - l1) * s + (j - l2)]; }
+};
+
+VistaBlocco VistaDi(Matrice& m) {
+  return {m.Dati(), m.Stride(), m.Lo1(), m.Lo2()};
+}
+
+// The three blocks; the highest equation that they hold is NR + NA.
 struct VistaBlocchi {
-  double* tt;
-  double* ta;
-  double* aa;
-  int stt, sta, saa;                       // row strides
-  int ltt1, ltt2, lta1, lta2, laa1, laa2;  // lower bounds
+  VistaBlocco tt, ta, aa;
   int nr, na, banda;
 };
 
@@ -34,34 +40,19 @@ bool BlocchiCorretti(int NR, int Banda, const Matrice& KTT, const Matrice& KTA,
 }
 
 VistaBlocchi Vista(int NR, int Banda, Matrice& KTT, Matrice& KTA, Matrice& KAA) {
-  VistaBlocchi v;
-  v.tt = KTT.Dati();
-  v.ta = KTA.Dati();
-  v.aa = KAA.Dati();
-  v.stt = KTT.Stride();
-  v.sta = KTA.Stride();
-  v.saa = KAA.Stride();
-  v.ltt1 = KTT.Lo1();
-  v.ltt2 = KTT.Lo2();
-  v.lta1 = KTA.Lo1();
-  v.lta2 = KTA.Lo2();
-  v.laa1 = KAA.Lo1();
-  v.laa2 = KAA.Lo2();
-  v.nr = NR;
-  v.na = std::max(0, std::min(KTA.Hi2(), KAA.Hi1()));
-  v.banda = Banda;
-  return v;
+  return {VistaDi(KTT), VistaDi(KTA), VistaDi(KAA), NR, std::max(0, std::min(KTA.Hi2(), KAA.Hi1())),
+          Banda};
 }
 
 // The term (I, J), 1 <= I, J <= NR + NA, added where it is stored.
 inline void Aggiungi(const VistaBlocchi& v, int I, int J, double valore) {
   if (I > J) return;
   if (J <= v.nr) {
-    v.tt[(I - v.ltt1) * v.stt + (J - v.ltt2)] += valore;
+    v.tt(I, J) += valore;
   } else if (I <= v.nr) {
-    v.ta[(I - v.lta1) * v.sta + (J - v.nr - v.lta2)] += valore;
+    v.ta(I, J - v.nr) += valore;
   } else if (J - I < v.banda) {
-    v.aa[(I - v.nr - v.laa1) * v.saa + (J - I + 1 - v.laa2)] += valore;
+    v.aa(I - v.nr, J - I + 1) += valore;
   }
 }
 
