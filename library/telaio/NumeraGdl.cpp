@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "library/base/Asserzioni.h"
+#include "library/telaio/CopreTabelle.h"
 
 namespace qx {
 
@@ -14,22 +15,14 @@ bool Vincolato(const std::string& codice, int k) {
   return static_cast<int>(codice.size()) >= k && codice[static_cast<std::size_t>(k - 1)] == '1';
 }
 
-bool Copre(const Array<int>& a, int hi1) {
-  return a.Allocato() && a.Lo1() <= 1 && a.Hi1() >= hi1;
-}
-bool Copre(const Array<std::string>& a, int hi1) {
-  return a.Allocato() && a.Lo1() <= 1 && a.Hi1() >= hi1;
-}
+using dettaglio_telaio::Copre;
+using dettaglio_telaio::Copre2;
 
 void ControllaTabelle(int NNodi, int NAste, const Array<std::string>& TipoAsta,
                       const Array<int>& Estremi, const Array<std::string>& CodVincolo,
                       const Array<int>& Gdl) {
-  bool ok = Copre(Gdl, NNodi) && Gdl.NDim() == 2 && Gdl.Lo2() <= 1 && Gdl.Hi2() >= 3 &&
-            (NNodi <= 0 || Copre(CodVincolo, NNodi));
-  if (NAste > 0) {
-    ok = ok && Copre(TipoAsta, NAste) && Copre(Estremi, NAste) && Estremi.NDim() == 2 &&
-         Estremi.Lo2() <= 1 && Estremi.Hi2() >= 2;
-  }
+  bool ok = Copre2(Gdl, NNodi, 3) && (NNodi <= 0 || Copre(CodVincolo, NNodi));
+  if (NAste > 0) ok = ok && Copre(TipoAsta, NAste) && Copre2(Estremi, NAste, 2);
   AssertThrow(ok,
               "ERRORE 1 in NumeraGdl - tabelle Gdl, CodVincolo, TipoAsta o Estremi insufficienti");
 }

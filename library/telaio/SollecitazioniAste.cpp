@@ -5,28 +5,14 @@
 #include "library/aste/LavoroAsta.h"
 #include "library/aste/RigidezzaTipoAsta.h"
 #include "library/base/Asserzioni.h"
+#include "library/telaio/CopreTabelle.h"
 
 namespace qx {
 
 namespace {
 
-bool Copre(const Vettore& v, int n) {
-  return v.Allocato() && v.Lo1() <= 1 && v.Hi1() >= n;
-}
-bool Copre(const Array<int>& v, int n) {
-  return v.Allocato() && v.Lo1() <= 1 && v.Hi1() >= n;
-}
-bool Copre(const Array<std::string>& v, int n) {
-  return v.Allocato() && v.Lo1() <= 1 && v.Hi1() >= n;
-}
-bool Copre2(const Matrice& m, int n, int c) {
-  return m.Allocato() && m.NDim() == 2 && m.Lo1() <= 1 && m.Lo2() <= 1 && m.Hi1() >= n &&
-         m.Hi2() >= c;
-}
-bool Copre2(const Array<int>& m, int n, int c) {
-  return m.Allocato() && m.NDim() == 2 && m.Lo1() <= 1 && m.Lo2() <= 1 && m.Hi1() >= n &&
-         m.Hi2() >= c;
-}
+using dettaglio_telaio::Copre;
+using dettaglio_telaio::Copre2;
 
 // The tables read per member must hold NAste members.
 void ControllaTabelleAste(int NAste, int AsteTrattiRigidi, const Vettore& EAsta,
