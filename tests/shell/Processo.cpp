@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,6 +111,39 @@ void Scrivi(const std::string& percorso, const std::string& testo) {
 bool Esiste(const std::string& percorso) {
   std::error_code ec;
   return std::filesystem::exists(std::filesystem::symlink_status(percorso, ec));
+}
+
+Istantanea Fotografa(const std::string& cartella, const std::string& escluso) {
+  namespace fs = std::filesystem;
+  Istantanea r;
+  for (const auto& e : fs::recursive_directory_iterator(cartella)) {
+    const std::string p = e.path().string();
+    if (p == escluso) continue;
+    struct stat st;
+    ::lstat(p.c_str(), &st);
+    std::string v = std::to_string(st.st_mode) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
+                    std::to_string(st.st_mtim.tv_nsec) + ":";
+    if (e.is_symlink())
+      v += fs::read_symlink(e.path()).string();
+    else if (e.is_regular_file())
+      v += Leggi(p);
+    r[p] = v;
+  }
+  return r;
+}
+
+std::string Differenze(const Istantanea& a, const Istantanea& b) {
+  std::string r;
+  for (const auto& [k, v] : a) {
+    auto it = b.find(k);
+    if (it == b.end())
+      r += "gone: " + k + "\n";
+    else if (it->second != v)
+      r += "changed: " + k + "\n";
+  }
+  for (const auto& [k, v] : b)
+    if (!a.count(k)) r += "new: " + k + "\n";
+  return r;
 }
 
 }  // namespace qx::prova

@@ -2,6 +2,7 @@
 // child process with its arguments, environment and working folder.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,5 +43,13 @@ std::string Leggi(const std::string& percorso);
 void Scrivi(const std::string& percorso, const std::string& testo);
 // True when something (a file, a folder, a link) exists at that path, links not followed.
 bool Esiste(const std::string& percorso);
+
+// Names, kinds, modification times and contents of everything in a folder tree, but for
+// the entry `escluso` (a private TMPDIR, whose time changes with every run): to see that
+// nothing changed.
+using Istantanea = std::map<std::string, std::string>;
+Istantanea Fotografa(const std::string& cartella, const std::string& escluso = "");
+// The entries that differ between two snapshots, "" when none.
+std::string Differenze(const Istantanea& a, const Istantanea& b);
 
 }  // namespace qx::prova

@@ -6,7 +6,6 @@
 #include <new>
 
 #include <filesystem>
-#include <map>
 
 #include "Processo.h"
 #include "library/base/ErroreFatale.h"
@@ -22,25 +21,9 @@ namespace {
 
 using prova::CartellaTemp;
 using prova::Esiste;
+using prova::Fotografa;
 using prova::Leggi;
 using prova::Scrivi;
-
-// Names, kinds and contents of everything in a folder tree, to see that nothing changed.
-std::map<std::string, std::string> Istantanea(const std::string& cartella) {
-  std::map<std::string, std::string> r;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(cartella)) {
-    const std::string p = e.path().string();
-    struct stat st;
-    ::lstat(p.c_str(), &st);
-    std::string v = std::to_string(st.st_mode) + ":";
-    if (e.is_symlink())
-      v += std::filesystem::read_symlink(e.path()).string();
-    else if (e.is_regular_file())
-      v += Leggi(p);
-    r[p] = v;
-  }
-  return r;
-}
 
 class ControlloFile : public ::testing::Test {
  protected:
@@ -88,14 +71,14 @@ TEST_F(ControlloFile, RifiutiSenzaModificheEAccettazioni) {
       {d / "dati.txt", d / "report.out", true, ""},  // kept as it is
       {d / "link.txt", d / "report.out", true, ""},  // a link to a data file is fine
   };
-  const auto prima = Istantanea(d.Percorso());
+  const auto prima = Fotografa(d.Percorso());
   for (const auto& c : casi) {
     std::string fo = c.fo;
     bool ok = !c.ok;
     VerificaFile(c.fi, fo, ok);
     EXPECT_EQ(ok, c.ok) << c.fi.substr(0, 200) << " -> " << c.fo.substr(0, 200);
     EXPECT_EQ(fo, c.fo_dopo.empty() ? c.fo : c.fo_dopo) << c.fi.substr(0, 200);
-    EXPECT_EQ(Istantanea(d.Percorso()), prima) << c.fi.substr(0, 200);
+    EXPECT_EQ(Fotografa(d.Percorso()), prima) << c.fi.substr(0, 200);
   }
   EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n");
 }

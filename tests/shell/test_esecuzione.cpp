@@ -6,7 +6,6 @@
 
 #include <clocale>
 #include <filesystem>
-#include <map>
 
 #include "Processo.h"
 
@@ -14,8 +13,11 @@ namespace qx {
 namespace {
 
 using prova::CartellaTemp;
+using prova::Differenze;
 using prova::Esiste;
 using prova::EsitoProcesso;
+using prova::Fotografa;
+using prova::Istantanea;
 using prova::Leggi;
 using prova::Scrivi;
 namespace fs = std::filesystem;
@@ -32,42 +34,6 @@ const std::string kMessaggioSpa =
 const std::string kScelta =
     "Tipologia del file di input: Il programma non è in grado di individuare la tipologia del "
     "file di input. E' necessario scegliere tra le seguenti alternative:";
-
-// Names, kinds, times and contents of everything in a folder tree, but for the folder
-// `escluso` (the private TMPDIR, whose time changes with every run).
-using Istantanea = std::map<std::string, std::string>;
-Istantanea Fotografa(const std::string& cartella, const std::string& escluso = "") {
-  Istantanea r;
-  for (const auto& e : fs::recursive_directory_iterator(cartella)) {
-    const std::string p = e.path().string();
-    if (p == escluso) continue;
-    struct stat st;
-    ::lstat(p.c_str(), &st);
-    std::string v = std::to_string(st.st_mode) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
-                    std::to_string(st.st_mtim.tv_nsec) + ":";
-    if (e.is_symlink())
-      v += fs::read_symlink(e.path()).string();
-    else if (e.is_regular_file())
-      v += Leggi(p);
-    r[p] = v;
-  }
-  return r;
-}
-
-// The entries that differ between two snapshots, "" when none.
-std::string Differenze(const Istantanea& a, const Istantanea& b) {
-  std::string r;
-  for (const auto& [k, v] : a) {
-    auto it = b.find(k);
-    if (it == b.end())
-      r += "gone: " + k + "\n";
-    else if (it->second != v)
-      r += "changed: " + k + "\n";
-  }
-  for (const auto& [k, v] : b)
-    if (!a.count(k)) r += "new: " + k + "\n";
-  return r;
-}
 
 // A working folder with the test data files, a private TMPDIR and a few traps.
 class Esecuzione : public ::testing::Test {
