@@ -1,5 +1,6 @@
-// Shared helpers of the member tests: 6 x 6 arrays, closed-form plain-beam stiffness, checks
-// of symmetry and of equilibrium of a free member in global axes.
+// Shared helpers of the member and frame tests: 6 x 6 arrays, closed-form plain-beam
+// stiffness, congruence transforms, checks of symmetry and of equilibrium of a free member in
+// global axes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -70,23 +71,30 @@ inline void LocaleTrave(double kvv, double kvt, double ktt, double ktt2, double 
     for (int j = 0; j < 6; ++j) K[i][j] = v[i][j];
 }
 
-// Global = R · Kloc · Rᵀ for a member of direction (c, s).
-inline void Globale(const double Kl[6][6], double c, double s, double K[6][6]) {
-  double R[6][6] = {};
-  for (int b = 0; b < 6; b += 3) {
-    R[b][b] = c;
-    R[b][b + 1] = -s;
-    R[b + 1][b] = s;
-    R[b + 1][b + 1] = c;
-    R[b + 2][b + 2] = 1;
-  }
-  for (int i = 0; i < 6; ++i)
-    for (int j = 0; j < 6; ++j) {
+// C = Tᵀ · K · T, every term summed in the order of k, then m.
+template <int n>
+void Congruenza(const double (&T)[n][n], const double (&K)[n][n], double (&C)[n][n]) {
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
       double t = 0;
-      for (int k = 0; k < 6; ++k)
-        for (int l = 0; l < 6; ++l) t += R[i][k] * Kl[k][l] * R[j][l];
-      K[i][j] = t;
+      for (int k = 0; k < n; ++k)
+        for (int m = 0; m < n; ++m) t += T[k][i] * K[k][m] * T[m][j];
+      C[i][j] = t;
     }
+}
+
+// Global = R · Kloc · Rᵀ for a member of direction (c, s): the congruence with Rᵀ, which
+// turns global end components into local ones.
+inline void Globale(const double (&Kl)[6][6], double c, double s, double (&K)[6][6]) {
+  double Rt[6][6] = {};
+  for (int b = 0; b < 6; b += 3) {
+    Rt[b][b] = c;
+    Rt[b][b + 1] = s;
+    Rt[b + 1][b] = -s;
+    Rt[b + 1][b + 1] = c;
+    Rt[b + 2][b + 2] = 1;
+  }
+  Congruenza(Rt, Kl, K);
 }
 
 inline void AttesoUguale(const Matrice& K, const double Ref[6][6], double tolRel) {

@@ -225,13 +225,7 @@ TEST(RigAstaTrattiRigidi, CatenaCinematica) {
     T[1][2] = a * L;
     T[4][5] = -b * L;
     double Kl[6][6];
-    for (int i = 0; i < 6; ++i)
-      for (int j = 0; j < 6; ++j) {
-        double t = 0;
-        for (int k = 0; k < 6; ++k)
-          for (int m = 0; m < 6; ++m) t += T[k][i] * Kf[k][m] * T[m][j];
-        Kl[i][j] = t;
-      }
+    Congruenza(T, Kf, Kl);
     double Kg[6][6];
     Globale(Kl, c, s, Kg);
     SCOPED_TRACE(chi);

@@ -131,13 +131,7 @@ TEST(RigNatWinklerTrattiRigidi, CatenaConSuoloSottoITratti) {
   // Flexible-part displacements from the member ends: vf1 = v1 + ψ1·sa, vf2 = v2 - ψ2·sb.
   double T[4][4] = {{1, sa, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, -sb}, {0, 0, 0, 1}};
   double K[4][4];
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) {
-      double t = 0;
-      for (int k = 0; k < 4; ++k)
-        for (int m = 0; m < 4; ++m) t += T[k][i] * H[k][m] * T[m][j];
-      K[i][j] = t;
-    }
+  Congruenza(T, H, K);
   // Soil under segment 1: ∫0..sa kb (v1 + ψ1 s)² / 2 ds; under segment 2 with v2 - ψ2 t.
   K[0][0] += kb * sa;
   K[0][1] += kb * sa * sa / 2;

@@ -7,41 +7,24 @@
 #include <vector>
 
 #include "library/base/Matrice.h"
+#include "tests/library/aste/AiutiAste.h"
 
 namespace qx::prova {
 
 using Piena = std::vector<std::vector<double>>;
 
-// Local stiffness of a plane Euler-Bernoulli beam (u, v, rotation at each end).
-inline std::vector<std::vector<double>> RigidezzaLocaleTrave(double E, double A, double I,
-                                                             double L) {
-  const double a = E * A / L, b = 12 * E * I / (L * L * L), c = 6 * E * I / (L * L),
-               d = 4 * E * I / L, e = 2 * E * I / L;
-  return {{a, 0, 0, -a, 0, 0}, {0, b, c, 0, -b, c},   {0, c, d, 0, -c, e},
-          {-a, 0, 0, a, 0, 0}, {0, -b, -c, 0, b, -c}, {0, c, e, 0, -c, d}};
-}
-
-// Global stiffness R·k·Rᵀ (R local to global) as a (0..6, 0..6) array.
+// Global stiffness R·k·Rᵀ (R local to global) of a plane Euler-Bernoulli beam as a
+// (0..6, 0..6) array.
 inline Matrice RigidezzaGlobaleTrave(double xi, double yi, double xj, double yj, double E, double A,
                                      double I) {
   const double L = std::hypot(xj - xi, yj - yi), c = (xj - xi) / L, s = (yj - yi) / L;
-  const auto k = RigidezzaLocaleTrave(E, A, I, L);
-  double R[6][6] = {};
-  for (int b = 0; b < 6; b += 3) {
-    R[b][b] = c;
-    R[b][b + 1] = -s;
-    R[b + 1][b] = s;
-    R[b + 1][b + 1] = c;
-    R[b + 2][b + 2] = 1;
-  }
+  double Kl[6][6], Kg[6][6];
+  test_aste::LocaleTrave(12 * E * I / (L * L * L), 6 * E * I / (L * L), 4 * E * I / L,
+                         2 * E * I / L, E * A / L, Kl);
+  test_aste::Globale(Kl, c, s, Kg);
   Matrice K(0, 6, 0, 6);
   for (int i = 0; i < 6; ++i)
-    for (int j = 0; j < 6; ++j) {
-      double t = 0;
-      for (int p = 0; p < 6; ++p)
-        for (int q = 0; q < 6; ++q) t += R[i][p] * k[p][q] * R[j][q];
-      K(i + 1, j + 1) = t;
-    }
+    for (int j = 0; j < 6; ++j) K(i + 1, j + 1) = Kg[i][j];
   return K;
 }
 
