@@ -62,11 +62,6 @@ std::string ControllaCodice(const Vettore& P) {
   return {};
 }
 
-// The interpolation of segment i (pairs i - 1 and i) at the period T, as the ordinates form it.
-double Segmento(const Vettore& P, const Vettore& R, int i, double T) {
-  return R(i - 1) + ((T - P(i - 1)) * (R(i) - R(i - 1))) / (P(i) - P(i - 1));
-}
-
 // True when every ordinate of a spectrum by pairs is a finite number. Segment i serves the
 // periods from the largest of 0 and the periods 2..i-1 up to period i; its terms are largest
 // at one end of that range.
@@ -74,7 +69,7 @@ bool CoppieFinite(const Vettore& P, const Vettore& R, int n) {
   double inferiore = 0;
   for (int i = 2; i <= n; ++i) {
     if (P(i) > inferiore &&
-        (!Finito(Segmento(P, R, i, inferiore)) || !Finito(Segmento(P, R, i, P(i)))))
+        (!Finito(OrdinataSegmento(inferiore, P, R, i)) || !Finito(OrdinataSegmento(P(i), P, R, i))))
       return false;
     if (P(i) > inferiore) inferiore = P(i);
   }

@@ -58,6 +58,12 @@ double OrdinataSpettro(double T, const Vettore& ParSpettro) {
   return OrdinataParametri(T, ParametriOrdinata(ParSpettro));
 }
 
+double OrdinataSegmento(double T, const Vettore& PeriodiTR, const Vettore& OrdinateTR, int i) {
+  const double T1 = PeriodiTR(i - 1), R1 = OrdinateTR(i - 1);
+  const double T2 = PeriodiTR(i), R2 = OrdinateTR(i);
+  return R1 + ((T - T1) * (R2 - R1)) / (T2 - T1);
+}
+
 double OrdinataSpettroTR(double T, double N, const Vettore& PeriodiTR, const Vettore& OrdinateTR) {
   // The pair count as the loop bound takes it: the nearest whole number, halves to the even
   // one; never beyond the pairs the vectors hold.
@@ -67,11 +73,7 @@ double OrdinataSpettroTR(double T, double N, const Vettore& PeriodiTR, const Vet
   const int n = arrotondato > massimo ? massimo : static_cast<int>(arrotondato);
   if (n < 1) return 0;
   for (int i = 2; i <= n; ++i) {
-    if (T < PeriodiTR(i)) {
-      const double T1 = PeriodiTR(i - 1), R1 = OrdinateTR(i - 1);
-      const double T2 = PeriodiTR(i), R2 = OrdinateTR(i);
-      return R1 + ((T - T1) * (R2 - R1)) / (T2 - T1);
-    }
+    if (T < PeriodiTR(i)) return OrdinataSegmento(T, PeriodiTR, OrdinateTR, i);
   }
   return OrdinateTR(n);
 }

@@ -1,5 +1,6 @@
-// The parameters of the ordinate law of a code spectrum (types 2, 3, 4), shared by the
-// ordinates and by the checks of the spectrum reader.
+// The ordinate laws of the spectra, shared by the ordinates and by the checks of the spectrum
+// reader: the parameters of a code spectrum (types 2, 3, 4) and the segments of a spectrum by
+// pairs.
 #pragma once
 
 #include "library/base/Matrice.h"
@@ -14,5 +15,9 @@ struct ParametriSpettro {
 ParametriSpettro ParametriOrdinata(const Vettore& ParSpettro);
 // The ordinate (g) at the period T.
 double OrdinataParametri(double T, const ParametriSpettro& p);
+
+// The ordinate (g) at the period T on segment i of a spectrum by pairs: the line through the
+// pairs i - 1 and i.
+double OrdinataSegmento(double T, const Vettore& PeriodiTR, const Vettore& OrdinateTR, int i);
 
 }  // namespace qx
