@@ -76,7 +76,7 @@ void Registra(TabelleRisultati& T, int tipo, int Num1, int Num2, int Num3, const
   if (f.pictNum2 == nullptr) Num2 = 0;  // not part of the identity
   TabellaRisultati& tab = T.*f.tabella;
   const int rango = T.conteggio[{tipo, Num1, Num2, Num3}]++;
-  const std::array<int, 5> chiave = {Num1, Num2, Num3, rango, 0};
+  const std::array<int, 4> chiave = {Num1, Num2, Num3, rango};
   auto it = tab.blocchi.find(chiave);
   int primo;
   if (it == tab.blocchi.end()) {

@@ -21,7 +21,7 @@ namespace qx {
 struct TabellaRisultati {
   std::vector<std::string> righe;
   std::vector<int> colonne;                   // columns each row holds so far
-  std::map<std::array<int, 5>, int> blocchi;  // (kind, labels, rank) -> first row of the record
+  std::map<std::array<int, 4>, int> blocchi;  // (labels, rank) -> first row of the record
 };
 
 struct TabelleRisultati {
