@@ -9,9 +9,11 @@
 
 #include "library/risultati/StampaSpostamentiTraversi.h"
 #include "library/risultati/TabelleOutput.h"
+#include "tests/support/AiutiProva.h"
 
 namespace fs = std::filesystem;
 using namespace qx;
+using prova::VettoreDa;
 
 namespace {
 
@@ -52,21 +54,14 @@ class Tabelle : public ::testing::Test {
   fs::path vecchia_, cartella_;
 };
 
-Vettore Vett(std::initializer_list<double> v) {
-  Vettore r(0, static_cast<int>(v.size()));
-  int i = 1;
-  for (double x : v) r(i++) = x;
-  return r;
-}
-
 }  // namespace
 
 TEST_F(Tabelle, DueSchemiDiTreTraversi) {
   TabelleRisultati T;
   TabelleOutput(T, 0, 0, 0, 0);
-  RegistraSpostamenti(T, 3, 1, Vett({0.001, 0.002, 0.0125}));
+  RegistraSpostamenti(T, 3, 1, VettoreDa({0.001, 0.002, 0.0125}));
   TabelleOutput(T, 0, 0, 0, 0);
-  RegistraSpostamenti(T, 3, 1, Vett({-0.001, 0.0005, -0.00325}));
+  RegistraSpostamenti(T, 3, 1, VettoreDa({-0.001, 0.0005, -0.00325}));
   TabelleOutput(T, 7, 1, 2, 3, 99);  // an unknown action changes nothing
   ASSERT_TRUE(TabelleOutput(T, 9, 0, 0, 0));
   const auto spo = Righe("OUTPUT.SPO");
@@ -157,8 +152,8 @@ TEST_F(Tabelle, SezioneSpostamentiTraversi) {
     }
     return Righe("rep.txt");
   };
-  const Vettore s = Vett({0.004, 0.009, 0.012});
-  const Vettore r = Vett({0.004, 0.005, 0.003});
+  const Vettore s = VettoreDa({0.004, 0.009, 0.012});
+  const Vettore r = VettoreDa({0.004, 0.005, 0.003});
   auto a = stampa(3, 3, s, r);
   ASSERT_EQ(a.size(), 11u);
   EXPECT_EQ(a[0], "");
@@ -169,7 +164,7 @@ TEST_F(Tabelle, SezioneSpostamentiTraversi) {
   EXPECT_EQ(a[8], "    3            12.000            3.000");
   EXPECT_EQ(a[9], "    2             9.000            5.000");
   EXPECT_EQ(a[10], "    1             4.000            4.000");
-  auto b = stampa(3, 4, Vett({0.001, 0.002, 0.003, -1.5}), Vett({0, 0, 0, 0}));
+  auto b = stampa(3, 4, VettoreDa({0.001, 0.002, 0.003, -1.5}), VettoreDa({0, 0, 0, 0}));
   ASSERT_EQ(b.size(), 12u);
   EXPECT_EQ(b[5], " traverso      spostamento");
   EXPECT_EQ(b[6], "                   (mm)");
