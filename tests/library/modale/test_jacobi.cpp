@@ -3,7 +3,6 @@
 #include <cmath>
 #include <random>
 
-#include "library/base/ErroreFatale.h"
 #include "library/modale/Jacobi.h"
 #include "tests/library/modale/FixtureModale.h"
 
@@ -25,12 +24,7 @@ Risultato Risolvi(const Matrice& K, const Array<double>& M, int N, double RTOL =
 }
 
 std::string MessaggioFatale(const Matrice& K, const Array<double>& M, int N) {
-  try {
-    Risolvi(K, M, N);
-  } catch (const ErroreFatale& e) {
-    return e.Testo();
-  }
-  return "(nessun errore)";
+  return prova::MessaggioFatale([&] { Risolvi(K, M, N); });
 }
 
 TEST(Jacobi, UnSoloGradoDiLibertaNonNormalizzato) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "library/base/ErroreFatale.h"
 #include "library/telaio/Assemblaggio.h"
 #include "library/telaio/NumeraGdl.h"
 #include "tests/library/telaio/TelaioProva.h"
+#include "tests/support/AiutiProva.h"
 
 namespace qx {
 namespace {
@@ -219,12 +219,7 @@ TEST(AssemblaVincoliElastici, SpringsOfOneTraversoAddUp) {
 
 TEST(Assemblaggio, RefusesWhatWouldFallOutsideTheBlocks) {
   auto attende = [](auto chiamata, const std::string& testo) {
-    try {
-      chiamata();
-      ADD_FAILURE() << "no error for: " << testo;
-    } catch (const ErroreFatale& e) {
-      EXPECT_EQ(e.Testo(), testo);
-    }
+    EXPECT_EQ(prova::MessaggioFatale(chiamata), testo);
   };
   Blocchi b(1, 4, 2);
   attende([&] { AssemblaTermine(2, 5, 1.0, 1, 2, b.KTT, b.KTA, b.KAA); },

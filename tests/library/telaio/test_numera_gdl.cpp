@@ -5,6 +5,7 @@
 
 #include "library/base/ErroreFatale.h"
 #include "library/telaio/NumeraGdl.h"
+#include "tests/support/AiutiProva.h"
 
 namespace qx {
 namespace {
@@ -209,12 +210,7 @@ TEST(NumeraGdl, BandWidth) {
 
 TEST(NumeraGdl, RefusesWhatWouldIndexOutsideItsTables) {
   auto fallisce = [](Telaio t, const std::string& testo) {
-    try {
-      t.Numera();
-      ADD_FAILURE() << "no error for: " << testo;
-    } catch (const ErroreFatale& e) {
-      EXPECT_EQ(e.Testo(), testo);
-    }
+    EXPECT_EQ(prova::MessaggioFatale([&] { t.Numera(); }), testo);
   };
   Telaio base;
   base.codici = {"000", "000", "000"};

@@ -6,12 +6,12 @@
 
 #include "library/aste/FormaCarichi.h"
 #include "library/aste/RigidezzaTipoAsta.h"
-#include "library/base/ErroreFatale.h"
 #include "library/solutori/CondensazioneStatica.h"
 #include "library/telaio/Assemblaggio.h"
 #include "library/telaio/NumeraGdl.h"
 #include "library/telaio/SollecitazioniAste.h"
 #include "tests/library/telaio/TelaioProva.h"
+#include "tests/support/AiutiProva.h"
 
 namespace qx {
 namespace {
@@ -351,12 +351,7 @@ TEST(SollecitazioniAste, ClosedFormMembers) {
 
 TEST(SollecitazioniAste, RefusesWhatWouldIndexOutsideItsTables) {
   auto attende = [](Modello md, const std::string& testo) {
-    try {
-      md.Sollecitazioni(false, 0);
-      ADD_FAILURE() << "no error for: " << testo;
-    } catch (const ErroreFatale& e) {
-      EXPECT_EQ(e.Testo(), testo);
-    }
+    EXPECT_EQ(prova::MessaggioFatale([&] { md.Sollecitazioni(false, 0); }), testo);
   };
   const std::string fuori =
       "ERRORE 2 in SollecitazioniAste - nodo o sezione di un'asta fuori dai limiti delle tabelle";
