@@ -82,10 +82,9 @@ bool Leggi(StatoLettura& S, double& valore) {
   return S.Errore != 1;
 }
 
-bool Rifiuta(StatoLettura& S, const std::string& testo) {
-  if (testo.empty()) return false;
-  InterrompiLettura(S, testo);
-  return true;
+// Refuses the record with the message of ControllaCodice, when it has one.
+void Rifiuta(StatoLettura& S, const std::string& testo) {
+  if (!testo.empty()) InterrompiLettura(S, testo);
 }
 
 void LeggiCoppie(StatoLettura& S, Vettore& P, Vettore& PeriodiTR, Vettore& OrdinateTR) {
