@@ -1,5 +1,6 @@
-// Helpers of the modal tests: a reading state over a data text with its report in a
-// temporary file, small matrix builders and an independent symmetric eigen-solution.
+// Helpers of the modal tests: a report file of its own and the lines of a report (the reading
+// state over a data text is the data tests' Lettura), small matrix builders and an independent
+// symmetric eigen-solution.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,8 +15,7 @@
 
 #include "library/base/Archivi.h"
 #include "library/base/Matrice.h"
-#include "library/base/Messaggi.h"
-#include "library/dati/StatoLettura.h"
+#include "tests/library/dati/FixtureLettura.h"
 #include "tests/support/AiutiProva.h"
 
 namespace qx::test {
@@ -58,29 +58,6 @@ struct Report {
   }
   std::string percorso;
   FileUscita out;
-};
-
-// A reading state over `dati` (file 1) with the report as file 2 and recorded messages.
-struct Lettura {
-  explicit Lettura(std::string dati, char sep = '.')
-      : S(file, msg, sep), percorso(PercorsoTemporaneo()) {
-    file.ApriLetturaTesto(1, std::move(dati));
-    EXPECT_TRUE(file.ApriScrittura(2, percorso));
-    std::string reset = "Inizializza";
-    LeggiDato(S, reset);
-  }
-  ~Lettura() { std::remove(percorso.c_str()); }
-  std::vector<std::string> RigheReport() {
-    file.Chiudi(2);
-    return test::Righe(LeggiFile(percorso));
-  }
-  std::string Messaggio() const { return msg.voci.empty() ? "" : msg.voci.back().testo; }
-  std::string Titolo() const { return msg.voci.empty() ? "" : msg.voci.back().titolo; }
-
-  Archivi file;
-  MessaggiRegistrati msg;
-  StatoLettura S;
-  std::string percorso;
 };
 
 using prova::MatriceDa;

@@ -10,7 +10,6 @@
 namespace qx {
 namespace {
 
-using test::Lettura;
 using test::VettoreDa;
 
 constexpr const char* kTitolo = "Errore durante l'esecuzione del calcolo";
@@ -68,7 +67,7 @@ TEST(LeggiSpettro, SuoloNonAmmesso) {
   EXPECT_EQ(l.S.Errore, 1);
   EXPECT_EQ(l.Titolo(), kTitolo);
   EXPECT_EQ(l.Messaggio(), "Esecuzione interrotta: il tipo di suolo D non è ammissibile");
-  EXPECT_EQ(l.RigheReport(),
+  EXPECT_EQ(test::Righe(l.Report()),
             (std::vector<std::string>{"ERRORE - il tipo di suolo D non è ammissibile",
                                       "tipo di spettro 3", "alfa = 0.35     q = 3.5",
                                       "tipo di suolo: Dense"}));
@@ -104,7 +103,7 @@ TEST(LeggiSpettro, NumeroCoppieNonAmmesso) {
   }
   LetturaSpettro l("1, 0\n");
   EXPECT_EQ(
-      l.RigheReport(),
+      test::Righe(l.Report()),
       (std::vector<std::string>{"tipo di spettro 1", "spettro di risposta assegnato con coppie T-R",
                                 "numero coppie = 0"}));
 }
@@ -116,13 +115,13 @@ TEST(LeggiSpettro, TipoNonAmmesso) {
     const std::string t = std::string(dati, std::string(dati).size() - 1);
     EXPECT_EQ(l.Messaggio(),
               "Esecuzione interrotta: il tipo di spettro " + t + " non è ammissibile");
-    EXPECT_EQ(l.RigheReport().back(), "tipo di spettro " + t);
+    EXPECT_EQ(test::Righe(l.Report()).back(), "tipo di spettro " + t);
   }
   // The type is joined like an echo number (no blank); the echo line takes the locale's
   // separator, the message text always ".".
   LetturaSpettro l("2.5\n", ',');
   EXPECT_EQ(l.Messaggio(), "Esecuzione interrotta: il tipo di spettro 2.5 non è ammissibile");
-  EXPECT_EQ(l.RigheReport().back(), "tipo di spettro 2,5");
+  EXPECT_EQ(test::Righe(l.Report()).back(), "tipo di spettro 2,5");
 }
 
 TEST(LeggiSpettro, FileIncompleto) {
