@@ -63,8 +63,8 @@ void RisolveK2(const Matrice& KTT, const Matrice& KTA, const Matrice& KAA, int B
                Vettore& B) {
   int NT = 0, NA = 0;
   ControllaBlocchi("RisolveK2", KTT, KTA, KAA, Banda, NT, NA);
-  if (B.Lo1() > 1) ErroreK2(5, "RisolveK2", "limiti inferiori di B maggiori di 1");
-  if (B.Hi1() < NT + NA) ErroreK2(6, "RisolveK2", "array B insufficiente");
+  if (B.Lo1() > 1) Errore(5, "RisolveK2", "limiti inferiori di B maggiori di 1");
+  if (B.Hi1() < NT + NA) Errore(6, "RisolveK2", "array B insufficiente");
   Assert(B.NDim() == 1, "B must be a vector");
   if (Fase != 0 && Fase != 1 && Fase != 2) return;
   if (NT + NA == 0) return;

@@ -76,7 +76,7 @@ void Condensa(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int NT, int N
   LavoroK2 wa(Banda), wt(NT);
   for (int k = NA; k >= 1; --k) {
     const double p = *A.At(k, 1);
-    if (p == 0.0) ErroreK2(5, "TriangK2", "valore 0 nella diagonale principale di KAA");
+    if (p == 0.0) Errore(5, "TriangK2", "valore 0 nella diagonale principale di KAA");
     const int s = k - std::min(k, Banda) + 1;
 
     // Couplings with the other variables s..k - 1, within the band.
@@ -108,7 +108,7 @@ void FattorizzaKTT(Matrice& KTT, int NT) {
   LavoroK2 w(NT);
   for (int k = NT; k >= 1; --k) {
     const double p = *T.At(k, k);
-    if (p == 0.0) ErroreK2(6, "TriangK2", "valore 0 nella diagonale principale di KTT");
+    if (p == 0.0) Errore(6, "TriangK2", "valore 0 nella diagonale principale di KTT");
     for (int i = 1; i < k; ++i) w.col[i - 1] = *T.At(i, k);
     Moltiplicatori(w, 1, k, 1, p);
     AggiornaTriangolo(w, 1, k, 1, [&](int m, int i) { return T.At(m, i); });
