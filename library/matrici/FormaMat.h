@@ -41,6 +41,14 @@ inline double V(const Matrice& A, int i) {
   return A.NDim() == 2 ? A(i, A.Lo2()) : A(i);
 }
 
+// Element (i, j) of a square operand; a 1 x 1 operand held as a vector is its only element.
+inline double& E(Matrice& A, bool vettore, int i, int j) {
+  return vettore ? V(A, i) : A(i, j);
+}
+inline double E(const Matrice& A, bool vettore, int i, int j) {
+  return vettore ? V(A, i) : A(i, j);
+}
+
 [[noreturn]] inline void Errore(int numero, const char* routine, const char* testo) {
   throw ErroreFatale("ERRORE " + std::to_string(numero) + " in " + routine + " - " + testo);
 }

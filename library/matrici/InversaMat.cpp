@@ -8,15 +8,6 @@ namespace qx {
 
 using namespace dettaglio;
 
-namespace {
-
-// Element (i, j) of a square operand; a 1 x 1 vector is its only element.
-inline double& E(Matrice& A, bool vettore, int i, int j) {
-  return vettore ? V(A, i) : A(i, j);
-}
-
-}  // namespace
-
 // In-place Gauss-Jordan inversion with full pivoting. Columns are exchanged to bring each
 // pivot onto the diagonal; the marks M record the exchanges, undone on the rows at the end.
 void InversaMat(Matrice& A) {

@@ -12,14 +12,6 @@ using namespace dettaglio;
 
 namespace {
 
-// Element (i, j) of A; a 1 x 1 operand held as a vector is its only element.
-inline double& E(Matrice& A, bool vettore, int i, int j) {
-  return vettore ? V(A, i) : A(i, j);
-}
-inline double E(const Matrice& A, bool vettore, int i, int j) {
-  return vettore ? V(A, i) : A(i, j);
-}
-
 inline int Riga(const Vettore& IPVT, int k) {
   return static_cast<int>(V(IPVT, k));
 }
