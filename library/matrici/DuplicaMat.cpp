@@ -12,15 +12,12 @@ void DuplicaMat(const Matrice& A, Matrice& B) {
   if (!StessaForma(fa, fb))
     Errore(2, "DuplicaMat", "numero di righe e colonne di A e B non compatibili tra loro");
   const int n = fa.Righe(), m = fa.Colonne();
-  if (fa.NDim == 1 && fb.NDim == 1) {
-    for (int i = 1; i <= n; ++i) V(B, i) = V(A, i);
-  } else if (fa.NDim == 1) {
-    for (int i = 1; i <= n; ++i) B(i, 1) = V(A, i);
-  } else if (fb.NDim == 1) {
-    for (int i = 1; i <= n; ++i) V(B, i) = A(i, 1);
-  } else {
+  if (fa.NDim == 2 && fb.NDim == 2) {
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= m; ++j) B(i, j) = A(i, j);
+  } else {
+    // A vector operand: one column.
+    for (int i = 1; i <= n; ++i) E(B, fb.NDim == 1, i, 1) = E(A, fa.NDim == 1, i, 1);
   }
 }
 

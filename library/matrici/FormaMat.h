@@ -41,7 +41,8 @@ inline double V(const Matrice& A, int i) {
   return A.NDim() == 2 ? A(i, A.Lo2()) : A(i);
 }
 
-// Element (i, j) of a square operand; a 1 x 1 operand held as a vector is its only element.
+// Element (i, j) of an operand, `vettore` when it reads as a vector: then it is an n x 1
+// column and j is not looked at.
 inline double& E(Matrice& A, bool vettore, int i, int j) {
   return vettore ? V(A, i) : A(i, j);
 }

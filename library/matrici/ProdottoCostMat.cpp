@@ -13,19 +13,12 @@ void ProdottoCostMat(double k, const Matrice& A, Matrice& B) {
   if (!StessaForma(fa, fb))
     Errore(2, r, "numero di righe e colonne di A e B non compatibili tra loro");
   const int n = fa.Righe(), m = fa.Colonne();
-  if (fa.NDim == 1 && fb.NDim == 1) {
-    for (int i = 1; i <= n; ++i) V(B, i) = k * V(A, i);
-  } else if (fa.NDim == 2 && fb.NDim == 2) {
+  if (fa.NDim == 2 && fb.NDim == 2) {
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= m; ++j) B(i, j) = k * A(i, j);
-  } else if (fa.NDim == 2) {
-    Vettore T(0, n);
-    DuplicaMat(A, T);
-    for (int i = 1; i <= n; ++i) V(B, i) = k * T(i);
   } else {
-    Vettore T(0, n);
-    for (int i = 1; i <= n; ++i) T(i) = k * V(A, i);
-    DuplicaMat(T, B);
+    // A vector operand: one column.
+    for (int i = 1; i <= n; ++i) E(B, fb.NDim == 1, i, 1) = k * E(A, fa.NDim == 1, i, 1);
   }
 }
 
