@@ -14,16 +14,10 @@ void TrasponeMat(const Matrice& A, Matrice& B) {
     Errore(2, r, "numero di righe e colonne di A e B non compatibili tra loro");
   const int n = fa.Righe(), m = fa.Colonne();
   if (n <= 0 || m <= 0) return;  // an empty result
-  if (fa.NDim == 1) {
-    Matrice T(0, 1, 0, n);
-    for (int i = 1; i <= n; ++i) T(1, i) = V(A, i);
-    DuplicaMat(T, B);
-  } else {
-    Matrice T(0, m, 0, n);
-    for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= m; ++j) T(j, i) = A(i, j);
-    DuplicaMat(T, B);
-  }
+  Matrice T(0, m, 0, n);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= m; ++j) T(j, i) = E(A, fa.NDim == 1, i, j);
+  DuplicaMat(T, B);
 }
 
 }  // namespace qx
