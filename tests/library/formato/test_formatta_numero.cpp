@@ -9,9 +9,12 @@
 #include "library/base/ErroreFatale.h"
 #include "library/formato/CifreDecimali.h"
 #include "library/formato/FormattaNumero.h"
+#include "tests/support/AiutiProva.h"
 
 namespace qx {
 namespace {
+
+using prova::MessaggioFatale;
 
 const char kTroppoGrande[] =
     "Errore in Numformat: Si stà cercando di stampare un numero troppo grande. Il programma è "
@@ -91,24 +94,15 @@ TEST(FormattaNumero, NotFiniteFillsTheField) {
 TEST(FormattaNumero, ExponentTooWideEndsTheProgram) {
   std::string riga = "prima ";
   for (double v : {1e-120, 1e300, -1e100}) {
-    try {
-      FormattaNumero(riga, " ##.####^^^^", v);
-      ADD_FAILURE() << "no error for " << v;
-    } catch (const ErroreFatale& e) {
-      EXPECT_EQ(e.Testo(), kTroppoGrande);
-    }
+    EXPECT_EQ(MessaggioFatale([&] { FormattaNumero(riga, " ##.####^^^^", v); }), kTroppoGrande)
+        << v;
     EXPECT_EQ(riga, "prima ");  // nothing of the line is written
   }
   EXPECT_EQ(FormattaNumero("#.##^^^^^", 1e-99), "1.00E-099");
 }
 
 TEST(FormattaNumero, PictureWithoutFieldEndsSilently) {
-  try {
-    FormattaNumero("  nessun campo ^^^^", 1.0);
-    ADD_FAILURE() << "no error";
-  } catch (const ErroreFatale& e) {
-    EXPECT_EQ(e.Testo(), "");
-  }
+  EXPECT_EQ(MessaggioFatale([] { FormattaNumero("  nessun campo ^^^^", 1.0); }), "");
 }
 
 TEST(FormattaNumero, ExponentShiftAndText) {
@@ -137,12 +131,10 @@ TEST(FormattaNumero, ExponentShiftAndText) {
     EXPECT_EQ(t, c.atteso);
   }
   for (int e : {100, -100, 1000, -1000}) {
-    try {
-      Numformat(static_cast<std::int16_t>(e), std::abs(e) == 100 ? 2 : 3, t);
-      ADD_FAILURE() << "no error for " << e;
-    } catch (const ErroreFatale& err) {
-      EXPECT_EQ(err.Testo(), kTroppoGrande);
-    }
+    EXPECT_EQ(MessaggioFatale(
+                  [&] { Numformat(static_cast<std::int16_t>(e), std::abs(e) == 100 ? 2 : 3, t); }),
+              kTroppoGrande)
+        << e;
   }
 }
 
