@@ -22,7 +22,6 @@ bool LettoreDati::Prossimo(FileTesto& file, std::string& testo) {
   std::size_t fine = virgola == std::string::npos ? riga_.size() : virgola;
   std::size_t inizio = pos_;
   pos_ = virgola == std::string::npos ? riga_.size() : virgola + 1;
-  if (inizio < fine && riga_[inizio] == '\n') ++inizio;
   while (inizio < fine && riga_[inizio] == ' ') ++inizio;
   testo.assign(riga_, inizio, fine - inizio);
   return true;
