@@ -12,6 +12,7 @@
 #include "library/base/Archivi.h"
 #include "library/base/ErroreFatale.h"
 #include "library/matrici/Matrici.h"
+#include "tests/library/matrici/MarcaZero.h"
 #include "tests/support/AiutiProva.h"
 
 namespace qx {
@@ -27,26 +28,8 @@ Vettore Vet(std::initializer_list<double> v, int lo = 0) {
   return prova::VettoreDa(v, lo);
 }
 
-// Row 0 and column 0 (element 0 of a vector) set to a mark that must survive.
-const double kSegno = -777.0;
-void Marca0(Matrice& A) {
-  if (A.NDim() == 1) {
-    if (A.Lo1() == 0) A(0) = kSegno;
-    return;
-  }
-  for (int j = A.Lo2(); j <= A.Hi2(); ++j)
-    if (A.Lo1() == 0) A(0, j) = kSegno;
-  for (int i = A.Lo1(); i <= A.Hi1(); ++i)
-    if (A.Lo2() == 0) A(i, 0) = kSegno;
-}
-bool Intatto0(const Matrice& A) {
-  if (A.NDim() == 1) return A.Lo1() != 0 || A(0) == kSegno;
-  for (int j = A.Lo2(); j <= A.Hi2(); ++j)
-    if (A.Lo1() == 0 && A(0, j) != kSegno) return false;
-  for (int i = A.Lo1(); i <= A.Hi1(); ++i)
-    if (A.Lo2() == 0 && A(i, 0) != kSegno) return false;
-  return true;
-}
+using prova::Intatto0;
+using prova::Marca0;
 
 TEST(LimitiMat, VettoreMatriceEColonna00) {
   int nd, lb1, lb2, ub1, ub2;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <random>
 #include <string>
 
 #include "library/base/ErroreFatale.h"
 #include "library/solutori/CondensazioneStatica.h"
+#include "tests/library/matrici/MarcaZero.h"
 #include "tests/library/solutori/SistemiProva.h"
 #include "tests/support/AiutiProva.h"
 
@@ -14,30 +14,11 @@ namespace qx {
 namespace {
 
 using prova::Identiche;
+using prova::Intatto0;
+using prova::Marca0;
+using prova::MessaggioFatale;
 using prova::Sistema;
 using prova::SistemaCasuale;
-
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// Row 0 and column 0 of a table, element 0 of a vector, marked so that any use shows.
-void Marca0(Matrice& A) {
-  if (A.NDim() == 1) {
-    A(0) = kNaN;
-    return;
-  }
-  for (int j = A.Lo2(); j <= A.Hi2(); ++j) A(0, j) = kNaN;
-  for (int i = A.Lo1(); i <= A.Hi1(); ++i) A(i, 0) = kNaN;
-}
-bool Intatto0(const Matrice& A) {
-  if (A.NDim() == 1) return std::isnan(A(0));
-  for (int j = A.Lo2(); j <= A.Hi2(); ++j)
-    if (!std::isnan(A(0, j))) return false;
-  for (int i = A.Lo1(); i <= A.Hi1(); ++i)
-    if (!std::isnan(A(i, 0))) return false;
-  return true;
-}
-
-using prova::MessaggioFatale;
 
 Vettore Carichi(const Sistema& s, unsigned seme) {
   Vettore B(0, s.NT + s.NA);
