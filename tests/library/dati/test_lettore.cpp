@@ -171,12 +171,6 @@ TEST(LettoreDati, RigaLungaDiMoltiCampi) {
   EXPECT_EQ(L.S.Errore, 0);
 }
 
-}  // namespace
-}  // namespace qx
-
-namespace qx {
-namespace {
-
 TEST(AltriDati, CampiConTestoRimasti) {
   struct Caso {
     const char* dati;
