@@ -35,17 +35,17 @@ struct LavoroK2 {
   }
 };
 
-// Multipliers r[i - base] = col[i - base] / p for i in [da, a), and the runs of nonzero ones.
-void Moltiplicatori(LavoroK2& w, int da, int a, int base, double p) {
+// Multipliers r[i - da] = col[i - da] / p for i in [da, a), and the runs of nonzero ones.
+void Moltiplicatori(LavoroK2& w, int da, int a, double p) {
   w.tratti.clear();
   int inizio = -1;
   for (int i = da; i < a; ++i) {
-    const double c = w.col[i - base];
+    const double c = w.col[i - da];
     if (c != 0.0) {
-      w.r[i - base] = c / p;
+      w.r[i - da] = c / p;
       if (inizio < 0) inizio = i;
     } else {
-      w.r[i - base] = 0.0;
+      w.r[i - da] = 0.0;
       if (inizio >= 0) {
         w.tratti.push_back({inizio, i});
         inizio = -1;
@@ -59,15 +59,27 @@ void Moltiplicatori(LavoroK2& w, int da, int a, int base, double p) {
 // nonzero multiplier, entry (m, i) -= r_i * col_m. riga(m, i) is the address of entry (m, i),
 // contiguous in i.
 template <typename Indirizzo>
-void AggiornaTriangolo(const LavoroK2& w, int da, int a, int base, Indirizzo riga) {
+void AggiornaTriangolo(const LavoroK2& w, int da, int a, Indirizzo riga) {
   if (w.tratti.empty()) return;
   for (int m = da; m < a; ++m) {
-    const double t = w.col[m - base];
+    const double t = w.col[m - da];
     for (const Tratto& tr : w.tratti) {
       const int i0 = std::max(tr.a, m);
-      if (i0 < tr.b) SottraiProdotto(riga(m, i0), &w.r[i0 - base], t, tr.b - i0);
+      if (i0 < tr.b) SottraiProdotto(riga(m, i0), &w.r[i0 - da], t, tr.b - i0);
     }
   }
+}
+
+// One elimination over the variables [da, a) with pivot p: their couplings *colonna(i) are
+// gathered, their multipliers formed, their upper triangle riga(m, i) updated, and the nonzero
+// multipliers written over the couplings. w.r and w.tratti keep the multipliers for the caller.
+template <typename Colonna, typename Riga>
+void Elimina(LavoroK2& w, int da, int a, double p, Colonna colonna, Riga riga) {
+  for (int i = da; i < a; ++i) w.col[i - da] = *colonna(i);
+  Moltiplicatori(w, da, a, p);
+  AggiornaTriangolo(w, da, a, riga);
+  for (const Tratto& tr : w.tratti)
+    for (int i = tr.a; i < tr.b; ++i) *colonna(i) = w.r[i - da];
 }
 
 // Phase 1: other variables NA down to 1 eliminated into KAA, KTA and KTT.
@@ -79,26 +91,23 @@ void Condensa(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int NT, int N
     if (p == 0.0) Errore(5, "TriangK2", "valore 0 nella diagonale principale di KAA");
     const int s = k - std::min(k, Banda) + 1;
 
-    // Couplings with the other variables s..k - 1, within the band.
-    for (int i = s; i < k; ++i) wa.col[i - s] = *A.At(i, k - i + 1);
-    Moltiplicatori(wa, s, k, s, p);
-    AggiornaTriangolo(wa, s, k, s, [&](int m, int i) { return A.At(m, i - m + 1); });
+    // Couplings with the other variables s..k - 1, within the band; then their share of the
+    // couplings with the retained variables.
+    Elimina(
+        wa, s, k, p, [&](int i) { return A.At(i, k - i + 1); },
+        [&](int m, int i) { return A.At(m, i - m + 1); });
     if (!wa.tratti.empty()) {
       for (int j = 1; j <= NT; ++j) {
         const double t = *C.At(j, k);
         for (const Tratto& tr : wa.tratti)
           SottraiProdotto(C.At(j, tr.a), &wa.r[tr.a - s], t, tr.b - tr.a);
       }
-      for (const Tratto& tr : wa.tratti)
-        for (int i = tr.a; i < tr.b; ++i) *A.At(i, k - i + 1) = wa.r[i - s];
     }
 
     // Couplings with the retained variables.
-    for (int i = 1; i <= NT; ++i) wt.col[i - 1] = *C.At(i, k);
-    Moltiplicatori(wt, 1, NT + 1, 1, p);
-    AggiornaTriangolo(wt, 1, NT + 1, 1, [&](int m, int i) { return T.At(m, i); });
-    for (const Tratto& tr : wt.tratti)
-      for (int i = tr.a; i < tr.b; ++i) *C.At(i, k) = wt.r[i - 1];
+    Elimina(
+        wt, 1, NT + 1, p, [&](int i) { return C.At(i, k); },
+        [&](int m, int i) { return T.At(m, i); });
   }
 }
 
@@ -109,11 +118,8 @@ void FattorizzaKTT(Matrice& KTT, int NT) {
   for (int k = NT; k >= 1; --k) {
     const double p = *T.At(k, k);
     if (p == 0.0) Errore(6, "TriangK2", "valore 0 nella diagonale principale di KTT");
-    for (int i = 1; i < k; ++i) w.col[i - 1] = *T.At(i, k);
-    Moltiplicatori(w, 1, k, 1, p);
-    AggiornaTriangolo(w, 1, k, 1, [&](int m, int i) { return T.At(m, i); });
-    for (const Tratto& tr : w.tratti)
-      for (int i = tr.a; i < tr.b; ++i) *T.At(i, k) = w.r[i - 1];
+    Elimina(
+        w, 1, k, p, [&](int i) { return T.At(i, k); }, [&](int m, int i) { return T.At(m, i); });
   }
 }
 
