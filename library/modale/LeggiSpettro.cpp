@@ -1,8 +1,8 @@
-#include <cctype>
 #include <cmath>
 #include <string>
 
 #include "library/base/TestoNumero.h"
+#include "library/dati/TestoDati.h"
 #include "library/modale/Spettro.h"
 #include "library/modale/SpettroParametri.h"
 
@@ -139,9 +139,8 @@ void LeggiEC8(StatoLettura& S, Vettore& P) {
   std::string suolo;
   LeggiDato(S, suolo);
   if (S.Errore == 1) return;
-  char lettera = 'A';
-  if (!suolo.empty())
-    lettera = static_cast<char>(std::toupper(static_cast<unsigned char>(suolo[0])));
+  // The class is the first letter, upper-cased without regard to the locale.
+  const char lettera = suolo.empty() ? 'A' : Maiuscolo(suolo.substr(0, 1))[0];
   const std::string classi = "ABC";
   const std::size_t pos = classi.find(lettera);
   P(12) = pos == std::string::npos ? 0 : static_cast<double>(pos + 1);

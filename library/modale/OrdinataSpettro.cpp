@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "library/dati/TestoDati.h"
 #include "library/modale/Spettro.h"
 #include "library/modale/SpettroParametri.h"
 
@@ -67,7 +68,7 @@ double OrdinataSegmento(double T, const Vettore& PeriodiTR, const Vettore& Ordin
 double OrdinataSpettroTR(double T, double N, const Vettore& PeriodiTR, const Vettore& OrdinateTR) {
   // The pair count as the loop bound takes it: the nearest whole number, halves to the even
   // one; never beyond the pairs the vectors hold.
-  double arrotondato = std::nearbyint(N);
+  double arrotondato = InteroPari(N);
   const int massimo = PeriodiTR.Hi1() < OrdinateTR.Hi1() ? PeriodiTR.Hi1() : OrdinateTR.Hi1();
   if (!(arrotondato >= 1)) return 0;
   const int n = arrotondato > massimo ? massimo : static_cast<int>(arrotondato);

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "library/dati/TestoDati.h"
 #include "library/formato/FormattaNumero.h"
 #include "library/modale/Spettro.h"
 
@@ -26,7 +27,7 @@ void StampaCoppie(FileUscita& out, const Vettore& P, const Vettore& PeriodiTR,
   out.Riga();
   out.Riga("  T (s)   R (a meno di g)");
   out.Riga();
-  const double n = std::nearbyint(P(2));
+  const double n = InteroPari(P(2));
   std::string riga;
   for (int i = 1; i <= n && i <= PeriodiTR.Hi1() && i <= OrdinateTR.Hi1(); ++i)
     RigaPezzi(out, riga, {{"###.###     ", PeriodiTR(i)}, {"##.####", OrdinateTR(i)}});
