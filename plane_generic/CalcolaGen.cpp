@@ -1,16 +1,10 @@
 #include "plane_generic/CalcolaGen.h"
 
 #include "library/base/TestoNumero.h"
+#include "library/dati/StatoLettura.h"
 #include "plane_generic/StatoGen.h"
 
 namespace qx {
-
-namespace {
-constexpr const char* kTitoloFile = "Errore nell'aperture dei files";
-constexpr const char* kTestoFile =
-    "Attenzione si è verificato un errore nell'accesso o nella lettura dei files di input o di "
-    "output: impossibile effettuare il calcolo";
-}  // namespace
 
 bool CalcolaGen(OpzioniCalcolo& Opzioni, const std::string& FI, const std::string& FO,
                 const std::string&, const std::string&, Messaggi& msg) {
@@ -26,7 +20,7 @@ bool CalcolaGen(OpzioniCalcolo& Opzioni, const std::string& FI, const std::strin
 bool ApriFileGen(StatoGen& st, const std::string& FI, const std::string& FO) {
   if (!st.file.ApriLettura(1, FI) || !st.file.ApriScrittura(2, FO)) {
     st.file.ChiudiTutti();
-    st.S.msg.Avviso(kTitoloFile, kTestoFile);
+    st.S.msg.Avviso(kTitoloErroreFile, kTestoErroreFile);
     return false;
   }
   std::string reset = "Inizializza";
@@ -38,7 +32,7 @@ bool ApriFileGen(StatoGen& st, const std::string& FI, const std::string& FO) {
 bool ChiudiFileGen(StatoGen& st) {
   st.file.Chiudi(1);
   if (!st.file.Chiudi(2)) {  // the report could not be written whole
-    st.S.msg.Avviso(kTitoloFile, kTestoFile);
+    st.S.msg.Avviso(kTitoloErroreFile, kTestoErroreFile);
     return false;
   }
   return true;

@@ -3,13 +3,11 @@
 
 #include <string>
 
+#include "library/dati/StatoLettura.h"
+
 namespace qx {
 
-// Title and text of the message of a failed file check.
-inline constexpr const char* kTitoloErroreFile = "Errore nell'aperture dei files";
-inline constexpr const char* kTestoErroreFile =
-    "Attenzione si è verificato un errore nell'accesso o nella lettura dei files di input o di "
-    "output: impossibile effettuare il calcolo";
+// The message of a failed file check: kTitoloErroreFile and kTestoErroreFile.
 
 // Sets `FO` to the default report name for `FI`: the folder part as typed; when the last
 // path component holds a dot, that component without the text from its last dot on, upper

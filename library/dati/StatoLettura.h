@@ -24,6 +24,12 @@ struct StatoLettura {
 
 // Title of the box of every data refusal.
 inline constexpr const char* kTitoloErroreCalcolo = "Errore durante l'esecuzione del calcolo";
+// Title and text of the message for a data file or report that cannot be opened, read or
+// written.
+inline constexpr const char* kTitoloErroreFile = "Errore nell'aperture dei files";
+inline constexpr const char* kTestoErroreFile =
+    "Attenzione si è verificato un errore nell'accesso o nella lettura dei files di input o di "
+    "output: impossibile effettuare il calcolo";
 
 // The next field of file 1 (see LettoreDati); on a failure Errore is 1 and Testo empty.
 void LeggiDato(StatoLettura& S, std::string& Testo);
