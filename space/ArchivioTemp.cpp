@@ -1,0 +1,289 @@
+#include "space/ArchivioTemp.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace qx {
+
+namespace {
+
+constexpr std::size_t kBuffer = 1 << 16;
+
+// Block kinds.
+constexpr std::uint32_t kInteri = 1;
+constexpr std::uint32_t kNumeri = 2;
+constexpr std::uint32_t kTesto = 3;
+constexpr std::uint32_t kMaxTesto = 1 << 16;
+
+const char* kInterrotta = "Esecuzione interrotta: ";
+
+[[noreturn]] void Errore(const std::string& testo) {
+  throw ErroreTemp(kInterrotta + testo);
+}
+
+std::uint32_t Dimensione(std::size_t n, const std::string& percorso) {
+  if (n > 0xFFFFFFFFu) Errore("impossibile scrivere il file temporaneo " + percorso);
+  return static_cast<std::uint32_t>(n);
+}
+
+}  // namespace
+
+std::string NomeFileModo(int k) {
+  return "OutMod" + std::to_string(k);
+}
+
+ArchivioTemp::~ArchivioTemp() {
+  if (fd_ >= 0) ::close(fd_);  // releases the lock
+}
+
+void ArchivioTemp::Apri(const std::string& DirTemp) {
+  if (DirTemp.empty()) Errore("la cartella dei file temporanei non è stata creata");
+  const int fd = ::open(DirTemp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) Errore("la cartella dei file temporanei " + DirTemp + " non esiste");
+  if (::faccessat(AT_FDCWD, DirTemp.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    ::close(fd);
+    Errore("nella cartella dei file temporanei " + DirTemp + " non si può scrivere");
+  }
+  // Another run on the same folder holds the lock until it ends: wait for it.
+  int r;
+  do r = ::flock(fd, LOCK_EX);
+  while (r != 0 && errno == EINTR);
+  if (r != 0) {
+    ::close(fd);
+    Errore("la cartella dei file temporanei " + DirTemp + " non può essere riservata al calcolo");
+  }
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = fd;
+  dir_ = DirTemp;
+}
+
+std::string ArchivioTemp::Percorso(std::string_view nome) const {
+  std::string p = dir_;
+  if (p.empty() || p.back() != '/') p += '/';
+  p += nome;
+  return p;
+}
+
+void ArchivioTemp::Cancella(std::string_view nome) const {
+  const std::string p = Percorso(nome);
+  if (::unlink(p.c_str()) != 0 && errno != ENOENT)
+    Errore("impossibile cancellare il file temporaneo " + p);
+}
+
+// --- writing ---
+
+ScritturaTemp::~ScritturaTemp() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void ScritturaTemp::Apri(const std::string& percorso) {
+  Chiudi();
+  percorso_ = percorso;
+  // A new file of this run: whatever stood there (a file of an earlier run, a link) is
+  // removed first, so nothing is followed and nothing else is truncated.
+  if (::unlink(percorso.c_str()) != 0 && errno != ENOENT)
+    Errore("impossibile creare il file temporaneo " + percorso);
+  fd_ = ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd_ < 0) Errore("impossibile creare il file temporaneo " + percorso);
+  buf_.clear();
+  buf_.reserve(kBuffer);
+}
+
+void ScritturaTemp::Svuota() {
+  std::size_t fatto = 0;
+  while (fatto < buf_.size()) {
+    const ssize_t w = ::write(fd_, buf_.data() + fatto, buf_.size() - fatto);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) Errore("impossibile scrivere il file temporaneo " + percorso_);
+    fatto += static_cast<std::size_t>(w);
+  }
+  buf_.clear();
+}
+
+void ScritturaTemp::Byte(const void* p, std::size_t n) {
+  const char* c = static_cast<const char*>(p);
+  while (n > 0) {
+    if (buf_.size() == kBuffer) Svuota();
+    const std::size_t k = std::min(n, kBuffer - buf_.size());
+    buf_.insert(buf_.end(), c, c + k);
+    c += k;
+    n -= k;
+  }
+}
+
+void ScritturaTemp::Blocco(std::uint32_t tipo, std::uint32_t n1, std::uint32_t n2) {
+  const std::uint32_t testa[3] = {tipo, n1, n2};
+  Byte(testa, sizeof testa);
+}
+
+void ScritturaTemp::Interi(std::initializer_list<int> valori) {
+  Interi(valori.begin(), valori.size());
+}
+
+void ScritturaTemp::Interi(const int* valori, std::size_t n) {
+  Blocco(kInteri, Dimensione(n, percorso_), 1);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::int32_t v = valori[i];
+    Byte(&v, sizeof v);
+  }
+}
+
+void ScritturaTemp::Numeri(std::initializer_list<double> valori) {
+  Blocco(kNumeri, Dimensione(valori.size(), percorso_), 1);
+  Byte(valori.begin(), valori.size() * sizeof(double));
+}
+
+void ScritturaTemp::Mat(const Matrice& A) {
+  Assert(A.Lo1() <= 1 && (A.NDim() != 2 || A.Lo2() <= 1), "lower bound above 1");
+  const int righe = A.Hi1();
+  const bool tabella = A.NDim() == 2;
+  const int colonne = tabella ? A.Hi2() : 1;
+  Blocco(kNumeri, Dimensione(righe > 0 ? righe : 0, percorso_),
+         Dimensione(colonne > 0 ? colonne : 0, percorso_));
+  if (righe <= 0 || colonne <= 0) return;
+  if (!tabella) {
+    Byte(A.Dati() + (1 - A.Lo1()), static_cast<std::size_t>(righe) * sizeof(double));
+    return;
+  }
+  for (int i = 1; i <= righe; ++i)
+    Byte(A.Riga(i) + (1 - A.Lo2()), static_cast<std::size_t>(colonne) * sizeof(double));
+}
+
+void ScritturaTemp::Testo(std::string_view testo) {
+  Blocco(kTesto, Dimensione(testo.size(), percorso_), 1);
+  Byte(testo.data(), testo.size());
+}
+
+void ScritturaTemp::Valore(double x) {
+  Byte(&x, sizeof x);
+}
+
+void ScritturaTemp::Chiudi() {
+  if (fd_ < 0) return;
+  Svuota();
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) Errore("impossibile scrivere il file temporaneo " + percorso_);
+}
+
+// --- reading ---
+
+LetturaTemp::~LetturaTemp() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void LetturaTemp::Apri(const std::string& percorso) {
+  Chiudi();
+  percorso_ = percorso;
+  fd_ = ::open(percorso.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd_ < 0) Errore("impossibile leggere il file temporaneo " + percorso);
+  struct stat st;
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    Errore("impossibile leggere il file temporaneo " + percorso);
+  }
+  buf_.resize(kBuffer);
+  pos_ = fine_ = 0;
+}
+
+void LetturaTemp::Guasto() const {
+  Errore("il file temporaneo " + percorso_ + " è incompleto o non corrisponde ai dati del calcolo");
+}
+
+void LetturaTemp::Byte(void* p, std::size_t n) {
+  char* c = static_cast<char*>(p);
+  while (n > 0) {
+    if (pos_ == fine_) {
+      ssize_t r;
+      do r = ::read(fd_, buf_.data(), buf_.size());
+      while (r < 0 && errno == EINTR);
+      if (r < 0) Errore("impossibile leggere il file temporaneo " + percorso_);
+      if (r == 0) Guasto();
+      pos_ = 0;
+      fine_ = static_cast<std::size_t>(r);
+    }
+    const std::size_t k = std::min(n, fine_ - pos_);
+    std::memcpy(c, buf_.data() + pos_, k);
+    pos_ += k;
+    c += k;
+    n -= k;
+  }
+}
+
+void LetturaTemp::Blocco(std::uint32_t tipo, std::uint32_t n1, std::uint32_t n2) {
+  std::uint32_t testa[3];
+  Byte(testa, sizeof testa);
+  if (testa[0] != tipo || testa[1] != n1 || testa[2] != n2) Guasto();
+}
+
+void LetturaTemp::Interi(int* valori, std::size_t n) {
+  Blocco(kInteri, static_cast<std::uint32_t>(n), 1);
+  for (std::size_t i = 0; i < n; ++i) {
+    std::int32_t v;
+    Byte(&v, sizeof v);
+    valori[i] = v;
+  }
+}
+
+void LetturaTemp::Numeri(double* valori, std::size_t n) {
+  Blocco(kNumeri, static_cast<std::uint32_t>(n), 1);
+  Byte(valori, n * sizeof(double));
+}
+
+void LetturaTemp::Mat(Matrice& A) {
+  Assert(A.Lo1() <= 1 && (A.NDim() != 2 || A.Lo2() <= 1), "lower bound above 1");
+  const int righe = A.Hi1();
+  const bool tabella = A.NDim() == 2;
+  const int colonne = tabella ? A.Hi2() : 1;
+  Blocco(kNumeri, static_cast<std::uint32_t>(righe > 0 ? righe : 0),
+         static_cast<std::uint32_t>(colonne > 0 ? colonne : 0));
+  if (righe <= 0 || colonne <= 0) return;
+  if (!tabella) {
+    Byte(A.Dati() + (1 - A.Lo1()), static_cast<std::size_t>(righe) * sizeof(double));
+    return;
+  }
+  for (int i = 1; i <= righe; ++i)
+    Byte(A.Riga(i) + (1 - A.Lo2()), static_cast<std::size_t>(colonne) * sizeof(double));
+}
+
+std::string LetturaTemp::Testo() {
+  std::uint32_t testa[3];
+  Byte(testa, sizeof testa);
+  // The texts of these files are restraint codes and member types: a longer one is damage.
+  if (testa[0] != kTesto || testa[2] != 1 || testa[1] > kMaxTesto) Guasto();
+  std::string t(testa[1], '\0');
+  Byte(t.data(), t.size());
+  return t;
+}
+
+double LetturaTemp::Valore() {
+  double x;
+  Byte(&x, sizeof x);
+  return x;
+}
+
+bool LetturaTemp::AllaFine() {
+  if (pos_ < fine_) return false;
+  ssize_t r;
+  do r = ::read(fd_, buf_.data(), buf_.size());
+  while (r < 0 && errno == EINTR);
+  if (r < 0) Errore("impossibile leggere il file temporaneo " + percorso_);
+  pos_ = 0;
+  fine_ = static_cast<std::size_t>(r);
+  return r == 0;
+}
+
+void LetturaTemp::Chiudi() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  pos_ = fine_ = 0;
+}
+
+}  // namespace qx

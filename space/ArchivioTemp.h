@@ -1,0 +1,130 @@
+// The space frame's temporary files: the run's folder, held under a lock for the whole run,
+// and sequential binary files in it that read back bit for bit.
+//
+// A file is a sequence of blocks, each a small header (kind and size) followed by its values
+// in the machine's own representation, so a number reads back exactly as it was written and a
+// reader that expects another kind or size, or meets the end of the file, sees it at once.
+// The per-mode files hold bare numbers instead, read one at a time across their records.
+//
+// Every failure (a folder that is missing or cannot be written, a file that cannot be
+// created, written, read back whole or removed) throws ErroreTemp with the message the run
+// shows before it ends (status 1); nothing is read past the end of a file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "library/base/Matrice.h"
+
+namespace qx {
+
+class ErroreTemp : public std::runtime_error {
+ public:
+  explicit ErroreTemp(const std::string& testo) : std::runtime_error(testo) {}
+  std::string Testo() const { return what(); }
+};
+
+inline constexpr const char* kFileMatrSpa = "MATRSPA.TMP";
+inline constexpr const char* kFileGeomSpa = "GEOMSPA.TMP";
+inline constexpr const char* kFileCarSpa = "CARSPA.TMP";
+// "OutMod" followed by the mode number: OutMod1, OutMod12.
+std::string NomeFileModo(int k);
+
+// The temporary folder of one run. Apri checks that it is a folder that can be written and
+// takes an exclusive lock on it, waiting while another run holds it, so two runs given the
+// same folder never meet; the lock goes with the object (or with the process).
+class ArchivioTemp {
+ public:
+  ArchivioTemp() = default;
+  ArchivioTemp(const ArchivioTemp&) = delete;
+  ArchivioTemp& operator=(const ArchivioTemp&) = delete;
+  ~ArchivioTemp();
+  void Apri(const std::string& DirTemp);
+  bool Aperto() const { return fd_ >= 0; }
+  // The folder and the name joined by one "/" (none added after a final one).
+  std::string Percorso(std::string_view nome) const;
+  // Removes the file when it exists.
+  void Cancella(std::string_view nome) const;
+
+ private:
+  std::string dir_;
+  int fd_ = -1;
+};
+
+// Sequential writing of one temporary file. Apri removes what stands at the path (a link is
+// removed, never followed) and creates a new file for this run alone.
+class ScritturaTemp {
+ public:
+  ScritturaTemp() = default;
+  ScritturaTemp(const ScritturaTemp&) = delete;
+  ScritturaTemp& operator=(const ScritturaTemp&) = delete;
+  ~ScritturaTemp();
+  void Apri(const std::string& percorso);
+  bool Aperto() const { return fd_ >= 0; }
+  // One block of whole numbers (a record of counts or codes).
+  void Interi(std::initializer_list<int> valori);
+  void Interi(const int* valori, std::size_t n);
+  // One block of numbers.
+  void Numeri(std::initializer_list<double> valori);
+  // Every element of A from index 1 (rows outside), as one block of A's shape.
+  void Mat(const Matrice& A);
+  // One block of text.
+  void Testo(std::string_view testo);
+  // A bare number (per-mode files).
+  void Valore(double x);
+  // Flushes and closes; nothing when not open.
+  void Chiudi();
+
+ private:
+  void Blocco(std::uint32_t tipo, std::uint32_t n1, std::uint32_t n2);
+  void Byte(const void* p, std::size_t n);
+  void Svuota();
+  std::string percorso_;
+  int fd_ = -1;
+  std::vector<char> buf_;
+};
+
+// Sequential reading of one temporary file, in the order it was written.
+class LetturaTemp {
+ public:
+  LetturaTemp() = default;
+  LetturaTemp(const LetturaTemp&) = delete;
+  LetturaTemp& operator=(const LetturaTemp&) = delete;
+  ~LetturaTemp();
+  void Apri(const std::string& percorso);
+  bool Aperto() const { return fd_ >= 0; }
+  // One block of exactly n whole numbers.
+  void Interi(int* valori, std::size_t n);
+  // One block of exactly n numbers.
+  void Numeri(double* valori, std::size_t n);
+  // One block of A's shape into A from index 1.
+  void Mat(Matrice& A);
+  // One block of text.
+  std::string Testo();
+  // The next bare number.
+  double Valore();
+  // True when everything written has been read.
+  bool AllaFine();
+  // Everything written must have been read: a file longer than its reader expects does not
+  // belong to the data of the run.
+  void Finito() {
+    if (!AllaFine()) Guasto();
+  }
+  void Chiudi();
+
+ private:
+  void Blocco(std::uint32_t tipo, std::uint32_t n1, std::uint32_t n2);
+  void Byte(void* p, std::size_t n);
+  [[noreturn]] void Guasto() const;
+  std::string percorso_;
+  int fd_ = -1;
+  std::vector<char> buf_;
+  std::size_t pos_ = 0, fine_ = 0;
+};
+
+}  // namespace qx

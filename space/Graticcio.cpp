@@ -1,0 +1,167 @@
+#include "space/Graticcio.h"
+
+#include <cmath>
+#include <string>
+
+#include "library/base/ErroreFatale.h"
+#include "library/base/TestoNumero.h"
+
+namespace qx {
+
+namespace {
+
+std::string Msg(double v) {
+  return TestoNumeroMessaggio(v);
+}
+
+// Registers a column of frame NumTelaio; false (the run refused) when the grid is full.
+bool Registra(StatoLettura& S, int Colonna, int NumTelaio, TabellaGraticcio& Tab) {
+  if (RegistraNodoGraticcio(Colonna, Tab)) return true;
+  InterrompiLettura(S, "Esecuzione interrotta: Il pilastro" + Msg(Colonna) + " del telaio" +
+                           Msg(NumTelaio) + " non trova posto nel graticcio di fondazione, che ha" +
+                           Msg(Tab.Nodi.Hi1()) + " nodi");
+  return false;
+}
+
+// Two feet of one frame on one column would couple through one grid node with the cross
+// terms counted once instead of twice.
+void RifiutaColonnaDoppia(StatoLettura& S, int NumTelaio, int Colonna) {
+  InterrompiLettura(S, "Esecuzione interrotta: Due piedi del telaio" + Msg(NumTelaio) +
+                           " poggiano sul pilastro" + Msg(Colonna));
+}
+
+}  // namespace
+
+bool RegistraNodoGraticcio(int Colonna, TabellaGraticcio& Tab) {
+  if (CercaPilastro(Colonna, Tab) != 0) return true;
+  if (Tab.Usati >= Tab.Nodi.Hi1()) return false;
+  const int e = ++Tab.Usati;
+  NodoGraticcio& nodo = Tab.Nodi(e);
+  nodo.Colonna = Colonna;
+  nodo.GdlVerticale = 3 * e - 2;
+  nodo.GdlRotX = 3 * e - 1;
+  nodo.GdlRotY = 3 * e;
+  return true;
+}
+
+int CercaPilastro(int Colonna, const TabellaGraticcio& Tab) {
+  for (int e = 1; e <= Tab.Usati; ++e)
+    if (Tab.Nodi(e).Colonna == Colonna) return e;
+  return 0;
+}
+
+bool ColonnaAmmissibile(double Colonna) {
+  return Colonna >= 1 && Colonna <= 32767 && Colonna == std::floor(Colonna);
+}
+
+void LeggiNodiGraticcio(StatoLettura& S, int n, int NNodi, int NumTelaio, TabellaGraticcio& Tab,
+                        Array<PiedeTelaio>& PiediTelaio) {
+  PiediTelaio.Ridimensiona(0, n);
+  for (int k = 1; k <= n; ++k) {
+    double nodo = 0, colonna = 0;
+    LeggiNumero(S, nodo);
+    if (S.Errore == 1) return;
+    LeggiNumero(S, colonna);
+    if (S.Errore == 1) return;
+    AggiungiEco(S.eco, "il nodo " + TestoNumero(nodo, S.sep) + "è il piede del ritto N° " +
+                           TestoNumero(colonna, S.sep));
+    if (!(nodo >= 1 && nodo <= NNodi && nodo == std::floor(nodo))) {
+      InterrompiLettura(S, "Esecuzione interrotta: Nodo" + Msg(nodo) +
+                               " inaccettabile come piede del telaio" + Msg(NumTelaio));
+      return;
+    }
+    if (!ColonnaAmmissibile(colonna)) {
+      InterrompiLettura(S, "Esecuzione interrotta: Numero di pilastro" + Msg(colonna) +
+                               " inaccettabile per il piede del telaio" + Msg(NumTelaio));
+      return;
+    }
+    const int nd = static_cast<int>(nodo), col = static_cast<int>(colonna);
+    for (int j = 1; j < k; ++j) {
+      if (PiediTelaio(j).Nodo == nd) {
+        InterrompiLettura(S, "Esecuzione interrotta: Il nodo" + Msg(nd) +
+                                 " è dato due volte come piede del telaio" + Msg(NumTelaio));
+        return;
+      }
+      if (PiediTelaio(j).Colonna == col) {
+        RifiutaColonnaDoppia(S, NumTelaio, col);
+        return;
+      }
+    }
+    PiediTelaio(k).Nodo = nd;
+    PiediTelaio(k).Colonna = col;
+    if (!Registra(S, col, NumTelaio, Tab)) return;
+  }
+}
+
+bool RegistraPilastriRet(StatoLettura& S, int NPilastri, const Vettore& Numerazione, int NumTelaio,
+                         TabellaGraticcio& Tab) {
+  for (int l = 1; l <= NPilastri; ++l) {
+    const double numero = Numerazione(l);
+    if (!ColonnaAmmissibile(numero)) {
+      InterrompiLettura(S, "Esecuzione interrotta: Numero di pilastro" + Msg(numero) +
+                               " inaccettabile per il ritto" + Msg(l) + " del telaio" +
+                               Msg(NumTelaio));
+      return false;
+    }
+    for (int j = 1; j < l; ++j) {
+      if (Numerazione(j) == numero) {
+        RifiutaColonnaDoppia(S, NumTelaio, static_cast<int>(numero));
+        return false;
+      }
+    }
+    if (!Registra(S, static_cast<int>(numero), NumTelaio, Tab)) return false;
+  }
+  return true;
+}
+
+void NumeraPiediRet(int NPilastri, const Vettore& Numerazione, Array<PiedeTelaio>& PiediTelaio) {
+  PiediTelaio.Ridimensiona(0, NPilastri);
+  for (int l = 1; l <= NPilastri; ++l) {
+    PiediTelaio(l).Colonna = static_cast<int>(Numerazione(l));
+    PiediTelaio(l).Nodo = l + 1;
+  }
+}
+
+TipoPiede TipoGdlPiede(int Gdl, const Array<PiedeTelaio>& PiediTelaio, int& Colonna) {
+  for (int r = PiediTelaio.Lo1() < 1 ? 1 : PiediTelaio.Lo1(); r <= PiediTelaio.Hi1(); ++r) {
+    const PiedeTelaio& p = PiediTelaio(r);
+    if (p.GdlVerticale == Gdl || p.GdlRotazione == Gdl) {
+      Colonna = p.Colonna;
+      return p.GdlVerticale == Gdl ? TipoPiede::Abbassamento : TipoPiede::Rotazione;
+    }
+  }
+  throw ErroreFatale("Errore in TipoGdlPiede non è stato trovato il piede");
+}
+
+void TipoGdlGraticcio(int d, const TabellaGraticcio& Tab, int& Colonna, TipoGdlGrat& Tipo) {
+  for (int e = 1; e <= Tab.Usati; ++e) {
+    const NodoGraticcio& n = Tab.Nodi(e);
+    if (n.GdlVerticale == d || n.GdlRotX == d || n.GdlRotY == d) {
+      Colonna = n.Colonna;
+      Tipo = n.GdlVerticale == d ? TipoGdlGrat::Verticale
+             : n.GdlRotX == d    ? TipoGdlGrat::RotX
+                                 : TipoGdlGrat::RotY;
+      return;
+    }
+  }
+  throw ErroreFatale("errore pilastro non trovato");
+}
+
+int CercaPiedeTelaio(const Array<PiedeTelaio>& PiediTelaio, int& Chiave, int Modo) {
+  if (Modo != 1 && Modo != 2) return 0;
+  for (int r = PiediTelaio.Lo1() < 1 ? 1 : PiediTelaio.Lo1(); r <= PiediTelaio.Hi1(); ++r) {
+    const PiedeTelaio& p = PiediTelaio(r);
+    if (Modo == 1) {
+      if (p.Colonna == Chiave) return r;
+    } else if (p.GdlVerticale == Chiave) {
+      Chiave = 2;
+      return p.Nodo;
+    } else if (p.GdlRotazione == Chiave) {
+      Chiave = 3;
+      return p.Nodo;
+    }
+  }
+  return 0;
+}
+
+}  // namespace qx

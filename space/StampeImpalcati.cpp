@@ -1,0 +1,74 @@
+#include "space/StampeImpalcati.h"
+
+#include <string>
+
+#include "library/formato/FormattaNumero.h"
+
+namespace qx {
+
+void StampaCarichiSpa(FileUscita& out, bool SistInt, int NImpalcati, const Vettore& X0,
+                      const Vettore& Y0, const Vettore& Fx, const Vettore& Fy, const Vettore& Mz) {
+  out.Riga();
+  out.Riga();
+  out.Riga("CARICHI AGENTI SULL'INSIEME SPAZIALE");
+  out.Riga();
+  out.Riga(std::string("Impalcato   Xm (m)     Ym (m)     ") +
+           (SistInt ? "Fx (kN)    Fy (kN)    Mz (kNm)" : "Fx (t)     Fy (t)     Mz (tm)"));
+  out.Riga();
+  const char* mFx = SistInt ? "    #####.##   " : "   ####.###   ";
+  const char* mFy = SistInt ? "#####.##   " : "####.##   ";
+  const char* mMz = SistInt ? "######.##" : "#####.###";
+  std::string riga;
+  for (int f = NImpalcati; f >= 1; --f) {
+    riga.clear();
+    FormattaNumero(riga, "   ###     ", f);
+    FormattaNumero(riga, "###.##     ", X0(f));
+    FormattaNumero(riga, "###.##", Y0(f));
+    FormattaNumero(riga, mFx, Fx(f));
+    FormattaNumero(riga, mFy, Fy(f));
+    FormattaNumero(riga, mMz, Mz(f));
+    out.Riga(riga);
+  }
+}
+
+void StampaMasseSpa(FileUscita& out, int NImpalcati, const Vettore& X0, const Vettore& Y0,
+                    const Vettore& Massa, const Vettore& Rho) {
+  out.Riga();
+  out.Riga();
+  out.Riga("MASSE DISPOSTE SUGLI IMPLACATI");
+  out.Riga();
+  out.Riga("Impalcato   Xm (m)     Ym (m)      massa (t)     rho (m)");
+  out.Riga();
+  std::string riga;
+  for (int f = NImpalcati; f >= 1; --f) {
+    riga.clear();
+    FormattaNumero(riga, "   ###     ", f);
+    FormattaNumero(riga, "###.##     ", X0(f));
+    FormattaNumero(riga, "###.##", Y0(f));
+    FormattaNumero(riga, "       ####.###      ", Massa(f));
+    FormattaNumero(riga, "###.##", Rho(f));
+    out.Riga(riga);
+  }
+}
+
+void StampaMovimentiImpalcati(FileUscita& out, int NImpalcati, const Vettore& U) {
+  const int n = NImpalcati;
+  out.Riga();
+  out.Riga();
+  out.Riga("COMPONENTI DI MOVIMENTO DEGLI IMPALCATI");
+  out.Riga();
+  out.Riga();
+  out.Riga("Impalcato     Vx (mm)      Vy (mm)    rotaz.x1000");
+  out.Riga();
+  std::string riga;
+  for (int f = n; f >= 1; --f) {
+    riga.clear();
+    FormattaNumero(riga, "   ##  ", f);
+    FormattaNumero(riga, "     ####.###", 1000 * U(f));
+    FormattaNumero(riga, "     ####.###", 1000 * U(f + n));
+    FormattaNumero(riga, "     ####.###", 1000 * U(f + 2 * n));
+    out.Riga(riga);
+  }
+}
+
+}  // namespace qx

@@ -1,0 +1,21 @@
+// The floor-level tables of the space frame report, one line per floor from the top down:
+// the forces on the floors, the floor masses of a modal case and the floor movements.
+#pragma once
+
+#include "library/base/Archivi.h"
+#include "library/base/Matrice.h"
+
+namespace qx {
+
+// Per floor 1..NImpalcati: the point X0, Y0 (m) where the forces Fx, Fy (kN or t) and the
+// moment Mz (kNm or tm) act.
+void StampaCarichiSpa(FileUscita& out, bool SistInt, int NImpalcati, const Vettore& X0,
+                      const Vettore& Y0, const Vettore& Fx, const Vettore& Fy, const Vettore& Mz);
+// Per floor: mass centre X0, Y0 (m), mass (t) and radius of gyration Rho (m).
+void StampaMasseSpa(FileUscita& out, int NImpalcati, const Vettore& X0, const Vettore& Y0,
+                    const Vettore& Massa, const Vettore& Rho);
+// U in floor order (Vx of floor f at f, Vy at f + n, rotation at f + 2n; m and rad), printed
+// in mm and rotations times 1000.
+void StampaMovimentiImpalcati(FileUscita& out, int NImpalcati, const Vettore& U);
+
+}  // namespace qx

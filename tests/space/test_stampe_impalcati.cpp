@@ -1,0 +1,80 @@
+// The floor-level tables: floors from the top down, pictures by unit system, signs inside
+// the field and "+" for values too wide.
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "space/StampeImpalcati.h"
+#include "tests/support/AiutiProva.h"
+
+namespace qx {
+namespace {
+
+using prova::VettoreDa;
+
+std::vector<std::string> Stampa(const std::function<void(FileUscita&)>& f) {
+  char modello[] = "/tmp/qx-test-stampa-XXXXXX";
+  const int fd = ::mkstemp(modello);
+  ::close(fd);
+  {
+    FileUscita out;
+    out.Apri(modello);
+    f(out);
+  }
+  std::vector<std::string> righe;
+  std::ifstream in(modello);
+  for (std::string r; std::getline(in, r);) righe.push_back(r);
+  std::remove(modello);
+  return righe;
+}
+
+TEST(StampeImpalcati, CarichiNeiDueSistemi) {
+  const Vettore x0 = VettoreDa({0, 1000}), y0 = VettoreDa({-2.5, 0}), fx = VettoreDa({1.23456, 10}),
+                fy = VettoreDa({-3, 0}), mz = VettoreDa({12, 0});
+  const auto si = Stampa([&](FileUscita& o) { StampaCarichiSpa(o, true, 2, x0, y0, fx, fy, mz); });
+  const std::vector<std::string> atteso = {
+      "",
+      "",
+      "CARICHI AGENTI SULL'INSIEME SPAZIALE",
+      "",
+      "Impalcato   Xm (m)     Ym (m)     Fx (kN)    Fy (kN)    Mz (kNm)",
+      "",
+      "     2     ++++++       0.00       10.00       0.00        0.00",
+      "     1       0.00      -2.50        1.23      -3.00       12.00"};
+  EXPECT_EQ(si, atteso);
+  const auto st = Stampa([&](FileUscita& o) { StampaCarichiSpa(o, false, 2, x0, y0, fx, fy, mz); });
+  EXPECT_EQ(st[4], "Impalcato   Xm (m)     Ym (m)     Fx (t)     Fy (t)     Mz (tm)");
+  EXPECT_EQ(st[7], "     1       0.00      -2.50      1.235     -3.00      12.000");
+}
+
+TEST(StampeImpalcati, MasseEMovimenti) {
+  const Vettore x0 = VettoreDa({0, 0, 0, 0, 2}), y0 = VettoreDa({0, 0, 0, 0, 0}),
+                m = VettoreDa({0, 0, 0, 0, 10}), rho = VettoreDa({0, 0, 0, 0, 1});
+  const auto masse = Stampa([&](FileUscita& o) { StampaMasseSpa(o, 5, x0, y0, m, rho); });
+  EXPECT_EQ(masse[2], "MASSE DISPOSTE SUGLI IMPLACATI");
+  EXPECT_EQ(masse[4], "Impalcato   Xm (m)     Ym (m)      massa (t)     rho (m)");
+  EXPECT_EQ(masse[6], "     5       2.00       0.00         10.000        1.00");
+  EXPECT_EQ(masse.size(), 11u);
+  // Three floors: Vx, Vy, rotation of floor f at f, f + 3, f + 6.
+  const Vettore u = VettoreDa({0.0123, 0, 10, 0, 0, 0, 0, 0, 0.002});
+  const auto mov = Stampa([&](FileUscita& o) { StampaMovimentiImpalcati(o, 3, u); });
+  const std::vector<std::string> atteso = {"",
+                                           "",
+                                           "COMPONENTI DI MOVIMENTO DEGLI IMPALCATI",
+                                           "",
+                                           "",
+                                           "Impalcato     Vx (mm)      Vy (mm)    rotaz.x1000",
+                                           "",
+                                           "    3       ++++++++        0.000        2.000",
+                                           "    2          0.000        0.000        0.000",
+                                           "    1         12.300        0.000        0.000"};
+  EXPECT_EQ(mov, atteso);
+}
+
+}  // namespace
+}  // namespace qx
