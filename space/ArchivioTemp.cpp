@@ -32,6 +32,27 @@ std::uint32_t Dimensione(std::size_t n, const std::string& percorso) {
   return static_cast<std::uint32_t>(n);
 }
 
+// The rows and columns of A's block: a vector is one column.
+template <typename M>
+void Forma(const M& A, int& righe, int& colonne) {
+  Assert(A.Lo1() <= 1 && (A.NDim() != 2 || A.Lo2() <= 1), "lower bound above 1");
+  righe = A.Hi1() > 0 ? A.Hi1() : 0;
+  colonne = A.NDim() == 2 ? (A.Hi2() > 0 ? A.Hi2() : 0) : 1;
+}
+
+// The storage of A's elements from index 1 as contiguous runs (a vector whole, a table row by
+// row) handed to f(pointer, bytes): the one layout that writing and reading share.
+template <typename M, typename F>
+void PerRighe(M& A, int righe, int colonne, F f) {
+  if (righe == 0 || colonne == 0) return;
+  if (A.NDim() != 2) {
+    f(A.Dati() + (1 - A.Lo1()), static_cast<std::size_t>(righe) * sizeof(double));
+    return;
+  }
+  const std::size_t n = static_cast<std::size_t>(colonne) * sizeof(double);
+  for (int i = 1; i <= righe; ++i) f(A.Riga(i) + (1 - A.Lo2()), n);
+}
+
 }  // namespace
 
 std::string NomeFileModo(int k) {
@@ -140,19 +161,11 @@ void ScritturaTemp::Numeri(std::initializer_list<double> valori) {
 }
 
 void ScritturaTemp::Mat(const Matrice& A) {
-  Assert(A.Lo1() <= 1 && (A.NDim() != 2 || A.Lo2() <= 1), "lower bound above 1");
-  const int righe = A.Hi1();
-  const bool tabella = A.NDim() == 2;
-  const int colonne = tabella ? A.Hi2() : 1;
-  Blocco(kNumeri, Dimensione(righe > 0 ? righe : 0, percorso_),
-         Dimensione(colonne > 0 ? colonne : 0, percorso_));
-  if (righe <= 0 || colonne <= 0) return;
-  if (!tabella) {
-    Byte(A.Dati() + (1 - A.Lo1()), static_cast<std::size_t>(righe) * sizeof(double));
-    return;
-  }
-  for (int i = 1; i <= righe; ++i)
-    Byte(A.Riga(i) + (1 - A.Lo2()), static_cast<std::size_t>(colonne) * sizeof(double));
+  int righe = 0, colonne = 0;
+  Forma(A, righe, colonne);
+  Blocco(kNumeri, Dimensione(static_cast<std::size_t>(righe), percorso_),
+         Dimensione(static_cast<std::size_t>(colonne), percorso_));
+  PerRighe(A, righe, colonne, [&](const double* p, std::size_t n) { Byte(p, n); });
 }
 
 void ScritturaTemp::Testo(std::string_view testo) {
@@ -238,19 +251,10 @@ void LetturaTemp::Numeri(double* valori, std::size_t n) {
 }
 
 void LetturaTemp::Mat(Matrice& A) {
-  Assert(A.Lo1() <= 1 && (A.NDim() != 2 || A.Lo2() <= 1), "lower bound above 1");
-  const int righe = A.Hi1();
-  const bool tabella = A.NDim() == 2;
-  const int colonne = tabella ? A.Hi2() : 1;
-  Blocco(kNumeri, static_cast<std::uint32_t>(righe > 0 ? righe : 0),
-         static_cast<std::uint32_t>(colonne > 0 ? colonne : 0));
-  if (righe <= 0 || colonne <= 0) return;
-  if (!tabella) {
-    Byte(A.Dati() + (1 - A.Lo1()), static_cast<std::size_t>(righe) * sizeof(double));
-    return;
-  }
-  for (int i = 1; i <= righe; ++i)
-    Byte(A.Riga(i) + (1 - A.Lo2()), static_cast<std::size_t>(colonne) * sizeof(double));
+  int righe = 0, colonne = 0;
+  Forma(A, righe, colonne);
+  Blocco(kNumeri, static_cast<std::uint32_t>(righe), static_cast<std::uint32_t>(colonne));
+  PerRighe(A, righe, colonne, [&](double* p, std::size_t n) { Byte(p, n); });
 }
 
 std::string LetturaTemp::Testo() {
