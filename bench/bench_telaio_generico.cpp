@@ -93,12 +93,14 @@ Misura UnaCorsa(const std::string& fi, const std::string& fo, int modi) {
   r.modello = Secondi(t1, t2);
   r.schemi = Secondi(t2, t3);
   r.totale = Secondi(t0, t3);
-  r.NGdl = st.NGdl;
-  r.NGdlT = st.NGdlT;
-  r.Banda = st.Banda;
+  const TelaioGenerico& T = st.Telaio;
+  const ModelloTelaio& M = st.Modello;
+  r.NGdl = M.NGdl;
+  r.NGdlT = M.NGdlT;
+  r.Banda = M.Banda;
   if (modi > 0) {
     const auto a = Orologio::now();
-    AnalisiModale(st.KCond, st.MasseCalc, st.nTrav, modi, st.Omega2, st.Autovettori, st.Periodi,
+    AnalisiModale(M.KCond, st.MasseCalc, T.NTraversi, modi, st.Omega2, st.Autovettori, st.Periodi,
                   st.Partecipazione, st.InerziaModale, st.MassaModale);
     r.jacobi = Secondi(a, Orologio::now());
   }
@@ -106,9 +108,8 @@ Misura UnaCorsa(const std::string& fi, const std::string& fo, int modi) {
   nulla.Apri("/dev/null");
   Matrice az = st.CarNodi;
   const auto a = Orologio::now();
-  StampaRisultatiGen(nulla, opz.SistInt, 0, st.nNodi, st.nAste, st.nTrav, st.NGdlT, st.CodVincolo,
-                     st.CostElastiche, st.GruppiTraversi, st.Gdl, st.Spost, st.M1, st.M2, st.V1,
-                     st.V2, st.N1, st.N2, az);
+  StampaRisultatiGen(nulla, opz.SistInt, 0, T.NNodi, T.NAste, T.NTraversi, M.NGdlT, T.CodVincolo,
+                     T.CostElastiche, T.GruppiTraversi, M.Gdl, st.Spost, st.Forze, az);
   r.stampa = Secondi(a, Orologio::now());
   std::ifstream f(fo);
   r.righe = std::count(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>(), '\n');

@@ -4,10 +4,11 @@
 
 namespace qx {
 
-void CombinaSRSSGen(SommeSRSS& Somme, int Stato, int NAste, int NGdl, Vettore& Spost, Vettore& M1,
-                    Vettore& M2, Vettore& V1, Vettore& V2, Vettore& N1, Vettore& N2) {
-  Vettore* somme[6] = {&Somme.M1, &Somme.M2, &Somme.V1, &Somme.V2, &Somme.N1, &Somme.N2};
-  Vettore* azioni[6] = {&M1, &M2, &V1, &V2, &N1, &N2};
+void CombinaSRSSGen(SommeSRSS& Somme, int Stato, int NAste, int NGdl, Vettore& Spost,
+                    ForzeEstremita& F) {
+  ForzeEstremita& S = Somme.Forze;
+  Vettore* somme[6] = {&S.M1, &S.M2, &S.V1, &S.V2, &S.N1, &S.N2};
+  Vettore* azioni[6] = {&F.M1, &F.M2, &F.V1, &F.V2, &F.N1, &F.N2};
   if (Stato == 0) {
     Somme.Spost.Ridimensiona(0, NGdl);
     for (Vettore* s : somme) s->Ridimensiona(0, NAste);

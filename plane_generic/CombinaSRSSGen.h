@@ -3,17 +3,19 @@
 #pragma once
 
 #include "library/base/Matrice.h"
+#include "library/telaio/ForzeEstremita.h"
 
 namespace qx {
 
-// The sums of one envelope: per equation, and per member for M1, M2, V1, V2, N1, N2.
+// The sums of one envelope: per equation, and per member of each end force.
 struct SommeSRSS {
-  Vettore Spost, M1, M2, V1, V2, N1, N2;
+  Vettore Spost;
+  ForzeEstremita Forze;
 };
 
 // Stato 0: new sums, then this mode added; 1: this mode added; 2 (or more): the sums replaced
-// by their square roots and copied into Spost and the six action arrays.
-void CombinaSRSSGen(SommeSRSS& Somme, int Stato, int NAste, int NGdl, Vettore& Spost, Vettore& M1,
-                    Vettore& M2, Vettore& V1, Vettore& V2, Vettore& N1, Vettore& N2);
+// by their square roots and copied into Spost and the end forces.
+void CombinaSRSSGen(SommeSRSS& Somme, int Stato, int NAste, int NGdl, Vettore& Spost,
+                    ForzeEstremita& F);
 
 }  // namespace qx

@@ -33,36 +33,37 @@ bool ControllaConteggio(StatoLettura& S, double n, const char* cosa) {
   return false;
 }
 
-// A count or index taken as the nearest integer, a half going to the even one; a value
-// beyond the integer range counts as 0 (such counts are refused or outside the design).
-int Arrotonda(double v) {
-  const double r = InteroPari(v);
-  return r >= 0 && r <= 2147483647.0 ? static_cast<int>(r) : 0;
+// A count of table entries: ControllaConteggio, and a whole number.
+bool ControllaConteggioIntero(StatoLettura& S, double n, const char* cosa) {
+  if (!ControllaConteggio(S, n, cosa)) return false;
+  if (Intero(n)) return true;
+  InterrompiLettura(S, std::string("Esecuzione interrotta: Il numero di ") + cosa +
+                           TestoNumeroMessaggio(n) + " non è un numero intero");
+  return false;
 }
 
 }  // namespace
 
-void LeggiDimensioniGen(StatoLettura& S, double& NNodi, double& NAste, double& NTraversi,
-                        double& NTipiSez) {
-  LeggiNumero(S, NNodi);
-  if (S.Errore == 1) return;
-  LeggiNumero(S, NAste);
-  if (S.Errore == 1) return;
-  LeggiNumero(S, NTraversi);
-  if (S.Errore == 1) return;
-  LeggiNumero(S, NTipiSez);
-  if (S.Errore == 1) return;
-  AggiungiEco(S.eco, "numero di nodi: " + Eco(S, NNodi));
-  AggiungiEco(S.eco, "numero di aste: " + Eco(S, NAste));
-  AggiungiEco(S.eco, "numero di traversi orizzontali inestensibili: " + Eco(S, NTraversi));
-  AggiungiEco(S.eco, "numero di tipi di sezione: " + Eco(S, NTipiSez));
-  if (!ControllaConteggio(S, NNodi, "nodi")) return;
-  if (!ControllaConteggio(S, NAste, "aste")) return;
-  if (!ControllaConteggio(S, NTraversi, "traversi")) return;
-  ControllaConteggio(S, NTipiSez, "tipi di sezione");
+void LeggiDimensioniGen(StatoLettura& S, int& NNodi, int& NAste, int& NTraversi, int& NTipiSez) {
+  double letti[4];
+  for (double& v : letti) {
+    LeggiNumero(S, v);
+    if (S.Errore == 1) return;
+  }
+  AggiungiEco(S.eco, "numero di nodi: " + Eco(S, letti[0]));
+  AggiungiEco(S.eco, "numero di aste: " + Eco(S, letti[1]));
+  AggiungiEco(S.eco, "numero di traversi orizzontali inestensibili: " + Eco(S, letti[2]));
+  AggiungiEco(S.eco, "numero di tipi di sezione: " + Eco(S, letti[3]));
+  const char* cosa[4] = {"nodi", "aste", "traversi", "tipi di sezione"};
+  for (int k = 0; k < 4; ++k)
+    if (!ControllaConteggioIntero(S, letti[k], cosa[k])) return;
+  NNodi = static_cast<int>(letti[0]);
+  NAste = static_cast<int>(letti[1]);
+  NTraversi = static_cast<int>(letti[2]);
+  NTipiSez = static_cast<int>(letti[3]);
 }
 
-void LeggiNodiGen(StatoLettura& S, double NNodi, Vettore& X, Vettore& Y,
+void LeggiNodiGen(StatoLettura& S, int NNodi, Vettore& X, Vettore& Y,
                   Array<std::string>& CodVincolo, int& VincoliElastici, Matrice& CostElastiche) {
   VincoliElastici = 0;
   std::string codice;
@@ -97,9 +98,9 @@ void LeggiNodiGen(StatoLettura& S, double NNodi, Vettore& X, Vettore& Y,
   }
 }
 
-void LeggiTraversiGen(StatoLettura& S, double NTraversi, Array<int>& GruppiTraversi) {
+void LeggiTraversiGen(StatoLettura& S, int NTraversi, Array<int>& GruppiTraversi) {
   if (NTraversi == 0) return;
-  const int nTrav = Arrotonda(NTraversi);
+  const int nTrav = NTraversi;
   const int nNodi = GruppiTraversi.Hi1() - nTrav;  // the table holds NNodi + NTraversi entries
   int p = 0;
   for (int t = 1; t <= nTrav; ++t) {
@@ -128,7 +129,7 @@ void LeggiTraversiGen(StatoLettura& S, double NTraversi, Array<int>& GruppiTrave
   }
 }
 
-void LeggiCarichiGen(StatoLettura& S, bool& Modale, double NNodi, double NAste, double& NCarNodali,
+void LeggiCarichiGen(StatoLettura& S, bool& Modale, int NNodi, int NAste, double& NCarNodali,
                      double& NCarAste, double& NModi, Matrice& CarNodi, Matrice& CarAste) {
   std::string campo;
   LeggiDato(S, campo);
@@ -211,9 +212,8 @@ void LeggiCarichiGen(StatoLettura& S, bool& Modale, double NNodi, double NAste, 
   }
 }
 
-void LeggiMasseGen(StatoLettura& S, double NTraversi, Vettore& Masse) {
-  const int nTrav = Arrotonda(NTraversi);
-  for (int t = 1; t <= nTrav; ++t) {
+void LeggiMasseGen(StatoLettura& S, int NTraversi, Vettore& Masse) {
+  for (int t = 1; t <= NTraversi; ++t) {
     LeggiNumero(S, Masse(t));
     if (S.Errore == 1) return;
     AggiungiEco(S.eco, "traverso " + Eco(S, t) + "   m = " + Eco(S, Masse(t)));

@@ -10,28 +10,28 @@
 
 namespace qx {
 
-// The four counts NNodi, NAste, NTraversi, NTipiSez; four echo lines. A negative count is
-// refused.
-void LeggiDimensioniGen(StatoLettura& S, double& NNodi, double& NAste, double& NTraversi,
-                        double& NTipiSez);
+// The four counts NNodi, NAste, NTraversi, NTipiSez; four echo lines (the counts as read).
+// A count that is negative, not a whole number or beyond 32767 is refused; the counts are
+// written only when all four are accepted.
+void LeggiDimensioniGen(StatoLettura& S, int& NNodi, int& NAste, int& NTraversi, int& NTipiSez);
 
 // NNodi node records: x, y, restraint code (stored upper-cased), one spring constant for each
 // "C" of the code. VincoliElastici becomes 1 when some node has a "C".
-void LeggiNodiGen(StatoLettura& S, double NNodi, Vettore& X, Vettore& Y,
+void LeggiNodiGen(StatoLettura& S, int NNodi, Vettore& X, Vettore& Y,
                   Array<std::string>& CodVincolo, int& VincoliElastici, Matrice& CostElastiche);
 
 // NTraversi node lists, each closed by 0, one after another into GruppiTraversi from index 1.
 // GruppiTraversi is sized 0..NNodi + NTraversi by the caller, which gives the number of
 // nodes: a node number must be a whole number 1..NNodi, and the lists must fit the table.
-void LeggiTraversiGen(StatoLettura& S, double NTraversi, Array<int>& GruppiTraversi);
+void LeggiTraversiGen(StatoLettura& S, int NTraversi, Array<int>& GruppiTraversi);
 
 // One load scheme up to its member loads: an optional modal request "M=n", the two counts,
 // the nodal and the member load records. CarNodi and CarAste are cleared and filled.
 // NModi is written only for a modal request.
-void LeggiCarichiGen(StatoLettura& S, bool& Modale, double NNodi, double NAste, double& NCarNodali,
+void LeggiCarichiGen(StatoLettura& S, bool& Modale, int NNodi, int NAste, double& NCarNodali,
                      double& NCarAste, double& NModi, Matrice& CarNodi, Matrice& CarAste);
 
 // The NTraversi traverso masses (t) of a modal scheme; a mass that is not positive is refused.
-void LeggiMasseGen(StatoLettura& S, double NTraversi, Vettore& Masse);
+void LeggiMasseGen(StatoLettura& S, int NTraversi, Vettore& Masse);
 
 }  // namespace qx

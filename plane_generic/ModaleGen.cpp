@@ -8,8 +8,7 @@
 #include "library/modale/AnalisiModale.h"
 #include "library/modale/Spettro.h"
 #include "library/modale/StampaModo.h"
-#include "library/solutori/CondensazioneStatica.h"
-#include "library/telaio/SollecitazioniAste.h"
+#include "library/telaio/SoluzioneTelaio.h"
 #include "plane_generic/LettoriGen.h"
 #include "plane_generic/RisultatiGen.h"
 #include "plane_generic/StampeGen.h"
@@ -23,15 +22,17 @@ namespace {
 // no more modes than traversi. The count is compared as read (a whole number of modes), before
 // it is taken as an integer.
 bool ControllaModale(StatoGen& st, double nModi) {
-  if (st.NGdlT == 0) {
+  const TelaioGenerico& T = st.Telaio;
+  const ModelloTelaio& M = st.Modello;
+  if (M.NGdlT == 0) {
     InterrompiLettura(st.S,
                       "Esecuzione interrotta: Analisi modale impossibile: il telaio non ha "
                       "traversi liberi di traslare orizzontalmente");
     return false;
   }
-  for (int j = 1, p = 1; j <= st.nTrav; ++j) {
-    const int f = st.GruppiTraversi(p);
-    const int e = f != 0 ? st.Gdl(f, 1) : j;
+  for (int j = 1, p = 1; j <= T.NTraversi; ++j) {
+    const int f = T.GruppiTraversi(p);
+    const int e = f != 0 ? M.Gdl(f, 1) : j;
     if (e != j) {
       InterrompiLettura(st.S, "Esecuzione interrotta: Analisi modale impossibile: il traverso " +
                                   TestoNumeroMessaggio(j) +
@@ -39,27 +40,27 @@ bool ControllaModale(StatoGen& st, double nModi) {
                                           : " non ha un grado di libertà proprio"));
       return false;
     }
-    while (st.GruppiTraversi(p) != 0) ++p;
+    while (T.GruppiTraversi(p) != 0) ++p;
     ++p;
   }
-  if (nModi > st.NGdlT) {
+  if (nModi > M.NGdlT) {
     InterrompiLettura(st.S, "Esecuzione interrotta: Il numero di modi richiesti " +
                                 TestoNumeroMessaggio(nModi) +
                                 " supera il numero dei gradi di libertà dinamici " +
-                                TestoNumeroMessaggio(st.NGdlT));
+                                TestoNumeroMessaggio(M.NGdlT));
     return false;
   }
   return true;
 }
 
 bool LeggiDatiModali(StatoGen& st) {
-  const int n = st.nTrav;
+  const int n = st.Telaio.NTraversi;
   st.Masse.Ridimensiona(0, n);
   st.MasseCalc.Ridimensiona(0, n);
   st.ParSpettro.Ridimensiona(0, 12);
   st.PeriodiTR.Ridimensiona(0, 1);
   st.OrdinateTR.Ridimensiona(0, 1);
-  LeggiMasseGen(st.S, st.NTraversi, st.Masse);
+  LeggiMasseGen(st.S, n, st.Masse);
   if (st.S.Errore == 1) return false;
   for (int j = 1; j <= n; ++j) st.MasseCalc(j) = st.Opz.SistInt ? st.Masse(j) : st.Masse(j) / 10;
   LeggiSpettro(st.S, st.ParSpettro, st.PeriodiTR, st.OrdinateTR);
@@ -67,9 +68,9 @@ bool LeggiDatiModali(StatoGen& st) {
 }
 
 void DimensionaModi(StatoGen& st, int nModi) {
-  const int n = st.nTrav;
-  st.CarAsteModo.Ridimensiona(0, st.nAste, 0, 2);
-  st.FModali.Ridimensiona(0, st.nNodi, 0, 3);
+  const int n = st.Telaio.NTraversi;
+  st.CarAsteModo.Ridimensiona(0, st.Telaio.NAste, 0, 2);
+  st.FModali.Ridimensiona(0, st.Telaio.NNodi, 0, 3);
   st.Omega2.Ridimensiona(0, n);
   st.Autovettori.Ridimensiona(0, n, 0, n);
   for (Vettore* v : {&st.Periodi, &st.BetaModo, &st.Partecipazione, &st.MassaModale})
@@ -80,6 +81,7 @@ void DimensionaModi(StatoGen& st, int nModi) {
 // Forces and displacements of mode k on the traversi, then on the whole frame. The mode has
 // no member loads: CarAsteModo stays as DimensionaModi cleared it.
 void SoluzioneModo(StatoGen& st, int k) {
+  const TelaioGenerico& T = st.Telaio;
   AzzeraMat(st.Spost);
   AzzeraMat(st.FModali);  // the previous mode left its nodal residuals there
   st.BetaModo(k) = st.ParSpettro(1) == 1 ? OrdinataSpettroTR(st.Periodi(k), st.ParSpettro(2),
@@ -87,19 +89,15 @@ void SoluzioneModo(StatoGen& st, int k) {
                                          : OrdinataSpettro(st.Periodi(k), st.ParSpettro);
   const double c = (st.BetaModo(k) * st.Partecipazione(k)) * 9.81;
   const double d = c / st.Omega2(k);
-  for (int j = 1, p = 1; j <= st.nTrav; ++j) {
+  for (int j = 1, p = 1; j <= T.NTraversi; ++j) {
     st.ForzeTraversi(j) = c * st.InerziaModale(j, k);
     st.Spost(j) = d * st.Autovettori(j, k);
-    const int f = st.GruppiTraversi(p);
+    const int f = T.GruppiTraversi(p);
     st.FModali(f, 1) = st.ForzeTraversi(j);
-    while (st.GruppiTraversi(p) != 0) ++p;
+    while (T.GruppiTraversi(p) != 0) ++p;
     ++p;
   }
-  RisolveK2(st.KCond, st.KTA, st.KAA, st.Banda, 2, st.Spost);
-  SollecitazioniAste(st.Opz.DefTag, st.AsteTrattiRigidi, st.nAste, st.X, st.Y, st.A, st.AChi, st.I,
-                     st.EAsta, st.GAsta, st.TipoAsta, st.EstremiNodi, st.SezioniAste, st.Kw, st.Bw,
-                     st.Tratti, st.Gdl, st.CarAsteModo, st.FModali, st.Spost, st.N1, st.V1, st.M1,
-                     st.N2, st.V2, st.M2);
+  SoluzioneDaTraversi(T, st.Opz.DefTag, st.Modello, st.CarAsteModo, st.FModali, st.Spost, st.Forze);
 }
 
 }  // namespace
@@ -116,23 +114,22 @@ bool ParteModaleGen(StatoGen& st) {
   out.Riga();
   out.Riga();
   out.Riga("SCHEMA DI CARICO N." + TestoNumeroRiga(st.NumSchema, st.S.sep) + " - ANALISI MODALE");
-  StampaMasseGen(out, st.NTraversi, st.Masse);
+  const TelaioGenerico& T = st.Telaio;
+  const ModelloTelaio& M = st.Modello;
+  StampaMasseGen(out, T.NTraversi, st.Masse);
   StampaSpettro(out, st.ParSpettro, st.PeriodiTR, st.OrdinateTR);
-  AnalisiModale(st.KCond, st.MasseCalc, st.nTrav, nModi, st.Omega2, st.Autovettori, st.Periodi,
+  AnalisiModale(M.KCond, st.MasseCalc, T.NTraversi, nModi, st.Omega2, st.Autovettori, st.Periodi,
                 st.Partecipazione, st.InerziaModale, st.MassaModale);
   for (int k = 1; k <= nModi; ++k) {
     SoluzioneModo(st, k);
-    StampaModo(out, SistInt, st.nTrav, k, st.Omega2, st.Autovettori, st.Periodi, st.BetaModo,
+    StampaModo(out, SistInt, T.NTraversi, k, st.Omega2, st.Autovettori, st.Periodi, st.BetaModo,
                st.Partecipazione, st.ForzeTraversi);
     if (!st.Opz.OutRid)
-      StampaRisultatiGen(out, SistInt, 0, st.nNodi, st.nAste, st.nTrav, st.NGdlT, st.CodVincolo,
-                         st.CostElastiche, st.GruppiTraversi, st.Gdl, st.Spost, st.M1, st.M2, st.V1,
-                         st.V2, st.N1, st.N2, st.FModali);
-    CombinaSRSSGen(st.Somme, k == 1 ? 0 : 1, st.nAste, st.NGdl, st.Spost, st.M1, st.M2, st.V1,
-                   st.V2, st.N1, st.N2);
+      StampaRisultatiGen(out, SistInt, 0, T.NNodi, T.NAste, T.NTraversi, M.NGdlT, T.CodVincolo,
+                         T.CostElastiche, T.GruppiTraversi, M.Gdl, st.Spost, st.Forze, st.FModali);
+    CombinaSRSSGen(st.Somme, k == 1 ? 0 : 1, T.NAste, M.NGdl, st.Spost, st.Forze);
   }
-  CombinaSRSSGen(st.Somme, 2, st.nAste, st.NGdl, st.Spost, st.M1, st.M2, st.V1, st.V2, st.N1,
-                 st.N2);
+  CombinaSRSSGen(st.Somme, 2, T.NAste, M.NGdl, st.Spost, st.Forze);
   PassoRisultatiGen(st, -1);
   return true;
 }

@@ -237,12 +237,11 @@ void StampaTraversi(FileUscita& out, bool SistInt, const Unita& u, int NNodi, in
 void StampaRisultatiGen(FileUscita& out, bool SistInt, int Caso, int NNodi, int NAste,
                         int NTraversi, int NGdlT, const Array<std::string>& CodVincolo,
                         const Matrice& CostElastiche, const Array<int>& GruppiTraversi,
-                        const Array<int>& Gdl, const Vettore& Spost, const Vettore& M1,
-                        const Vettore& M2, const Vettore& V1, const Vettore& V2, const Vettore& N1,
-                        const Vettore& N2, Matrice& AzioniNodi) {
+                        const Array<int>& Gdl, const Vettore& Spost, const ForzeEstremita& F,
+                        Matrice& AzioniNodi) {
   const Unita u(SistInt);
   StampaSpostamenti(out, NNodi, Gdl, Spost);
-  const Vettore* az[6] = {&M1, &M2, &V1, &V2, &N1, &N2};
+  const Vettore* az[6] = {&F.M1, &F.M2, &F.V1, &F.V2, &F.N1, &F.N2};
   StampaAzioniAste(out, SistInt, u, NAste, az);
   StampaVincoliElastici(out, u, NNodi, CodVincolo, CostElastiche, Gdl, Spost, AzioniNodi);
   if (Caso < 0) return;
@@ -252,12 +251,11 @@ void StampaRisultatiGen(FileUscita& out, bool SistInt, int Caso, int NNodi, int 
     StampaTraversi(out, SistInt, u, NNodi, NTraversi, NGdlT, GruppiTraversi, Gdl, AzioniNodi);
 }
 
-void ScriviRisultatiGen(TabelleRisultati& Tab, const Matrice& Estremi, int NAste, const Vettore& M1,
-                        const Vettore& M2, const Vettore& V1, const Vettore& V2, const Vettore& N1,
-                        const Vettore& N2) {
+void ScriviRisultatiGen(TabelleRisultati& Tab, const Array<int>& Estremi, int NAste,
+                        const ForzeEstremita& F) {
   for (int i = 1; i <= NAste; ++i)
-    TabelleOutput(Tab, 4, i, static_cast<int>(Estremi(i, 1)), static_cast<int>(Estremi(i, 2)),
-                  M1(i), M2(i), V1(i), V2(i), N1(i), N2(i));
+    TabelleOutput(Tab, 4, i, Estremi(i, 1), Estremi(i, 2), F.M1(i), F.M2(i), F.V1(i), F.V2(i),
+                  F.N1(i), F.N2(i));
 }
 
 }  // namespace qx

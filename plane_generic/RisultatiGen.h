@@ -8,6 +8,7 @@
 #include "library/base/Archivi.h"
 #include "library/base/Matrice.h"
 #include "library/risultati/TabelleOutput.h"
+#include "library/telaio/ForzeEstremita.h"
 
 namespace qx {
 
@@ -17,14 +18,12 @@ namespace qx {
 void StampaRisultatiGen(FileUscita& out, bool SistInt, int Caso, int NNodi, int NAste,
                         int NTraversi, int NGdlT, const Array<std::string>& CodVincolo,
                         const Matrice& CostElastiche, const Array<int>& GruppiTraversi,
-                        const Array<int>& Gdl, const Vettore& Spost, const Vettore& M1,
-                        const Vettore& M2, const Vettore& V1, const Vettore& V2, const Vettore& N1,
-                        const Vettore& N2, Matrice& AzioniNodi);
+                        const Array<int>& Gdl, const Vettore& Spost, const ForzeEstremita& F,
+                        Matrice& AzioniNodi);
 
 // One record of kind 4 per member (member, end nodes; M1, M2, V1, V2, N1, N2) into the
 // current column of the result tables.
-void ScriviRisultatiGen(TabelleRisultati& Tab, const Matrice& Estremi, int NAste, const Vettore& M1,
-                        const Vettore& M2, const Vettore& V1, const Vettore& V2, const Vettore& N1,
-                        const Vettore& N2);
+void ScriviRisultatiGen(TabelleRisultati& Tab, const Array<int>& Estremi, int NAste,
+                        const ForzeEstremita& F);
 
 }  // namespace qx

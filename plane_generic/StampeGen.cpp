@@ -5,7 +5,7 @@
 
 namespace qx {
 
-void StampaNodiGen(FileUscita& out, double NNodi, const Vettore& X, const Vettore& Y,
+void StampaNodiGen(FileUscita& out, int NNodi, const Vettore& X, const Vettore& Y,
                    const Array<std::string>& CodVincolo, int VincoliElastici,
                    const Matrice& CostElastiche) {
   out.Riga("COORDINATE E VINCOLI DEI NODI");
@@ -37,8 +37,8 @@ void StampaNodiGen(FileUscita& out, double NNodi, const Vettore& X, const Vettor
 }
 
 void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, int AsteWinkler,
-                   int AsteTrattiRigidi, double NAste, const Vettore& SezAsta,
-                   const Array<std::string>& TipoAsta, const Matrice& Estremi,
+                   int AsteTrattiRigidi, int NAste, const Array<int>& SezAsta,
+                   const Array<std::string>& TipoAsta, const Array<int>& Estremi,
                    const Array<std::string>& FormaSez, const Vettore& B, const Vettore& H,
                    const Vettore& A, const Vettore& AChi, const Vettore& I, const Vettore& Bw,
                    const Vettore& Kw, const Matrice& Tratti) {
@@ -61,7 +61,7 @@ void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, int AsteWinkler,
   out.Riga(riga);
   out.Riga();
   for (int c = 1; c <= NAste; ++c) {
-    const int s = static_cast<int>(InteroPari(SezAsta(c)));
+    const int s = SezAsta(c);
     const std::string& t = TipoAsta(c);
     riga.clear();
     FormattaNumero(riga, "###     ", c);
@@ -107,7 +107,7 @@ void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, int AsteWinkler,
   }
 }
 
-void StampaCarichiGen(FileUscita& out, bool SistInt, double NNodi, double NAste, double NCarNodali,
+void StampaCarichiGen(FileUscita& out, bool SistInt, int NNodi, int NAste, double NCarNodali,
                       double NCarAste, const Matrice& CarNodi, const Matrice& CarAste) {
   const char* p = SistInt ? "    ######.##" : "    #####.###";
   std::string riga;
@@ -144,7 +144,7 @@ void StampaCarichiGen(FileUscita& out, bool SistInt, double NNodi, double NAste,
   out.Riga();
 }
 
-void StampaMasseGen(FileUscita& out, double NTraversi, const Vettore& Masse) {
+void StampaMasseGen(FileUscita& out, int NTraversi, const Vettore& Masse) {
   out.Riga();
   out.Riga();
   out.Riga();
@@ -152,9 +152,8 @@ void StampaMasseGen(FileUscita& out, double NTraversi, const Vettore& Masse) {
   out.Riga();
   out.Riga("  traverso    massa (t)");
   out.Riga();
-  const int n = static_cast<int>(InteroPari(NTraversi));
   std::string riga;
-  for (int t = 1; t <= n; ++t) {
+  for (int t = 1; t <= NTraversi; ++t) {
     riga.clear();
     FormattaNumero(riga, "     ##    ", t);
     FormattaNumero(riga, "######.###", Masse(t));

@@ -9,20 +9,20 @@
 
 namespace qx {
 
-void StampaNodiGen(FileUscita& out, double NNodi, const Vettore& X, const Vettore& Y,
+void StampaNodiGen(FileUscita& out, int NNodi, const Vettore& X, const Vettore& Y,
                    const Array<std::string>& CodVincolo, int VincoliElastici,
                    const Matrice& CostElastiche);
 
 void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, int AsteWinkler,
-                   int AsteTrattiRigidi, double NAste, const Vettore& SezAsta,
-                   const Array<std::string>& TipoAsta, const Matrice& Estremi,
+                   int AsteTrattiRigidi, int NAste, const Array<int>& SezAsta,
+                   const Array<std::string>& TipoAsta, const Array<int>& Estremi,
                    const Array<std::string>& FormaSez, const Vettore& B, const Vettore& H,
                    const Vettore& A, const Vettore& AChi, const Vettore& I, const Vettore& Bw,
                    const Vettore& Kw, const Matrice& Tratti);
 
-void StampaCarichiGen(FileUscita& out, bool SistInt, double NNodi, double NAste, double NCarNodali,
+void StampaCarichiGen(FileUscita& out, bool SistInt, int NNodi, int NAste, double NCarNodali,
                       double NCarAste, const Matrice& CarNodi, const Matrice& CarAste);
 
-void StampaMasseGen(FileUscita& out, double NTraversi, const Vettore& Masse);
+void StampaMasseGen(FileUscita& out, int NTraversi, const Vettore& Masse);
 
 }  // namespace qx

@@ -10,6 +10,9 @@
 #include "library/base/Messaggi.h"
 #include "library/base/OpzioniCalcolo.h"
 #include "library/dati/StatoLettura.h"
+#include "library/telaio/ForzeEstremita.h"
+#include "library/telaio/ModelloTelaio.h"
+#include "library/telaio/TelaioGenerico.h"
 #include "plane_generic/CombinaSRSSGen.h"
 
 namespace qx {
@@ -26,32 +29,11 @@ struct StatoGen {
 
   // Data records.
   std::string Titolo;
-  double NNodi = 0, NAste = 0, NTraversi = 0, NTipiSez = 0;  // counts as read
-  int nNodi = 0, nAste = 0, nTrav = 0, nSez = 0;             // the same as table sizes
-  Vettore X, Y;
-  Array<std::string> CodVincolo;
-  Matrice CostElastiche;
-  int VincoliElastici = 0;
-  Array<int> GruppiTraversi;
+  TelaioGenerico Telaio;
   double E = 0, G = 0, ECalc = 0, GCalc = 0;
-  Array<std::string> FormaSez;
-  Vettore B, H, A, I, AChi;
-  Matrice Estremi;  // as read
-  Vettore SezAsta;  // as read
-  Array<std::string> TipoAsta;
-  int AsteWinkler = 0, AsteTrattiRigidi = 0;
-  Vettore Bw, Kw;
-  Matrice Tratti;
-  Array<int> EstremiNodi, SezioniAste;  // the same as whole numbers, for the model
-  Vettore EAsta, GAsta;
 
   // Model.
-  Array<int> Gdl;
-  int NGdlT = 0, NGdl = 0, Banda = 0, NGdlTE = 0;
-  Matrice KTT, KTA, KAA, KCond;
-  Matrice KGlobAsta, RotAsta;
-  double L = 0, Sen = 0, Cos = 0;
-  Array<int> NodiElemento;
+  ModelloTelaio Modello;
 
   // The current load scheme and its solution.
   int NumSchema = 0;
@@ -59,7 +41,7 @@ struct StatoGen {
   double NModi = 0, NCarNodali = 0, NCarAste = 0;
   Matrice CarNodi, CarAste, AzioniNodi;
   Vettore Spost;
-  Vettore N1, V1, M1, N2, V2, M2;
+  ForzeEstremita Forze;
 
   // The current modal scheme.
   Vettore Masse, MasseCalc, ParSpettro, PeriodiTR, OrdinateTR;

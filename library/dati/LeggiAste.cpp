@@ -74,9 +74,9 @@ int EstremoInammissibile(const RecordAsta& r, double nodi) {
 
 }  // namespace
 
-void LeggiAste(StatoLettura& S, const double& NNodi, const double& NAste, const double& NTipiSez,
-               Matrice& Estremi, Vettore& SezAsta, Array<std::string>& TipoAsta, int& AsteWinkler,
-               Vettore& Bw, Vettore& Kw, int& AsteTrattiRigidi, Matrice& Tratti) {
+void LeggiAste(StatoLettura& S, int NNodi, int NAste, int NTipiSez, Array<int>& Estremi,
+               Array<int>& SezAsta, Array<std::string>& TipoAsta, int& AsteWinkler, Vettore& Bw,
+               Vettore& Kw, int& AsteTrattiRigidi, Matrice& Tratti) {
   AsteWinkler = 0;
   AsteTrattiRigidi = 0;
   double n_aste = InteroPari(NAste);
@@ -90,11 +90,7 @@ void LeggiAste(StatoLettura& S, const double& NNodi, const double& NAste, const 
   for (int c = 1; c <= ultima; ++c) {
     RecordAsta r;
     if (!LeggiTestaAsta(S, r)) return;
-    // A table sized for two ends keeps only those (a program without "Q8" members).
-    int colonne = Estremi.Hi2() < r.n ? Estremi.Hi2() : r.n;
-    for (int k = 1; k <= colonne; ++k) Estremi(c, k) = r.estremi[k - 1];
     TipoAsta(c) = r.tipo;
-    SezAsta(c) = r.sezione;
 
     std::string eco = "asta " + std::to_string(c) + "      estremi: ";
     for (int k = 0; k < r.n; ++k) eco += "-" + TestoNumero(r.estremi[k], S.sep);
@@ -121,6 +117,10 @@ void LeggiAste(StatoLettura& S, const double& NNodi, const double& NAste, const 
                                " inaccettabile come estremo dell'asta " + TestoNumeroMessaggio(c));
       return;
     }
+    // A table sized for two ends keeps only those (a program without "Q8" members).
+    int colonne = Estremi.Hi2() < r.n ? Estremi.Hi2() : r.n;
+    for (int k = 1; k <= colonne; ++k) Estremi(c, k) = static_cast<int>(r.estremi[k - 1]);
+    SezAsta(c) = static_cast<int>(s);
 
     if (r.tipo[0] == 'W') {
       AsteWinkler = 1;

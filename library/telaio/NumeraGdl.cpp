@@ -136,20 +136,33 @@ bool RegistraGdlNodo(Array<PiedeTelaio>& PiediTelaio, int Nodo, int NumGdl, int 
   return false;
 }
 
-void NumeraGdl(int NNodi, int NAste, int NTraversi, const Array<std::string>& TipoAsta,
-               const Array<int>& Estremi, const Array<std::string>& CodVincolo,
-               const Array<int>& GruppiTraversi, Array<int>& Gdl, int& NGdlT, int& NGdl, int& Banda,
-               Array<PiedeTelaio>& PiediTelaio, bool ConPiedi, int NPiedi, int& NGdlTE) {
-  ControllaTabelle(NNodi, NAste, TipoAsta, Estremi, CodVincolo, Gdl);
+namespace {
+
+void Numera(const TelaioGenerico& T, ModelloTelaio& M, Array<PiedeTelaio>* PiediTelaio,
+            int NPiedi) {
+  M.Gdl.Ridimensiona(0, std::max(T.NNodi, 0), 0, 3);
+  ControllaTabelle(T.NNodi, T.NAste, T.TipoAsta, T.Estremi, T.CodVincolo, M.Gdl);
   int c = 0;
-  Marca(NNodi, Gdl);
-  NumeraTraversi(NNodi, NTraversi, CodVincolo, GruppiTraversi, Gdl, c);
-  NGdlT = c;
-  if (NPiedi != 0 && ConPiedi) NumeraPiedi(NNodi, CodVincolo, Gdl, PiediTelaio, c);
-  NGdlTE = c;
-  NumeraRestanti(NNodi, CodVincolo, Gdl, c);
-  NGdl = c;
-  Banda = CalcolaBanda(NNodi, NAste, TipoAsta, Estremi, Gdl, NGdl, NGdlTE);
+  Marca(T.NNodi, M.Gdl);
+  NumeraTraversi(T.NNodi, T.NTraversi, T.CodVincolo, T.GruppiTraversi, M.Gdl, c);
+  M.NGdlT = c;
+  if (PiediTelaio != nullptr && NPiedi != 0)
+    NumeraPiedi(T.NNodi, T.CodVincolo, M.Gdl, *PiediTelaio, c);
+  M.NGdlTE = c;
+  NumeraRestanti(T.NNodi, T.CodVincolo, M.Gdl, c);
+  M.NGdl = c;
+  M.Banda = CalcolaBanda(T.NNodi, T.NAste, T.TipoAsta, T.Estremi, M.Gdl, M.NGdl, M.NGdlTE);
+}
+
+}  // namespace
+
+void NumeraGdl(const TelaioGenerico& T, ModelloTelaio& M) {
+  Numera(T, M, nullptr, 0);
+}
+
+void NumeraGdl(const TelaioGenerico& T, ModelloTelaio& M, Array<PiedeTelaio>& PiediTelaio,
+               int NPiedi) {
+  Numera(T, M, &PiediTelaio, NPiedi);
 }
 
 }  // namespace qx

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "library/base/Matrice.h"
+#include "library/telaio/ModelloTelaio.h"
+#include "library/telaio/TelaioGenerico.h"
 
 namespace qx {
 
@@ -22,18 +24,19 @@ struct PiedeTelaio {
   int GdlRotazione = 0;
 };
 
-// Fills Gdl (sized by the caller 0..NNodi, 0..3) and the counts:
-// NGdlT traverso equations (1..NGdlT), NGdlTE retained equations (traverso then foot
-// equations), NGdl equations in all, Banda stored diagonals of the non-retained block.
-// TipoAsta and CodVincolo are used from 1; Estremi is (member, end), 8 ends for "Q8";
-// GruppiTraversi holds the groups one after another from 1, each list closed by 0.
-// The foot pass runs only when ConPiedi is true and NPiedi is not 0.
-// A node number outside its table, a group list without its closing 0 or tables smaller
+// Sizes M.Gdl (0..NNodi, 0..3) and fills it and the counts of the model: NGdlT traverso
+// equations (1..NGdlT), NGdlTE retained equations (traverso then foot equations), NGdl
+// equations in all, Banda stored diagonals of the non-retained block. Without feet NGdlTE
+// is NGdlT. A "Q8" member has 8 ends in T.Estremi.
+// A node number outside its table, a traverso list without its closing 0 or tables smaller
 // than the counts end the program (ErroreFatale) instead of being read out of bounds.
-void NumeraGdl(int NNodi, int NAste, int NTraversi, const Array<std::string>& TipoAsta,
-               const Array<int>& Estremi, const Array<std::string>& CodVincolo,
-               const Array<int>& GruppiTraversi, Array<int>& Gdl, int& NGdlT, int& NGdl, int& Banda,
-               Array<PiedeTelaio>& PiediTelaio, bool ConPiedi, int NPiedi, int& NGdlTE);
+void NumeraGdl(const TelaioGenerico& T, ModelloTelaio& M);
+
+// The same with the foot pass: the vertical displacement and rotation of every node that
+// has a record in PiediTelaio (records 1..NPiedi) are numbered after the traversi, in
+// ascending node number, and recorded in its record (RegistraGdlNodo). NPiedi 0: no feet.
+void NumeraGdl(const TelaioGenerico& T, ModelloTelaio& M, Array<PiedeTelaio>& PiediTelaio,
+               int NPiedi);
 
 // Records equation NumGdl of frame node Nodo in the first foot record of that node: in the
 // vertical-displacement field for K = 2, in the rotation field for K = 3. Returns whether

@@ -1,9 +1,10 @@
 // Member end forces and nodal residuals of a solved frame.
 #pragma once
 
-#include <string>
-
 #include "library/base/Matrice.h"
+#include "library/telaio/ForzeEstremita.h"
+#include "library/telaio/ModelloTelaio.h"
+#include "library/telaio/TelaioGenerico.h"
 
 namespace qx {
 
@@ -15,18 +16,12 @@ namespace qx {
 //   N1 = -f1, V1 = f2, M1 = -f3, N2 = f4, V2 = -f5, M2 = f6   (f the local end forces).
 // The end forces in global axes are subtracted from CarNodi, which then holds the nodal
 // residuals: support actions at restrained components, equilibrium errors at free ones
-// (spring forces are left in).
-// X, Y by node; A, AChi, I by section; EAsta, GAsta, Kw, Bw, SezAsta, TipoAsta by member;
-// Estremi (member, 1..2); Tratti (member, 1..2), used only when AsteTrattiRigidi is not 0;
-// CarAste (member, 1..2) = px, py; CarNodi (node, 1..3); N1..M2 sized by the caller.
-// Node, section or equation numbers outside their tables end the program (ErroreFatale).
-void SollecitazioniAste(bool DefTag, int AsteTrattiRigidi, int NAste, const Vettore& X,
-                        const Vettore& Y, const Vettore& A, const Vettore& AChi, const Vettore& I,
-                        const Vettore& EAsta, const Vettore& GAsta,
-                        const Array<std::string>& TipoAsta, const Array<int>& Estremi,
-                        const Array<int>& SezAsta, const Vettore& Kw, const Vettore& Bw,
-                        const Matrice& Tratti, const Array<int>& Gdl, const Matrice& CarAste,
-                        Matrice& CarNodi, const Vettore& Spost, Vettore& N1, Vettore& V1,
-                        Vettore& M1, Vettore& N2, Vettore& V2, Vettore& M2);
+// (spring forces are left in). Tratti count only when T.AsteTrattiRigidi is not 0.
+// CarAste (member, 1..2) = px, py; CarNodi (node, 1..3); F sized by the caller to NAste.
+// Only M.Gdl and the work arrays of M are used. Node, section or equation numbers outside
+// their tables end the program (ErroreFatale).
+void SollecitazioniAste(bool DefTag, const TelaioGenerico& T, ModelloTelaio& M,
+                        const Matrice& CarAste, Matrice& CarNodi, const Vettore& Spost,
+                        ForzeEstremita& F);
 
 }  // namespace qx

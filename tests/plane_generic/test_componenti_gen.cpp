@@ -81,9 +81,10 @@ TEST(StampeGen, RigheDelleTabelleDiDati) {
   r = prova::RigheStampate([&](FileUscita& o) { StampaNodiGen(o, 1, X, Y, cod, 0, cost); });
   EXPECT_EQ(r.back(), "  1        0.00        3.50       111  ");
   // Members: a "T" on a rectangle and a "WR" on a generic section, both flags set.
-  Vettore sez(0, 2), B(0, 2), H(0, 2), A(0, 2), AChi(0, 2), I(0, 2), Bw(0, 2), Kw(0, 2);
+  Vettore B(0, 2), H(0, 2), A(0, 2), AChi(0, 2), I(0, 2), Bw(0, 2), Kw(0, 2);
   Array<std::string> tipo(0, 2), forma(0, 2);
-  Matrice est(0, 2, 0, 8), tratti(0, 2, 0, 2);
+  Array<int> sez(0, 2), est(0, 2, 0, 8);
+  Matrice tratti(0, 2, 0, 2);
   sez(1) = 1, sez(2) = 2, tipo(1) = "T", tipo(2) = "WR", forma(1) = "R", forma(2) = "G";
   B(1) = 0.3, H(1) = 0.5, A(1) = 0.15, AChi(1) = 0.125, I(1) = 0.003125;
   A(2) = 0.2, AChi(2) = 0.15, I(2) = 0.001, Bw(2) = 0.8, Kw(2) = 5;
@@ -143,13 +144,15 @@ TEST(RisultatiGen, SezioniDiVincoloSquilibrioETraversi) {
   cod(12) = "1C0";
   gdl(12, 2) = ++e;
   cost(12, 2) = 1000;
-  Vettore sp(0, e), v(0, 1);
+  Vettore sp(0, e);
+  ForzeEstremita f;
+  f.Dimensiona(1);
   sp(gdl(12, 2)) = 0.002;  // spring force 2
   az(12, 2) = 2;           // exactly the spring force: nothing left
   az(3, 2) = 0.01;         // at the threshold: balanced
   az(4, 3) = -0.0100001;   // above it
   auto r = prova::RigheStampate([&](FileUscita& o) {
-    StampaRisultatiGen(o, true, 0, NN, 1, 3, 2, cod, cost, gruppi, gdl, sp, v, v, v, v, v, v, az);
+    StampaRisultatiGen(o, true, 0, NN, 1, 3, 2, cod, cost, gruppi, gdl, sp, f, az);
   });
   auto trova = [&](const std::string& t) {
     return static_cast<std::size_t>(std::find(r.begin(), r.end(), t) - r.begin());
@@ -178,7 +181,7 @@ TEST(RisultatiGen, SezioniDiVincoloSquilibrioETraversi) {
   EXPECT_EQ(tr + 10, r.size());
   // The envelope prints displacements, member actions and spring actions only.
   r = prova::RigheStampate([&](FileUscita& o) {
-    StampaRisultatiGen(o, false, -1, NN, 1, 3, 2, cod, cost, gruppi, gdl, sp, v, v, v, v, v, v, az);
+    StampaRisultatiGen(o, false, -1, NN, 1, 3, 2, cod, cost, gruppi, gdl, sp, f, az);
   });
   EXPECT_EQ(r.back(), " 12           ----        2.000         ----");
   EXPECT_EQ(trova("AZIONI SUI VINCOLI ESTERNI"), r.size());
@@ -186,21 +189,24 @@ TEST(RisultatiGen, SezioniDiVincoloSquilibrioETraversi) {
 
 TEST(CombinaSRSSGen, InviluppoDeiModi) {
   SommeSRSS somme;
-  Vettore sp(0, 2), m1(0, 1), m2(0, 1), v1(0, 1), v2(0, 1), n1(0, 1), n2(0, 1);
-  sp(1) = 3, sp(2) = -1, m1(1) = 3;
-  CombinaSRSSGen(somme, 0, 1, 2, sp, m1, m2, v1, v2, n1, n2);
+  Vettore sp(0, 2);
+  ForzeEstremita f;
+  f.Dimensiona(1);
+  sp(1) = 3, sp(2) = -1, f.M1(1) = 3, f.V2(1) = 12;
+  CombinaSRSSGen(somme, 0, 1, 2, sp, f);
   EXPECT_EQ(sp(1), 3);  // the caller's arrays are unchanged while adding
-  sp(1) = -4, sp(2) = 0, m1(1) = -4;
-  CombinaSRSSGen(somme, 1, 1, 2, sp, m1, m2, v1, v2, n1, n2);
-  CombinaSRSSGen(somme, 2, 1, 2, sp, m1, m2, v1, v2, n1, n2);
+  sp(1) = -4, sp(2) = 0, f.M1(1) = -4, f.V2(1) = -5;
+  CombinaSRSSGen(somme, 1, 1, 2, sp, f);
+  CombinaSRSSGen(somme, 2, 1, 2, sp, f);
   EXPECT_EQ(sp(1), 5);
   EXPECT_EQ(sp(2), 1);
-  EXPECT_EQ(m1(1), 5);
-  EXPECT_EQ(m2(1), 0);
+  EXPECT_EQ(f.M1(1), 5);
+  EXPECT_EQ(f.V2(1), 13);  // each end force keeps its own sum
+  EXPECT_EQ(f.M2(1), 0);
   // A new envelope starts from zero; one mode gives its absolute values.
-  n2(1) = -7;
-  CombinaSRSSGen(somme, 0, 1, 2, sp, m1, m2, v1, v2, n1, n2);
-  CombinaSRSSGen(somme, 2, 1, 2, sp, m1, m2, v1, v2, n1, n2);
-  EXPECT_EQ(n2(1), 7);
+  f.N2(1) = -7;
+  CombinaSRSSGen(somme, 0, 1, 2, sp, f);
+  CombinaSRSSGen(somme, 2, 1, 2, sp, f);
+  EXPECT_EQ(f.N2(1), 7);
   EXPECT_EQ(sp(1), 5);
 }

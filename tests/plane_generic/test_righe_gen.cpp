@@ -22,7 +22,7 @@ TEST(RigheGen, EcoConVirgolaDecimale) {
       "2, 2\n2, 1.5, 0, -0.25\n3, 0, 1e-5, 0\n2.5, 0.75, -2\n1.5, 1, 0\n"
       "12.5\n",
       ',');
-  double nn, na, nt, ns;
+  int nn, na, nt, ns;
   LeggiDimensioniGen(L.S, nn, na, nt, ns);
   ASSERT_EQ(L.S.Errore, 0);
   Vettore X(0, 3), Y(0, 3), masse(0, 1);
@@ -67,10 +67,11 @@ TEST(RigheGen, EcoConVirgolaDecimale) {
 // Member table with shear deformability, a Winkler member in technical units and no rigid
 // ends; load tables of an empty scheme and in technical units.
 TEST(RigheGen, TabelleDiDatiTecniche) {
-  Vettore sez(0, 2), B(0, 2), H(0, 2), A(0, 2), AChi(0, 2), I(0, 2), Bw(0, 2), Kw(0, 2);
+  Vettore B(0, 2), H(0, 2), A(0, 2), AChi(0, 2), I(0, 2), Bw(0, 2), Kw(0, 2);
   Array<std::string> tipo(0, 2), forma(0, 2);
-  Matrice est(0, 2, 0, 8), tratti(0, 2, 0, 2);
-  sez(1) = 1, sez(2) = 2.5;  // the nearest integer, a half going to the even one
+  Array<int> sez(0, 2), est(0, 2, 0, 8);
+  Matrice tratti(0, 2, 0, 2);
+  sez(1) = 1, sez(2) = 2;
   tipo(1) = "W", tipo(2) = "TR", forma(1) = "R", forma(2) = "G";
   B(1) = 0.4, H(1) = 0.6, A(1) = 0.24, AChi(1) = 0.2, I(1) = 0.0072;
   A(2) = 0.3, AChi(2) = 0.25, I(2) = 0.01;
@@ -122,11 +123,12 @@ TEST(RigheGen, RisultatiInUnitaTecniche) {
   az(1, 1) = 3, az(1, 2) = -4, az(1, 3) = -1;  // support and spring (-1 = 2500 * -0.0004)
   az(2, 1) = 1.25, az(3, 1) = 1.5;             // traverso unbalanced by 2.75
   az(3, 2) = 2.5;                              // 2 on the spring, 0.5 left
-  Vettore m1(0, 1), m2(0, 1), v1(0, 1), v2(0, 1), n1(0, 1), n2(0, 1);
-  m1(1) = -5.632, m2(1) = 4.368, v1(1) = 2.5, v2(1) = 2.5, n1(1) = 1.456, n2(1) = -1234567.8;
+  ForzeEstremita f;
+  f.Dimensiona(1);
+  f.M1(1) = -5.632, f.M2(1) = 4.368, f.V1(1) = 2.5, f.V2(1) = 2.5, f.N1(1) = 1.456;
+  f.N2(1) = -1234567.8;
   const auto r = prova::RigheStampate([&](FileUscita& o) {
-    StampaRisultatiGen(o, false, 0, NN, 1, 1, 1, cod, cost, gruppi, gdl, sp, m1, m2, v1, v2, n1, n2,
-                       az);
+    StampaRisultatiGen(o, false, 0, NN, 1, 1, 1, cod, cost, gruppi, gdl, sp, f, az);
   });
   const std::vector<std::string> attese = {
       "",

@@ -325,21 +325,23 @@ TEST(SchemiGen, FineFataleConservaIlReport) {
 TEST(CombinaSRSSGen, ChiamateFuoriOrdine) {
   using qx::Vettore;
   qx::SommeSRSS somme;
-  Vettore sp(0, 1), m1(0, 1), m2(0, 1), v1(0, 1), v2(0, 1), n1(0, 1), n2(0, 1);
-  sp(1) = -3, m1(1) = 16, n2(1) = -2;
+  Vettore sp(0, 1);
+  qx::ForzeEstremita f;
+  f.Dimensiona(1);
+  sp(1) = -3, f.M1(1) = 16, f.N2(1) = -2;
   for (int stato : {1, 2}) {
-    qx::CombinaSRSSGen(somme, stato, 1, 1, sp, m1, m2, v1, v2, n1, n2);
+    qx::CombinaSRSSGen(somme, stato, 1, 1, sp, f);
     EXPECT_EQ(sp(1), -3);
-    EXPECT_EQ(m1(1), 16);
-    EXPECT_EQ(n2(1), -2);
+    EXPECT_EQ(f.M1(1), 16);
+    EXPECT_EQ(f.N2(1), -2);
   }
-  qx::CombinaSRSSGen(somme, 0, 1, 1, sp, m1, m2, v1, v2, n1, n2);
-  qx::CombinaSRSSGen(somme, 2, 1, 1, sp, m1, m2, v1, v2, n1, n2);
+  qx::CombinaSRSSGen(somme, 0, 1, 1, sp, f);
+  qx::CombinaSRSSGen(somme, 2, 1, 1, sp, f);
   EXPECT_EQ(sp(1), 3);
-  EXPECT_EQ(m1(1), 16);
-  EXPECT_EQ(n2(1), 2);
-  qx::CombinaSRSSGen(somme, 5, 1, 1, sp, m1, m2, v1, v2, n1, n2);  // any value above 1
-  EXPECT_EQ(m1(1), 4);
+  EXPECT_EQ(f.M1(1), 16);
+  EXPECT_EQ(f.N2(1), 2);
+  qx::CombinaSRSSGen(somme, 5, 1, 1, sp, f);  // any value above 1
+  EXPECT_EQ(f.M1(1), 4);
   EXPECT_EQ(sp(1), std::sqrt(3.0));
 }
 

@@ -5,7 +5,6 @@
 #include <random>
 #include <string>
 
-#include "library/aste/FormaCarichi.h"
 #include "library/aste/ForzeIncastro.h"
 #include "library/aste/Geometria.h"
 #include "library/aste/ProdottiAsta.h"

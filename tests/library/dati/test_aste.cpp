@@ -12,11 +12,11 @@ namespace {
 struct TabelleAste {
   explicit TabelleAste(int n, int estremi = 8)
       : estremi(0, n, 0, estremi), sez(0, n), tipo(0, n), bw(0, n), kw(0, n), tratti(0, n, 0, 2) {}
-  void Leggi(StatoLettura& S, double nodi, double aste, double sezioni) {
+  void Leggi(StatoLettura& S, int nodi, int aste, int sezioni) {
     LeggiAste(S, nodi, aste, sezioni, estremi, sez, tipo, winkler, bw, kw, rigidi, tratti);
   }
-  Matrice estremi;
-  Vettore sez;
+  Array<int> estremi;
+  Array<int> sez;
   Array<std::string> tipo;
   Vettore bw, kw;
   Matrice tratti;
@@ -105,16 +105,17 @@ TEST(LeggiAste, FlagAzzeratiEdEntrateNonLetteConservate) {
 TEST(LeggiAste, SezioneArrotondata) {
   struct Caso {
     const char* sezione;
-    bool accettata;
-  } casi[] = {{"1", true},  {"2", true},  {"2.5", true},   {"1.5", true}, {"0.5", false},
-              {"0", false}, {"3", false}, {"2.51", false}, {"-1", false}, {"1E+300", false}};
+    int tabella;  // the section stored, 0 (as the table held) when refused
+  } casi[] = {{"1", 1}, {"2", 2}, {"2.5", 2},  {"1.5", 2}, {"0.5", 0},
+              {"0", 0}, {"3", 0}, {"2.51", 0}, {"-1", 0},  {"1E+300", 0}};
   for (const auto& c : casi) {
     Lettura L(std::string("T,1,2,") + c.sezione + "\n", '.', "r\n");
     TabelleAste t(1);
     t.Leggi(L.S, 2, 1, 2);
-    EXPECT_EQ(L.S.Errore, c.accettata ? 0 : 1) << c.sezione;
-    EXPECT_EQ(t.sez(1), ValoreNumerico(c.sezione));  // kept as read
-    if (!c.accettata) {
+    const bool accettata = c.tabella != 0;
+    EXPECT_EQ(L.S.Errore, accettata ? 0 : 1) << c.sezione;
+    EXPECT_EQ(t.sez(1), c.tabella) << c.sezione;
+    if (!accettata) {
       EXPECT_EQ(L.Messaggio(),
                 "Esecuzione interrotta: Tipo di sezione inaccettabile per la trave  1");
       EXPECT_EQ(L.Report(), "r\nasta 1      estremi: -1-2\nasta tipo \"T\"       sezione tipo " +
@@ -194,7 +195,7 @@ TEST(LeggiAste, TabellaDiDueEstremiConAstaQ8) {
 }
 
 TEST(LeggiAste, NessunaAsta) {
-  for (double n : {0.0, -3.0, 0.5}) {
+  for (int n : {0, -3}) {
     Lettura L("T,1,2,1\n");
     TabelleAste t(1);
     t.Leggi(L.S, 2, n, 1);

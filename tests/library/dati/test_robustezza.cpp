@@ -55,8 +55,9 @@ void LeggiTutto(Lettura& L) {
   Vettore b(0, sezioni), h(0, sezioni), a(0, sezioni), in(0, sezioni), achi(0, sezioni);
   LeggiSezioni(S, sezioni, forma, b, h, a, in, achi);
   if (S.Errore == 1) return;
-  Matrice estremi(0, aste, 0, 8), tratti(0, aste, 0, 2);
-  Vettore sez(0, aste), bw(0, aste), kw(0, aste);
+  Array<int> estremi(0, aste, 0, 8), sez(0, aste);
+  Matrice tratti(0, aste, 0, 2);
+  Vettore bw(0, aste), kw(0, aste);
   Array<std::string> tipo(0, aste);
   int winkler, rigidi;
   LeggiAste(S, nodi, aste, sezioni, estremi, sez, tipo, winkler, bw, kw, rigidi, tratti);

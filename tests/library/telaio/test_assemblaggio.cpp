@@ -40,9 +40,8 @@ struct Portale {
   const double Ac = 0.09, Ic = 0.000675, Ab = 0.12, Ib = 0.0016;
   const double X[5] = {0, 0, 0, l, l}, Y[5] = {0, 0, h, h, 0};
   std::vector<std::vector<int>> aste = {{1, 2}, {2, 3}, {3, 4}};
-  Array<int> Gdl;
+  ModelloTelaio M;
   Matrice Molle;
-  int NGdlT = 0, NGdl = 0, Banda = 0, NGdlTE = 0;
 
   Portale() {
     Array<std::string> tipo(0, 3), cod(0, 4);
@@ -58,9 +57,15 @@ struct Portale {
     cod(4) = "C1C";
     gruppi(1) = 2;
     gruppi(2) = 3;
-    Gdl.Ridimensiona(0, 4, 0, 3);
-    Array<PiedeTelaio> piedi(0, 0);
-    NumeraGdl(4, 3, 1, tipo, est, cod, gruppi, Gdl, NGdlT, NGdl, Banda, piedi, false, 0, NGdlTE);
+    TelaioGenerico T;
+    T.NNodi = 4;
+    T.NAste = 3;
+    T.NTraversi = 1;
+    T.TipoAsta = tipo;
+    T.Estremi = est;
+    T.CodVincolo = cod;
+    T.GruppiTraversi = gruppi;
+    NumeraGdl(T, M);
     Molle.Ridimensiona(0, 4, 0, 3);
     Molle(3, 1) = 700;
     Molle(4, 1) = 500;
@@ -77,36 +82,36 @@ struct Portale {
     for (int m = 1; m <= 3; ++m) {
       nodi(1) = aste[m - 1][0];
       nodi(2) = aste[m - 1][1];
-      AssemblaRigidezza(2, nodi, Gdl, Rigidezza(m), NGdlT, b.Banda, b.KTT, b.KTA, b.KAA);
+      AssemblaRigidezza(2, nodi, M.Gdl, Rigidezza(m), M.NGdlT, b.Banda, b.KTT, b.KTA, b.KAA);
     }
-    AssemblaVincoliElastici(4, Gdl, Molle, NGdlT, b.Banda, b.KTT, b.KTA, b.KAA);
+    AssemblaVincoliElastici(4, M.Gdl, Molle, M.NGdlT, b.Banda, b.KTT, b.KTA, b.KAA);
   }
   prova::Piena Piena() const {
-    prova::Piena K(NGdl, std::vector<double>(NGdl, 0.0));
-    for (int m = 1; m <= 3; ++m) prova::AggiungiPiena(K, Gdl, aste[m - 1], Rigidezza(m));
+    prova::Piena K(M.NGdl, std::vector<double>(M.NGdl, 0.0));
+    for (int m = 1; m <= 3; ++m) prova::AggiungiPiena(K, M.Gdl, aste[m - 1], Rigidezza(m));
     for (int n = 1; n <= 4; ++n)
       for (int k = 1; k <= 3; ++k)
-        if (Gdl(n, k) != 0) K[Gdl(n, k) - 1][Gdl(n, k) - 1] += Molle(n, k);
+        if (M.Gdl(n, k) != 0) K[M.Gdl(n, k) - 1][M.Gdl(n, k) - 1] += Molle(n, k);
     return K;
   }
 };
 
 TEST(AssemblaRigidezza, PortalMatchesFullMatrixTermByTerm) {
   const Portale p;
-  ASSERT_EQ(p.NGdlT, 1);
-  ASSERT_EQ(p.NGdl, 7);
-  ASSERT_EQ(p.Banda, 4);
-  Blocchi b(p.NGdlT, p.NGdl, p.Banda);
+  ASSERT_EQ(p.M.NGdlT, 1);
+  ASSERT_EQ(p.M.NGdl, 7);
+  ASSERT_EQ(p.M.Banda, 4);
+  Blocchi b(p.M.NGdlT, p.M.NGdl, p.M.Banda);
   p.Assembla(b);
   const prova::Piena K = p.Piena();
-  for (int i = 1; i <= p.NGdl; ++i)
-    for (int j = 1; j <= p.NGdl; ++j) {
+  for (int i = 1; i <= p.M.NGdl; ++i)
+    for (int j = 1; j <= p.M.NGdl; ++j) {
       EXPECT_NEAR(K[i - 1][j - 1], K[j - 1][i - 1], 1e-9);
       if (i <= j) {
         EXPECT_NEAR(b.Termine(i, j), K[i - 1][j - 1], 1e-9) << i << "," << j;
       }
       // Members numbered by NumeraGdl never couple equations farther than the band.
-      if (i > p.NGdlT && j > i + p.Banda - 1) {
+      if (i > p.M.NGdlT && j > i + p.M.Banda - 1) {
         EXPECT_EQ(K[i - 1][j - 1], 0.0);
       }
     }
@@ -117,7 +122,7 @@ TEST(AssemblaRigidezza, PortalMatchesFullMatrixTermByTerm) {
   EXPECT_NEAR(b.KAA(6 - 1, 1), k12 + 500, 1e-9);  // node 4 x on its spring
   EXPECT_NEAR(b.KAA(7 - 1, 1), 4 * p.E * p.Ic / p.h + 300, 1e-9);
   // Row 0, column 0 and the lower triangle of KTT stay untouched.
-  for (int d = 0; d <= p.Banda; ++d) EXPECT_EQ(b.KAA(0, d), 0.0);
+  for (int d = 0; d <= p.M.Banda; ++d) EXPECT_EQ(b.KAA(0, d), 0.0);
   for (int i = 0; i <= b.NA; ++i) EXPECT_EQ(b.KAA(i, 0), 0.0);
   for (int j = 0; j <= b.NA; ++j) EXPECT_EQ(b.KTA(0, j), 0.0);
   EXPECT_EQ(b.KTT(0, 0) + b.KTT(0, 1) + b.KTT(1, 0) + b.KTA(1, 0), 0.0);
@@ -125,11 +130,11 @@ TEST(AssemblaRigidezza, PortalMatchesFullMatrixTermByTerm) {
 
 TEST(AssemblaRigidezza, NarrowBandDropsOnlyTheFarTerms) {
   const Portale p;
-  Blocchi b(p.NGdlT, p.NGdl, 2);
+  Blocchi b(p.M.NGdlT, p.M.NGdl, 2);
   p.Assembla(b);
   const prova::Piena K = p.Piena();
-  for (int i = 2; i <= p.NGdl; ++i)
-    for (int j = i; j <= p.NGdl; ++j)
+  for (int i = 2; i <= p.M.NGdl; ++i)
+    for (int j = i; j <= p.M.NGdl; ++j)
       EXPECT_NEAR(b.Termine(i, j), j - i < 2 ? K[i - 1][j - 1] : 0.0, 1e-9) << i << "," << j;
 }
 

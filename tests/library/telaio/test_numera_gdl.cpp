@@ -46,9 +46,25 @@ struct Telaio {
     for (std::size_t p = 0; p < lista.size(); ++p) gt(static_cast<int>(p) + 1) = lista[p];
     Piedi.Ridimensiona(0, static_cast<int>(piedi.size()));
     for (std::size_t r = 0; r < piedi.size(); ++r) Piedi(static_cast<int>(r) + 1) = piedi[r];
-    Gdl.Ridimensiona(0, nn, 0, 3);
-    NumeraGdl(nn, na, static_cast<int>(gruppi.size()), tipo, est, cod, gt, Gdl, NGdlT, NGdl, Banda,
-              Piedi, conPiedi, conPiedi ? static_cast<int>(piedi.size()) : 0, NGdlTE);
+    TelaioGenerico T;
+    T.NNodi = nn;
+    T.NAste = na;
+    T.NTraversi = static_cast<int>(gruppi.size());
+    T.TipoAsta = tipo;
+    T.Estremi = est;
+    T.CodVincolo = cod;
+    T.GruppiTraversi = gt;
+    ModelloTelaio M;
+    M.NGdlT = M.NGdl = M.Banda = M.NGdlTE = -9;
+    if (conPiedi)
+      NumeraGdl(T, M, Piedi, static_cast<int>(piedi.size()));
+    else
+      NumeraGdl(T, M);
+    Gdl = M.Gdl;
+    NGdlT = M.NGdlT;
+    NGdl = M.NGdl;
+    Banda = M.Banda;
+    NGdlTE = M.NGdlTE;
   }
   std::vector<int> Nodo(int n) const { return {Gdl(n, 1), Gdl(n, 2), Gdl(n, 3)}; }
 };
@@ -232,24 +248,30 @@ TEST(NumeraGdl, RefusesWhatWouldIndexOutsideItsTables) {
   fallisce(t, "ERRORE 4 in NumeraGdl - nodo di un'asta fuori dai limiti");
 
   // A group list that runs past its table without the closing 0, and too small tables.
-  Array<std::string> tipo(0, 1), cod(0, 3);
-  tipo(1) = "T";
-  Array<int> est(0, 1, 0, 2), gt(0, 2), gdl(0, 3, 0, 3);
-  est(1, 1) = 1;
-  est(1, 2) = 2;
-  gt(1) = 1;
-  gt(2) = 2;
-  Array<PiedeTelaio> piedi(0, 0);
-  int nt, ng, b, nte;
+  TelaioGenerico T;
+  T.NNodi = 3;
+  T.NAste = 1;
+  T.NTraversi = 1;
+  T.TipoAsta.Ridimensiona(0, 1);
+  T.TipoAsta(1) = "T";
+  T.CodVincolo.Ridimensiona(0, 3);
+  T.Estremi.Ridimensiona(0, 1, 0, 2);
+  T.Estremi(1, 1) = 1;
+  T.Estremi(1, 2) = 2;
+  T.GruppiTraversi.Ridimensiona(0, 2);
+  T.GruppiTraversi(1) = 1;
+  T.GruppiTraversi(2) = 2;
+  ModelloTelaio M;
   try {
-    NumeraGdl(3, 1, 1, tipo, est, cod, gt, gdl, nt, ng, b, piedi, false, 0, nte);
+    NumeraGdl(T, M);
     ADD_FAILURE();
   } catch (const ErroreFatale& e) {
     EXPECT_EQ(e.Testo(), "ERRORE 2 in NumeraGdl - lista di traverso senza lo 0 di chiusura");
   }
-  Array<int> corta(0, 2, 0, 3);
+  T.NTraversi = 0;
+  T.CodVincolo.Ridimensiona(0, 2);
   try {
-    NumeraGdl(3, 1, 0, tipo, est, cod, gt, corta, nt, ng, b, piedi, false, 0, nte);
+    NumeraGdl(T, M);
     ADD_FAILURE();
   } catch (const ErroreFatale& e) {
     EXPECT_EQ(e.Testo(),

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "library/aste/FormaCarichi.h"
 #include "library/aste/RigidezzaTipoAsta.h"
 #include "library/solutori/CondensazioneStatica.h"
 #include "library/telaio/Assemblaggio.h"
+#include "library/telaio/FormaCarichi.h"
 #include "library/telaio/NumeraGdl.h"
 #include "library/telaio/SollecitazioniAste.h"
 #include "tests/library/telaio/TelaioProva.h"
@@ -16,46 +16,36 @@
 namespace qx {
 namespace {
 
-// All tables of a small frame, from index 0 as the frame programs size them.
+// A small frame, its model (numbering and work arrays), loads, displacements and end forces.
 struct Modello {
-  int NNodi, NAste, NSez;
-  Vettore X, Y, A, AChi, I, EAsta, GAsta, Kw, Bw, Spost;
-  Vettore N1, V1, M1, N2, V2, M2;
-  Array<std::string> TipoAsta, CodVincolo;
-  Array<int> Estremi, SezAsta, Gdl;
-  Matrice Tratti, CarAste, CarNodi, Molle;
+  TelaioGenerico T;
+  ModelloTelaio M;
+  ForzeEstremita F;
+  Vettore Spost;
+  Matrice CarAste, CarNodi;
 
-  Modello(int nn, int na, int ns) : NNodi(nn), NAste(na), NSez(ns) {
-    for (Vettore* v : {&X, &Y}) v->Ridimensiona(0, nn);
-    for (Vettore* v : {&A, &AChi, &I}) v->Ridimensiona(0, ns);
-    for (Vettore* v : {&EAsta, &GAsta, &Kw, &Bw, &N1, &V1, &M1, &N2, &V2, &M2})
-      v->Ridimensiona(0, na);
-    TipoAsta.Ridimensiona(0, na);
-    CodVincolo.Ridimensiona(0, nn);
-    Estremi.Ridimensiona(0, na, 0, 2);
-    SezAsta.Ridimensiona(0, na);
-    Gdl.Ridimensiona(0, nn, 0, 3);
-    Tratti.Ridimensiona(0, na, 0, 2);
+  Modello(int nn, int na, int ns) {
+    T.Dimensiona(nn, na, 0, ns);
+    M.Gdl.Ridimensiona(0, nn, 0, 3);
+    F.Dimensiona(na);
     CarAste.Ridimensiona(0, na, 0, 2);
     CarNodi.Ridimensiona(0, nn, 0, 3);
-    Molle.Ridimensiona(0, nn, 0, 3);
   }
   void Asta(int m, const char* tipo, int i, int j, int s, double E) {
-    TipoAsta(m) = tipo;
-    Estremi(m, 1) = i;
-    Estremi(m, 2) = j;
-    SezAsta(m) = s;
-    EAsta(m) = E;
-    GAsta(m) = 0.45 * E;
+    T.TipoAsta(m) = tipo;
+    T.Estremi(m, 1) = i;
+    T.Estremi(m, 2) = j;
+    T.SezAsta(m) = s;
+    T.EAsta(m) = E;
+    T.GAsta(m) = 0.45 * E;
   }
   void Sollecitazioni(bool DefTag, int AsteTrattiRigidi) {
-    SollecitazioniAste(DefTag, AsteTrattiRigidi, NAste, X, Y, A, AChi, I, EAsta, GAsta, TipoAsta,
-                       Estremi, SezAsta, Kw, Bw, Tratti, Gdl, CarAste, CarNodi, Spost, N1, V1, M1,
-                       N2, V2, M2);
+    T.AsteTrattiRigidi = AsteTrattiRigidi;
+    SollecitazioniAste(DefTag, T, M, CarAste, CarNodi, Spost, F);
   }
   double Lunghezza(int m) const {
-    const int i = Estremi(m, 1), j = Estremi(m, 2);
-    return std::hypot(X(j) - X(i), Y(j) - Y(i));
+    const int i = T.Estremi(m, 1), j = T.Estremi(m, 2);
+    return std::hypot(T.X(j) - T.X(i), T.Y(j) - T.Y(i));
   }
 };
 
@@ -68,21 +58,21 @@ Modello PortaleCaricato() {
   const double xy[4][2] = {{0, 0}, {0, 3}, {5, 3}, {5, 0}};
   const char* cod[4] = {"111", "000", "C00", "C1C"};
   for (int n = 1; n <= 4; ++n) {
-    md.X(n) = xy[n - 1][0];
-    md.Y(n) = xy[n - 1][1];
-    md.CodVincolo(n) = cod[n - 1];
+    md.T.X(n) = xy[n - 1][0];
+    md.T.Y(n) = xy[n - 1][1];
+    md.T.CodVincolo(n) = cod[n - 1];
   }
-  md.A(1) = 0.09, md.AChi(1) = 0.075, md.I(1) = 0.000675;
-  md.A(2) = 0.12, md.AChi(2) = 0.1, md.I(2) = 0.0016;
+  md.T.Sez.A(1) = 0.09, md.T.Sez.AChi(1) = 0.075, md.T.Sez.I(1) = 0.000675;
+  md.T.Sez.A(2) = 0.12, md.T.Sez.AChi(2) = 0.1, md.T.Sez.I(2) = 0.0016;
   md.Asta(1, "T", 1, 2, 1, 3e7);
   md.Asta(2, "TR", 2, 3, 2, 3e7);
   md.Asta(3, "C1", 3, 4, 1, 2.5e7);
   md.Asta(4, "P", 1, 3, 1, 2e8);
-  md.Tratti(2, 1) = 0.2;
-  md.Tratti(2, 2) = 0.3;
-  md.Molle(3, 1) = 700;
-  md.Molle(4, 1) = 500;
-  md.Molle(4, 3) = 300;
+  md.T.Tratti(2, 1) = 0.2;
+  md.T.Tratti(2, 2) = 0.3;
+  md.T.CostElastiche(3, 1) = 700;
+  md.T.CostElastiche(4, 1) = 500;
+  md.T.CostElastiche(4, 3) = 300;
   md.CarNodi(2, 1) = 10;
   md.CarNodi(3, 2) = -15;
   md.CarNodi(4, 3) = 2;
@@ -103,34 +93,37 @@ struct Soluzione {
 // the assembled blocks, then by static condensation, compares the two and leaves the
 // displacements in md.Spost.
 Soluzione Risolvi(Modello& md, bool DefTag, int trattiRigidi) {
-  Array<std::string>& tipo = md.TipoAsta;
+  Array<std::string>& tipo = md.T.TipoAsta;
   Array<int> gruppi(0, 3);
   gruppi(1) = 2;
   gruppi(2) = 3;
-  Array<PiedeTelaio> piedi(0, 0);
+  md.T.NTraversi = 1;
+  md.T.GruppiTraversi = gruppi;
+  md.T.AsteTrattiRigidi = trattiRigidi;
+  NumeraGdl(md.T, md.M);
   Soluzione s;
-  int nte;
-  NumeraGdl(md.NNodi, md.NAste, 1, tipo, md.Estremi, md.CodVincolo, gruppi, md.Gdl, s.NGdlT, s.NGdl,
-            s.Banda, piedi, false, 0, nte);
+  s.NGdlT = md.M.NGdlT;
+  s.NGdl = md.M.NGdl;
+  s.Banda = md.M.Banda;
   const int nr = s.NGdlT, na = s.NGdl - nr;
   Matrice KTT(0, nr, 0, nr), KTA(0, nr, 0, na), KAA(0, na, 0, s.Banda);
   Matrice Rot(0, 6, 0, 6), K(0, 6, 0, 6);
   Array<int> nodi(0, 2);
-  for (int m = 1; m <= md.NAste; ++m) {
-    const int i = md.Estremi(m, 1), j = md.Estremi(m, 2), sz = md.SezAsta(m);
+  for (int m = 1; m <= md.T.NAste; ++m) {
+    const int i = md.T.Estremi(m, 1), j = md.T.Estremi(m, 2), sz = md.T.SezAsta(m);
     double L, sn, cs;
-    const double Sl = trattiRigidi ? md.Tratti(m, 1) : 0, Tl = trattiRigidi ? md.Tratti(m, 2) : 0;
-    RigidezzaTipoAsta(tipo(m), DefTag, md.X(i), md.X(j), md.Y(i), md.Y(j), md.A(sz), md.AChi(sz),
-                      md.I(sz), 1000 * md.Kw(m), md.Bw(m), Sl, Tl, md.EAsta(m), md.GAsta(m), L, sn,
-                      cs, Rot, K);
+    const double Sl = trattiRigidi ? md.T.Tratti(m, 1) : 0,
+                 Tl = trattiRigidi ? md.T.Tratti(m, 2) : 0;
+    RigidezzaTipoAsta(tipo(m), DefTag, md.T.X(i), md.T.X(j), md.T.Y(i), md.T.Y(j), md.T.Sez.A(sz),
+                      md.T.Sez.AChi(sz), md.T.Sez.I(sz), 1000 * md.T.Kw(m), md.T.Bw(m), Sl, Tl,
+                      md.T.EAsta(m), md.T.GAsta(m), L, sn, cs, Rot, K);
     nodi(1) = i;
     nodi(2) = j;
-    AssemblaRigidezza(2, nodi, md.Gdl, K, nr, s.Banda, KTT, KTA, KAA);
+    AssemblaRigidezza(2, nodi, md.M.Gdl, K, nr, s.Banda, KTT, KTA, KAA);
   }
-  AssemblaVincoliElastici(md.NNodi, md.Gdl, md.Molle, nr, s.Banda, KTT, KTA, KAA);
+  AssemblaVincoliElastici(md.T.NNodi, md.M.Gdl, md.T.CostElastiche, nr, s.Banda, KTT, KTA, KAA);
   md.Spost.Ridimensiona(0, s.NGdl);
-  FormaCarichi(trattiRigidi, md.NNodi, md.NAste, md.X, md.Y, md.A, md.I, 3e7, tipo, md.Estremi,
-               md.SezAsta, md.Kw, md.Bw, md.Tratti, md.Gdl, md.CarAste, md.CarNodi, md.Spost);
+  FormaCarichi(md.T, md.M, md.CarAste, md.CarNodi, md.Spost);
 
   // Dense solve of the full symmetric matrix rebuilt from the blocks.
   prova::Piena P(s.NGdl, std::vector<double>(s.NGdl, 0.0));
@@ -171,11 +164,11 @@ TEST(SollecitazioniAste, SolvedFrameLeavesOnlySupportAndSpringActions) {
 
     // Free components keep only their spring's force; the traverso only as a whole.
     const double tol = 1e-9;
-    for (int n = 1; n <= md.NNodi; ++n)
+    for (int n = 1; n <= md.T.NNodi; ++n)
       for (int k = 1; k <= 3; ++k) {
-        const int e = md.Gdl(n, k);
+        const int e = md.M.Gdl(n, k);
         if (e == 0 || e <= s.NGdlT) continue;
-        EXPECT_NEAR(md.CarNodi(n, k), md.Molle(n, k) * md.Spost(e), tol) << n << "," << k;
+        EXPECT_NEAR(md.CarNodi(n, k), md.T.CostElastiche(n, k) * md.Spost(e), tol) << n << "," << k;
       }
     EXPECT_NEAR(md.CarNodi(2, 1) + md.CarNodi(3, 1), 700 * md.Spost(1), tol);
     EXPECT_GT(std::fabs(md.CarNodi(2, 1)), 1.0);  // the beam carries axial force between them
@@ -183,8 +176,8 @@ TEST(SollecitazioniAste, SolvedFrameLeavesOnlySupportAndSpringActions) {
     // The residuals (support and spring actions) balance the applied loads: forces and
     // moment about the origin, member loads as resultants at their midpoints.
     double P[3] = {0, 0, 0}, R[3] = {0, 0, 0};
-    for (int n = 1; n <= md.NNodi; ++n) {
-      const double x = md.X(n), y = md.Y(n);
+    for (int n = 1; n <= md.T.NNodi; ++n) {
+      const double x = md.T.X(n), y = md.T.Y(n);
       P[0] += applicato.CarNodi(n, 1);
       P[1] += applicato.CarNodi(n, 2);
       P[2] += applicato.CarNodi(n, 3) + x * applicato.CarNodi(n, 2) - y * applicato.CarNodi(n, 1);
@@ -192,9 +185,10 @@ TEST(SollecitazioniAste, SolvedFrameLeavesOnlySupportAndSpringActions) {
       R[1] += md.CarNodi(n, 2);
       R[2] += md.CarNodi(n, 3) + x * md.CarNodi(n, 2) - y * md.CarNodi(n, 1);
     }
-    for (int m = 1; m <= md.NAste; ++m) {
-      const int i = md.Estremi(m, 1), j = md.Estremi(m, 2);
-      const double L = md.Lunghezza(m), xm = (md.X(i) + md.X(j)) / 2, ym = (md.Y(i) + md.Y(j)) / 2;
+    for (int m = 1; m <= md.T.NAste; ++m) {
+      const int i = md.T.Estremi(m, 1), j = md.T.Estremi(m, 2);
+      const double L = md.Lunghezza(m), xm = (md.T.X(i) + md.T.X(j)) / 2,
+                   ym = (md.T.Y(i) + md.T.Y(j)) / 2;
       const double qx = md.CarAste(m, 1) * L, qy = md.CarAste(m, 2) * L;
       P[0] += qx;
       P[1] += qy;
@@ -204,19 +198,20 @@ TEST(SollecitazioniAste, SolvedFrameLeavesOnlySupportAndSpringActions) {
 
     // Each member in equilibrium under its own end forces and load, in the beam convention:
     // N2 - N1 = -qa·L, V2 - V1 = qt·L, M2 - M1 = V1·L + qt·L²/2.
-    for (int m = 1; m <= md.NAste; ++m) {
-      const int i = md.Estremi(m, 1), j = md.Estremi(m, 2);
-      const double L = md.Lunghezza(m), c = (md.X(j) - md.X(i)) / L, sn = (md.Y(j) - md.Y(i)) / L;
+    for (int m = 1; m <= md.T.NAste; ++m) {
+      const int i = md.T.Estremi(m, 1), j = md.T.Estremi(m, 2);
+      const double L = md.Lunghezza(m), c = (md.T.X(j) - md.T.X(i)) / L,
+                   sn = (md.T.Y(j) - md.T.Y(i)) / L;
       const double qa = c * md.CarAste(m, 1) + sn * md.CarAste(m, 2);
       const double qt = c * md.CarAste(m, 2) - sn * md.CarAste(m, 1);
-      EXPECT_NEAR(md.N2(m) - md.N1(m), -qa * L, 1e-9) << m;
-      EXPECT_NEAR(md.V2(m) - md.V1(m), qt * L, 1e-9) << m;
-      EXPECT_NEAR(md.M2(m) - md.M1(m), md.V1(m) * L + qt * L * L / 2, 1e-9) << m;
+      EXPECT_NEAR(md.F.N2(m) - md.F.N1(m), -qa * L, 1e-9) << m;
+      EXPECT_NEAR(md.F.V2(m) - md.F.V1(m), qt * L, 1e-9) << m;
+      EXPECT_NEAR(md.F.M2(m) - md.F.M1(m), md.F.V1(m) * L + qt * L * L / 2, 1e-9) << m;
     }
     // The hinge of C1 at node 3 and the pin-ended brace carry no end moment.
-    EXPECT_NEAR(md.M1(3), 0.0, 1e-9);
-    EXPECT_NEAR(md.M1(4), 0.0, 1e-12);
-    EXPECT_NEAR(md.M2(4), 0.0, 1e-12);
+    EXPECT_NEAR(md.F.M1(3), 0.0, 1e-9);
+    EXPECT_NEAR(md.F.M1(4), 0.0, 1e-12);
+    EXPECT_NEAR(md.F.M2(4), 0.0, 1e-12);
   }
 }
 
@@ -227,42 +222,42 @@ TEST(SollecitazioniAste, WinklerAndHingedFormsLeaveOnlySpringActions) {
   for (bool DefTag : {false, true}) {
     SCOPED_TRACE(DefTag ? "shear" : "no shear");
     Modello md = PortaleCaricato();
-    md.TipoAsta(1) = "C2";
-    md.TipoAsta(2) = "WR";
-    md.TipoAsta(3) = "W";
-    md.EAsta(3) = 3e7;  // the load vector forms soil members with the frame's modulus
-    md.Kw(2) = 4, md.Bw(2) = 0.8;
-    md.Kw(3) = 2.5, md.Bw(3) = 0.4;
+    md.T.TipoAsta(1) = "C2";
+    md.T.TipoAsta(2) = "WR";
+    md.T.TipoAsta(3) = "W";
+    md.T.Kw(2) = 4, md.T.Bw(2) = 0.8;
+    md.T.Kw(3) = 2.5, md.T.Bw(3) = 0.4;
     md.CarAste(2, 1) = 4;
     md.CarAste(3, 1) = -6;
     md.CarAste(3, 2) = 2;
     const Soluzione s = Risolvi(md, DefTag, 1);
     md.Sollecitazioni(DefTag, 1);
-    for (int n = 1; n <= md.NNodi; ++n)
+    for (int n = 1; n <= md.T.NNodi; ++n)
       for (int k = 1; k <= 3; ++k) {
-        const int e = md.Gdl(n, k);
+        const int e = md.M.Gdl(n, k);
         if (e == 0 || e <= s.NGdlT) continue;
-        EXPECT_NEAR(md.CarNodi(n, k), md.Molle(n, k) * md.Spost(e), 1e-9) << n << "," << k;
+        EXPECT_NEAR(md.CarNodi(n, k), md.T.CostElastiche(n, k) * md.Spost(e), 1e-9)
+            << n << "," << k;
       }
     EXPECT_NEAR(md.CarNodi(2, 1) + md.CarNodi(3, 1), 700 * md.Spost(1), 1e-9);
-    EXPECT_NEAR(md.M2(1), 0.0, 1e-9);  // the hinge of C2 at node 2
+    EXPECT_NEAR(md.F.M2(1), 0.0, 1e-9);  // the hinge of C2 at node 2
   }
 }
 
 // One horizontal member of length L from node 1 to node 2, section A, I, modulus E.
 Modello Mensola(double L, double angolo = 0) {
   Modello md(2, 2, 1);
-  md.X(2) = L * std::cos(angolo);
-  md.Y(2) = L * std::sin(angolo);
-  md.A(1) = 0.02;
-  md.AChi(1) = 0.02 / 1.2;
-  md.I(1) = 3e-4;
+  md.T.X(2) = L * std::cos(angolo);
+  md.T.Y(2) = L * std::sin(angolo);
+  md.T.Sez.A(1) = 0.02;
+  md.T.Sez.AChi(1) = 0.02 / 1.2;
+  md.T.Sez.I(1) = 3e-4;
   md.Asta(1, "T", 1, 2, 1, 2e8);
   md.Asta(2, "Q8", 1, 2, 1, 2e8);
-  md.CodVincolo(1) = "111";
-  md.CodVincolo(2) = "000";
+  md.T.CodVincolo(1) = "111";
+  md.T.CodVincolo(2) = "000";
   int e = 0;
-  for (int k = 1; k <= 3; ++k) md.Gdl(2, k) = ++e;
+  for (int k = 1; k <= 3; ++k) md.M.Gdl(2, k) = ++e;
   md.Spost.Ridimensiona(0, 3);
   return md;
 }
@@ -275,34 +270,34 @@ TEST(SollecitazioniAste, ClosedFormMembers) {
     md.Spost(2) = -P * L * L * L / (3 * E * I);
     md.Spost(3) = -P * L * L / (2 * E * I);
     md.CarNodi(2, 2) = -P;
-    md.N1(2) = md.M2(2) = 99;  // the Q8 member's results stay as they were
+    md.F.N1(2) = md.F.M2(2) = 99;  // the Q8 member's results stay as they were
     md.Sollecitazioni(false, 0);
-    EXPECT_NEAR(md.N1(1), 0, 1e-9);
-    EXPECT_NEAR(md.N2(1), 0, 1e-9);
-    EXPECT_NEAR(md.V1(1), P, 1e-9);
-    EXPECT_NEAR(md.V2(1), P, 1e-9);
-    EXPECT_NEAR(md.M1(1), -P * L, 1e-9);
-    EXPECT_NEAR(md.M2(1), 0, 1e-9);
+    EXPECT_NEAR(md.F.N1(1), 0, 1e-9);
+    EXPECT_NEAR(md.F.N2(1), 0, 1e-9);
+    EXPECT_NEAR(md.F.V1(1), P, 1e-9);
+    EXPECT_NEAR(md.F.V2(1), P, 1e-9);
+    EXPECT_NEAR(md.F.M1(1), -P * L, 1e-9);
+    EXPECT_NEAR(md.F.M2(1), 0, 1e-9);
     for (int k = 1; k <= 3; ++k) EXPECT_NEAR(md.CarNodi(2, k), 0, 1e-9);
     EXPECT_NEAR(md.CarNodi(1, 1), 0, 1e-9);
     EXPECT_NEAR(md.CarNodi(1, 2), -P, 1e-9);  // what the frame passes to its support
     EXPECT_NEAR(md.CarNodi(1, 3), -P * L, 1e-9);
-    EXPECT_EQ(md.N1(2), 99);
-    EXPECT_EQ(md.M2(2), 99);
+    EXPECT_EQ(md.F.N1(2), 99);
+    EXPECT_EQ(md.F.M2(2), 99);
   }
   {
     // Both ends fixed under a downward load w.
     Modello md = Mensola(L);
-    md.Gdl(2, 1) = md.Gdl(2, 2) = md.Gdl(2, 3) = 0;
+    md.M.Gdl(2, 1) = md.M.Gdl(2, 2) = md.M.Gdl(2, 3) = 0;
     md.CarAste(1, 2) = -w;
     md.CarAste(2, 2) = -w;  // on the Q8 member: ignored
     md.Sollecitazioni(false, 0);
-    EXPECT_NEAR(md.V1(1), w * L / 2, 1e-9);
-    EXPECT_NEAR(md.M1(1), -w * L * L / 12, 1e-9);
-    EXPECT_NEAR(md.V2(1), -w * L / 2, 1e-9);
-    EXPECT_NEAR(md.M2(1), -w * L * L / 12, 1e-9);
-    EXPECT_NEAR(md.N1(1), 0, 1e-12);
-    EXPECT_NEAR(md.N2(1), 0, 1e-12);
+    EXPECT_NEAR(md.F.V1(1), w * L / 2, 1e-9);
+    EXPECT_NEAR(md.F.M1(1), -w * L * L / 12, 1e-9);
+    EXPECT_NEAR(md.F.V2(1), -w * L / 2, 1e-9);
+    EXPECT_NEAR(md.F.M2(1), -w * L * L / 12, 1e-9);
+    EXPECT_NEAR(md.F.N1(1), 0, 1e-12);
+    EXPECT_NEAR(md.F.N2(1), 0, 1e-12);
     EXPECT_NEAR(md.CarNodi(1, 1), 0, 1e-12);
     EXPECT_NEAR(md.CarNodi(1, 2), -w * L / 2, 1e-9);
     EXPECT_NEAR(md.CarNodi(1, 3), -w * L * L / 12, 1e-9);
@@ -316,9 +311,9 @@ TEST(SollecitazioniAste, ClosedFormMembers) {
       md.Spost(1) = 0.6 * delta;
       md.Spost(2) = 0.8 * delta;
       md.Sollecitazioni(DefTag, 0);
-      EXPECT_NEAR(md.N1(1), E * A * delta / 5, 1e-9);
-      EXPECT_NEAR(md.N2(1), E * A * delta / 5, 1e-9);
-      for (double r : {md.V1(1), md.M1(1), md.V2(1), md.M2(1)}) EXPECT_NEAR(r, 0, 1e-9);
+      EXPECT_NEAR(md.F.N1(1), E * A * delta / 5, 1e-9);
+      EXPECT_NEAR(md.F.N2(1), E * A * delta / 5, 1e-9);
+      for (double r : {md.F.V1(1), md.F.M1(1), md.F.V2(1), md.F.M2(1)}) EXPECT_NEAR(r, 0, 1e-9);
       EXPECT_NEAR(md.CarNodi(2, 1), -0.6 * E * A * delta / 5, 1e-9);
       EXPECT_NEAR(md.CarNodi(2, 2), -0.8 * E * A * delta / 5, 1e-9);
     }
@@ -328,12 +323,12 @@ TEST(SollecitazioniAste, ClosedFormMembers) {
     // uniformly by qt / (k·Bw) without bending, so every end force vanishes.
     const double c = 0.8, sn = 0.6, qt = -40, k = 5000, bw = 0.8;
     Modello md = Mensola(5, std::atan2(sn, c));
-    md.TipoAsta(1) = "W";
-    md.Kw(1) = k / 1000;
-    md.Bw(1) = bw;
+    md.T.TipoAsta(1) = "W";
+    md.T.Kw(1) = k / 1000;
+    md.T.Bw(1) = bw;
     md.Spost.Ridimensiona(0, 6);
     for (int n = 1; n <= 2; ++n)
-      for (int j = 1; j <= 3; ++j) md.Gdl(n, j) = 3 * (n - 1) + j;
+      for (int j = 1; j <= 3; ++j) md.M.Gdl(n, j) = 3 * (n - 1) + j;
     md.CarAste(1, 1) = -sn * qt;
     md.CarAste(1, 2) = c * qt;
     const double delta = qt / (k * bw);
@@ -342,7 +337,7 @@ TEST(SollecitazioniAste, ClosedFormMembers) {
       md.Spost(3 * n + 2) = c * delta;
     }
     md.Sollecitazioni(false, 0);
-    for (double r : {md.N1(1), md.V1(1), md.M1(1), md.N2(1), md.V2(1), md.M2(1)})
+    for (double r : {md.F.N1(1), md.F.V1(1), md.F.M1(1), md.F.N2(1), md.F.V2(1), md.F.M2(1)})
       EXPECT_NEAR(r, 0, 1e-9);
     for (int n = 1; n <= 2; ++n)
       for (int j = 1; j <= 3; ++j) EXPECT_NEAR(md.CarNodi(n, j), 0, 1e-9);
@@ -356,21 +351,21 @@ TEST(SollecitazioniAste, RefusesWhatWouldIndexOutsideItsTables) {
   const std::string fuori =
       "ERRORE 2 in SollecitazioniAste - nodo o sezione di un'asta fuori dai limiti delle tabelle";
   Modello md = Mensola(4);
-  md.Estremi(1, 2) = 3;
+  md.T.Estremi(1, 2) = 3;
   attende(md, fuori);
-  md.Estremi(1, 2) = 0;
-  attende(md, fuori);
-  md = Mensola(4);
-  md.SezAsta(1) = 2;
+  md.T.Estremi(1, 2) = 0;
   attende(md, fuori);
   md = Mensola(4);
-  md.Gdl(2, 3) = 4;
+  md.T.SezAsta(1) = 2;
+  attende(md, fuori);
+  md = Mensola(4);
+  md.M.Gdl(2, 3) = 4;
   attende(md, "ERRORE 3 in SollecitazioniAste - numero di equazione fuori dai limiti di Spost");
   md = Mensola(4);
-  md.TipoAsta(1) = "X";
+  md.T.TipoAsta(1) = "X";
   attende(md, "ERRORE 4 in SollecitazioniAste - tipo di asta senza rigidezza");
   md = Mensola(4);
-  md.N1.Ridimensiona(0, 1);
+  md.F.N1.Ridimensiona(0, 1);
   attende(md, "ERRORE 1 in SollecitazioniAste - tabelle delle aste insufficienti");
 }
 

@@ -5,60 +5,49 @@
 #include <cmath>
 #include <string>
 
-#include "library/aste/FormaCarichi.h"
 #include "library/base/ErroreFatale.h"
+#include "library/telaio/FormaCarichi.h"
 
 namespace qx {
 namespace {
 
 constexpr double E = 3.0e7;
 
-// A small frame: NNodi nodes, NAste members, every table from index 0.
+// A small frame: NNodi nodes, NAste members, every component free and numbered node by node.
 struct Telaio {
-  int NNodi, NAste;
-  Vettore X, Y, A{0, 1}, I{0, 1}, Kw, Bw;
-  Array<std::string> TipoAsta;
-  Array<int> Estremi, SezAsta, Gdl;
-  Matrice Tratti, CarAste, CarNodi;
+  TelaioGenerico T;
+  ModelloTelaio M;
+  Matrice CarAste, CarNodi;
   Vettore Spost;
 
-  Telaio(int nn, int na)
-      : NNodi(nn),
-        NAste(na),
-        X(0, nn),
-        Y(0, nn),
-        Kw(0, na),
-        Bw(0, na),
-        TipoAsta(0, na),
-        Estremi(0, na, 0, 2),
-        SezAsta(0, na),
-        Gdl(0, nn, 0, 3),
-        Tratti(0, na, 0, 2),
-        CarAste(0, na, 0, 2),
-        CarNodi(0, nn, 0, 3) {
-    A(1) = 0.18;
-    I(1) = 0.0054;
-    int e = 0;  // every component free, numbered node by node
+  Telaio(int nn, int na) : CarAste(0, na, 0, 2), CarNodi(0, nn, 0, 3) {
+    T.Dimensiona(nn, na, 0, 1);
+    T.Sez.A(1) = 0.18;
+    T.Sez.I(1) = 0.0054;
+    M.Gdl.Ridimensiona(0, nn, 0, 3);
+    int e = 0;
     for (int n = 1; n <= nn; ++n)
-      for (int k = 1; k <= 3; ++k) Gdl(n, k) = ++e;
+      for (int k = 1; k <= 3; ++k) M.Gdl(n, k) = ++e;
     Spost.Ridimensiona(0, e);
   }
   void Asta(int m, const char* tipo, int ni, int nj) {
-    TipoAsta(m) = tipo;
-    Estremi(m, 1) = ni;
-    Estremi(m, 2) = nj;
-    SezAsta(m) = 1;
+    T.TipoAsta(m) = tipo;
+    T.Estremi(m, 1) = ni;
+    T.Estremi(m, 2) = nj;
+    T.SezAsta(m) = 1;
+    T.EAsta(m) = E;
+    T.GAsta(m) = 0.45 * E;
   }
   void Forma(int trattiRigidi = 0) {
-    FormaCarichi(trattiRigidi, NNodi, NAste, X, Y, A, I, E, TipoAsta, Estremi, SezAsta, Kw, Bw,
-                 Tratti, Gdl, CarAste, CarNodi, Spost);
+    T.AsteTrattiRigidi = trattiRigidi;
+    FormaCarichi(T, M, CarAste, CarNodi, Spost);
   }
-  double Eq(int n, int k) { return Spost(Gdl(n, k)); }
+  double Eq(int n, int k) { return Spost(M.Gdl(n, k)); }
 };
 
 TEST(FormaCarichi, TraveOrizzontaleCaricata) {
   Telaio t(2, 1);
-  t.X(2) = 6;
+  t.T.X(2) = 6;
   t.Asta(1, "T", 1, 2);
   t.CarAste(1, 2) = -10;
   t.Spost.Riempi(123);
@@ -71,7 +60,7 @@ TEST(FormaCarichi, TraveOrizzontaleCaricata) {
 TEST(FormaCarichi, RittoConCaricoOrizzontale) {
   Telaio t(2, 1);
   const double h = 3.5;
-  t.Y(2) = h;
+  t.T.Y(2) = h;
   t.Asta(1, "T", 1, 2);
   t.CarAste(1, 1) = 5;
   t.Forma();
@@ -85,14 +74,14 @@ TEST(FormaCarichi, RittoConCaricoOrizzontale) {
 // unloaded members and Q8 members add nothing.
 TEST(FormaCarichi, CarichiNodaliEVincoli) {
   Telaio t(3, 2);
-  t.X(2) = 4;
-  t.X(3) = 8;
+  t.T.X(2) = 4;
+  t.T.X(3) = 8;
   t.Asta(1, "T", 1, 2);
   t.Asta(2, "Q8", 2, 3);
   t.CarAste(2, 2) = -50;
-  t.Gdl(1, 1) = 0;  // restrained in x
-  t.Gdl(2, 1) = 7;  // nodes 2 and 3 share one horizontal equation
-  t.Gdl(3, 1) = 7;
+  t.M.Gdl(1, 1) = 0;  // restrained in x
+  t.M.Gdl(2, 1) = 7;  // nodes 2 and 3 share one horizontal equation
+  t.M.Gdl(3, 1) = 7;
   t.CarNodi(1, 1) = 99;
   t.CarNodi(2, 1) = 10;
   t.CarNodi(3, 1) = 10;
@@ -110,13 +99,13 @@ TEST(FormaCarichi, CarichiNodaliEVincoli) {
 TEST(FormaCarichi, RisultanteEMomentoDelCarico) {
   for (const char* tipo : {"T", "TR", "C1", "C2", "P"}) {
     Telaio t(2, 1);
-    t.X(1) = 1;
-    t.Y(1) = 2;
-    t.X(2) = 4;
-    t.Y(2) = 6;  // L = 5
+    t.T.X(1) = 1;
+    t.T.Y(1) = 2;
+    t.T.X(2) = 4;
+    t.T.Y(2) = 6;  // L = 5
     t.Asta(1, tipo, 1, 2);
-    t.Tratti(1, 1) = 0.5;
-    t.Tratti(1, 2) = 0.8;
+    t.T.Tratti(1, 1) = 0.5;
+    t.T.Tratti(1, 2) = 0.8;
     const double px = 2, py = -9, L = 5;
     t.CarAste(1, 1) = px;
     t.CarAste(1, 2) = py;
@@ -134,10 +123,10 @@ TEST(FormaCarichi, RisultanteEMomentoDelCarico) {
 TEST(FormaCarichi, InterruttoreTrattiRigidi) {
   Telaio tr(2, 1), tt(2, 1);
   for (Telaio* t : {&tr, &tt}) {
-    t->X(2) = 6;
+    t->T.X(2) = 6;
     t->CarAste(1, 2) = -10;
-    t->Tratti(1, 1) = 1;
-    t->Tratti(1, 2) = 0.5;
+    t->T.Tratti(1, 1) = 1;
+    t->T.Tratti(1, 2) = 0.5;
   }
   tr.Asta(1, "TR", 1, 2);
   tt.Asta(1, "T", 1, 2);
@@ -151,13 +140,13 @@ TEST(FormaCarichi, InterruttoreTrattiRigidi) {
 
   Telaio w0(2, 1), w1(2, 1);
   for (Telaio* t : {&w0, &w1}) {
-    t->X(2) = 6;
+    t->T.X(2) = 6;
     t->Asta(1, "WR", 1, 2);
-    t->Bw(1) = 1;
-    t->Kw(1) = 3;
+    t->T.Bw(1) = 1;
+    t->T.Kw(1) = 3;
     t->CarAste(1, 2) = -10;
-    t->Tratti(1, 1) = 1;
-    t->Tratti(1, 2) = 0.5;
+    t->T.Tratti(1, 1) = 1;
+    t->T.Tratti(1, 2) = 0.5;
   }
   w0.Forma(0);
   w1.Forma(1);
@@ -169,10 +158,10 @@ TEST(FormaCarichi, InterruttoreTrattiRigidi) {
 TEST(FormaCarichi, TraveWinkler) {
   Telaio t(2, 1);
   const double L = 5, q = -20, kw = 3, bw = 1, Iw = 0.0054;
-  t.X(2) = L;
+  t.T.X(2) = L;
   t.Asta(1, "W", 1, 2);
-  t.Kw(1) = kw;
-  t.Bw(1) = bw;
+  t.T.Kw(1) = kw;
+  t.T.Bw(1) = bw;
   t.CarAste(1, 2) = q;
   t.Forma();
   const double lam = std::sqrt(std::sqrt(1000 * kw * bw / (4 * E * Iw))), l = lam * L;

@@ -1,0 +1,56 @@
+// The stiffness model of one plane frame and the steps that build it.
+//
+// Equations: NGdlT traverso equations first, then (space frame feet) the foot equations up
+// to NGdlTE, then every other free component up to NGdl. The first NGdlTE equations are
+// retained: KTT (0..NGdlTE, 0..NGdlTE, upper triangle) holds them, KTA (0..NGdlTE,
+// 0..NGdl - NGdlTE) couples them to the others, KAA (0..NGdl - NGdlTE, 0..Banda) holds the
+// others in band form. After the condensation KTT holds the condensed stiffness of the
+// retained equations and KCond its full symmetric copy, kept for the modes; the plane
+// programs then factorise KTT, so that every load scheme and every mode reuses the factors.
+#pragma once
+
+#include "library/aste/LavoroAsta.h"
+#include "library/base/Matrice.h"
+#include "library/telaio/TelaioGenerico.h"
+
+namespace qx {
+
+// Work arrays of the member loops (assembly, load vector, end forces), made once per model
+// so that no member allocates anything.
+struct LavoroTelaio {
+  LavoroAsta Asta;
+  Matrice RotAsta{0, 6, 0, 6};
+  Matrice RotAstaT{0, 6, 0, 6};
+  Matrice KGlobAsta{0, 6, 0, 6};
+  Matrice F{0, 6, 0, 1};
+  Matrice FG{0, 6, 0, 1};
+  Array<int> NodiElemento{0, 2};
+};
+
+struct ModelloTelaio {
+  Array<int> Gdl;  // (node 0..NNodi, 0..3): equation of x, y, rotation; 0 when restrained
+  int NGdlT = 0, NGdlTE = 0, NGdl = 0, Banda = 0;
+  Matrice KTT, KTA, KAA;
+  Matrice KCond;  // (0..NGdlTE, 0..NGdlTE), both triangles; left empty when NGdlTE is 0
+  LavoroTelaio Lavoro;
+};
+
+// Sizes KTT, KTA and KAA from the counts of NumeraGdl, all zero.
+void DimensionaBlocchi(ModelloTelaio& M);
+
+// Adds every member's stiffness by its type (shear deformability when DefTag is true), and
+// the springs when the frame has some, into the blocks.
+void AssemblaTelaio(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M);
+
+// Condenses the non-retained equations out (TriangK2 phase 1) and keeps the symmetric copy
+// KCond of the condensed retained block.
+void CondensaModello(ModelloTelaio& M);
+
+// Factorises the condensed retained block (TriangK2 phase 2); nothing when there is none.
+void FattorizzaModello(ModelloTelaio& M);
+
+// The whole model of a plane program: numbering without feet, blocks, assembly,
+// condensation and factorisation.
+void FormaModello(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M);
+
+}  // namespace qx

@@ -1,0 +1,28 @@
+// The solutions of a formed model (FormaModello): the static solution of one load scheme,
+// and the solution of the whole frame from given displacements of its retained equations
+// (a mode of the traversi, or the retained displacements found by a larger system).
+#pragma once
+
+#include "library/base/Matrice.h"
+#include "library/telaio/ForzeEstremita.h"
+#include "library/telaio/ModelloTelaio.h"
+#include "library/telaio/TelaioGenerico.h"
+
+namespace qx {
+
+// Load vector (FormaCarichi), solution with the factors (RisolveK2 phase 0) and end forces
+// (SollecitazioniAste): Spost (0..NGdl) ends as the displacements, CarNodi as the nodal
+// residuals, F as the end forces.
+void SoluzioneStatica(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M,
+                      const Matrice& CarAste, Matrice& CarNodi, Vettore& Spost, ForzeEstremita& F);
+
+// Spost(1..NGdlTE) holds given displacements of the retained equations and Spost(NGdlTE +
+// 1..) the reduced loads of the others (RisolveK2 phase 1; zeros when they carry no load):
+// the other displacements follow by back-substitution (RisolveK2 phase 2, which reads only
+// the elimination data in KTA and KAA), then the end forces and nodal residuals as in
+// SoluzioneStatica.
+void SoluzioneDaTraversi(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M,
+                         const Matrice& CarAste, Matrice& CarNodi, Vettore& Spost,
+                         ForzeEstremita& F);
+
+}  // namespace qx

@@ -1,0 +1,38 @@
+#include "library/telaio/TelaioGenerico.h"
+
+namespace qx {
+
+void SezioniTelaio::Dimensiona(int n) {
+  NTipiSez = n;
+  FormaSez.Ridimensiona(0, n);
+  for (Vettore* v : {&B, &H, &A, &AChi, &I}) v->Ridimensiona(0, n);
+}
+
+void TelaioGenerico::Dimensiona(int nNodi, int nAste, int nTraversi, int nTipiSez) {
+  NNodi = nNodi;
+  NAste = nAste;
+  NTraversi = nTraversi;
+  X.Ridimensiona(0, nNodi);
+  Y.Ridimensiona(0, nNodi);
+  CodVincolo.Ridimensiona(0, nNodi);
+  CostElastiche.Ridimensiona(0, nNodi, 0, 3);
+  VincoliElastici = 0;
+  GruppiTraversi.Ridimensiona(0, nNodi + nTraversi);
+  TipoAsta.Ridimensiona(0, nAste);
+  Estremi.Ridimensiona(0, nAste, 0, 8);
+  SezAsta.Ridimensiona(0, nAste);
+  for (Vettore* v : {&Bw, &Kw, &EAsta, &GAsta}) v->Ridimensiona(0, nAste);
+  Tratti.Ridimensiona(0, nAste, 0, 2);
+  AsteWinkler = 0;
+  AsteTrattiRigidi = 0;
+  Sez.Dimensiona(nTipiSez);
+}
+
+void TelaioGenerico::ImpostaModuli(double ECalc, double GCalc) {
+  for (int m = 1; m <= NAste; ++m) {
+    EAsta(m) = ECalc;
+    GAsta(m) = GCalc;
+  }
+}
+
+}  // namespace qx

@@ -1,0 +1,61 @@
+// The tables of one plane frame, as every frame program hands them to the analysis: nodes
+// with their restraints and springs, the traverso lists, the members with their type, ends,
+// section, soil and rigid-end data and moduli, and the section types. A reader or a builder
+// fills them; the model (ModelloTelaio) and the solution steps read them.
+#pragma once
+
+#include <string>
+
+#include "library/base/Matrice.h"
+
+namespace qx {
+
+// The section types 1..NTipiSez: form "R" (B, H in m) or "G" (B = H = 0), area A (m2), shear
+// area AChi (m2), inertia I (m4).
+struct SezioniTelaio {
+  int NTipiSez = 0;
+  Array<std::string> FormaSez;
+  Vettore B, H, A, AChi, I;
+
+  // Sizes every table 0..NTipiSez, all empty or zero.
+  void Dimensiona(int NTipiSez);
+};
+
+struct TelaioGenerico {
+  int NNodi = 0, NAste = 0, NTraversi = 0;
+
+  // Nodes 1..NNodi: coordinates (m), restraint code (x, y, rotation: "1" restrained, "0"
+  // free, "C" elastic) and spring constants (node, 1..3); VincoliElastici is 1 when some
+  // node has a spring.
+  Vettore X, Y;
+  Array<std::string> CodVincolo;
+  Matrice CostElastiche;
+  int VincoliElastici = 0;
+
+  // The NTraversi node lists one after another from index 1, each closed by 0.
+  Array<int> GruppiTraversi;
+
+  // Members 1..NAste: type code, end nodes (member, 1..2; 1..8 for "Q8"), section type,
+  // Winkler width Bw (m) and constant Kw (as read), rigid end lengths Tratti (member, 1..2,
+  // m); AsteWinkler / AsteTrattiRigidi are 1 when some member has soil / rigid ends.
+  Array<std::string> TipoAsta;
+  Array<int> Estremi;
+  Array<int> SezAsta;
+  Vettore Bw, Kw;
+  Matrice Tratti;
+  int AsteWinkler = 0, AsteTrattiRigidi = 0;
+
+  // Each member's moduli E and G in calculation units (force per m2).
+  Vettore EAsta, GAsta;
+
+  SezioniTelaio Sez;
+
+  // Sets the counts and sizes every table from index 0 (GruppiTraversi to hold NNodi nodes
+  // and NTraversi closing zeros, Estremi 8 ends per member), all empty or zero.
+  void Dimensiona(int NNodi, int NAste, int NTraversi, int NTipiSez);
+
+  // Every member takes the moduli ECalc, GCalc.
+  void ImpostaModuli(double ECalc, double GCalc);
+};
+
+}  // namespace qx
