@@ -6,13 +6,26 @@
 // i and i + d, d = 0..Banda - 1 (column 1 the diagonal).
 #pragma once
 
+#include <vector>
+
 #include "library/base/Matrice.h"
 
 namespace qx {
 
+// The diagonal of KTT as assembled, which the pivots of phase 2 are judged against: phase 1
+// records it, and a phase 2 run in a later call reads it there. A phase 2 that finds it empty
+// (KTT condensed elsewhere) judges its pivots against the diagonal it starts from.
+struct DiagonaleK2 {
+  std::vector<double> KTT;  // KTT[i - 1] for retained variable i
+};
+
 // Phase 1 (Fase not 2): condenses KAA out, leaving the condensed stiffness in KTT.
-// Phase 2 (Fase not 1): factorises the condensed KTT. Both phases in place, no pivoting;
-// an exactly zero pivot ends the program.
+// Phase 2 (Fase not 1): factorises the condensed KTT. Both phases in place, no pivoting.
+// A zero pivot (PivotNullo: exactly 0, or round-off of the variable's diagonal as assembled)
+// ends the program with ErrorePivotNullo naming its equation, NT + k for other variable k.
+void TriangK2(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int Fase,
+              DiagonaleK2& Diagonale);
+// The same with both phases judged within the one call.
 void TriangK2(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int Fase);
 
 // With the factors of TriangK2: Fase 0 solves (loads in, displacements out); Fase 1 reduces

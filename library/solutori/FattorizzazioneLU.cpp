@@ -1,10 +1,12 @@
 // Gaussian elimination with partial pivoting on a full square matrix, and the solution for
 // one right-hand side with its factors. Every exchange goes through Scambia.
 #include <cmath>
+#include <vector>
 
 #include "library/matrici/FormaMat.h"
 #include "library/matrici/UtilitaArray.h"
 #include "library/solutori/FattorizzazioneLU.h"
+#include "library/solutori/PivotNullo.h"
 
 namespace qx {
 
@@ -26,7 +28,13 @@ void Triang(Matrice& A, Vettore& IPVT) {
   if (fa.Colonne() != n) Errore(2, r, "matrice dei coefficienti A non quadrata");
   if (fp.Righe() < n - 1) Errore(3, r, "array IPVT insufficiente");
   const bool vet = fa.NDim == 1;
-  const char* singolare = "matrice dei coefficienti A singolare";
+  const auto singolare = [](int k) -> ErrorePivotNullo {
+    return ErrorePivotNullo("ERRORE 4 in Triang - matrice dei coefficienti A singolare", k);
+  };
+  // The pivot of step k is judged against the largest term of column k as given.
+  std::vector<double> iniziale(static_cast<std::size_t>(n) + 1, 0.0);
+  for (int j = 1; j <= n; ++j)
+    for (int i = 1; i <= n; ++i) iniziale[j] = std::fmax(iniziale[j], std::fabs(E(A, vet, i, j)));
 
   for (int k = 1; k <= n - 1; ++k) {
     int p = k;
@@ -35,7 +43,7 @@ void Triang(Matrice& A, Vettore& IPVT) {
     V(IPVT, k) = p;
     Scambia(E(A, vet, p, k), E(A, vet, k, k));
     const double akk = E(A, vet, k, k);
-    if (akk == 0.0) Errore(4, r, singolare);
+    if (PivotNullo(akk, iniziale[k])) throw singolare(k);
     for (int i = k + 1; i <= n; ++i) E(A, vet, i, k) = E(A, vet, i, k) / akk;
     for (int j = k + 1; j <= n; ++j) {
       Scambia(E(A, vet, p, j), E(A, vet, k, j));
@@ -44,7 +52,7 @@ void Triang(Matrice& A, Vettore& IPVT) {
       for (int i = k + 1; i <= n; ++i) E(A, vet, i, j) = E(A, vet, i, j) - E(A, vet, i, k) * akj;
     }
   }
-  if (n >= 1 && E(A, vet, n, n) == 0.0) Errore(4, r, singolare);
+  if (n >= 1 && PivotNullo(E(A, vet, n, n), iniziale[n])) throw singolare(n);
 }
 
 void Risolve(const Matrice& A, Vettore& B, const Vettore& IPVT) {

@@ -7,12 +7,14 @@
 // row by row over contiguous storage, with the very same operations, and zero couplings are
 // skipped without any update.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "library/solutori/Blocco.h"
 #include "library/solutori/CondensazioneStatica.h"
 #include "library/solutori/ControlliK2.h"
 #include "library/solutori/NucleoBanda.h"
+#include "library/solutori/PivotNullo.h"
 
 namespace qx {
 
@@ -82,13 +84,21 @@ void Elimina(LavoroK2& w, int da, int a, double p, Colonna colonna, Riga riga) {
     for (int i = tr.a; i < tr.b; ++i) *colonna(i) = w.r[i - da];
 }
 
+[[noreturn]] void PivotZero(int numero, const char* blocco, int equazione) {
+  throw ErrorePivotNullo("ERRORE " + std::to_string(numero) +
+                             " in TriangK2 - valore 0 nella diagonale principale di " + blocco,
+                         equazione);
+}
+
 // Phase 1: other variables NA down to 1 eliminated into KAA, KTA and KTT.
 void Condensa(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int NT, int NA) {
   const BloccoDi<double> T = Blocco(KTT), C = Blocco(KTA), A = Blocco(KAA);
   LavoroK2 wa(Banda), wt(NT);
+  std::vector<double> iniziale(static_cast<std::size_t>(NA) + 1);
+  for (int k = 1; k <= NA; ++k) iniziale[k] = *A.At(k, 1);
   for (int k = NA; k >= 1; --k) {
     const double p = *A.At(k, 1);
-    if (p == 0.0) Errore(5, "TriangK2", "valore 0 nella diagonale principale di KAA");
+    if (PivotNullo(p, iniziale[k])) PivotZero(5, "KAA", NT + k);
     const int s = k - std::min(k, Banda) + 1;
 
     // Couplings with the other variables s..k - 1, within the band; then their share of the
@@ -111,13 +121,20 @@ void Condensa(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int NT, int N
   }
 }
 
+void RegistraDiagonale(const Matrice& KTT, int NT, DiagonaleK2& d) {
+  const BloccoDi<const double> T = Blocco(KTT);
+  d.KTT.resize(static_cast<std::size_t>(NT));
+  for (int k = 1; k <= NT; ++k) d.KTT[k - 1] = *T.At(k, k);
+}
+
 // Phase 2: retained variables NT down to 1 eliminated within KTT.
-void FattorizzaKTT(Matrice& KTT, int NT) {
+void FattorizzaKTT(Matrice& KTT, int NT, DiagonaleK2& d) {
   const BloccoDi<double> T = Blocco(KTT);
+  if (d.KTT.size() != static_cast<std::size_t>(NT)) RegistraDiagonale(KTT, NT, d);
   LavoroK2 w(NT);
   for (int k = NT; k >= 1; --k) {
     const double p = *T.At(k, k);
-    if (p == 0.0) Errore(6, "TriangK2", "valore 0 nella diagonale principale di KTT");
+    if (PivotNullo(p, d.KTT[k - 1])) PivotZero(6, "KTT", k);
     Elimina(
         w, 1, k, p, [&](int i) { return T.At(i, k); }, [&](int m, int i) { return T.At(m, i); });
   }
@@ -125,11 +142,20 @@ void FattorizzaKTT(Matrice& KTT, int NT) {
 
 }  // namespace
 
-void TriangK2(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int Fase) {
+void TriangK2(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int Fase,
+              DiagonaleK2& Diagonale) {
   int NT = 0, NA = 0;
   ControllaBlocchi("TriangK2", KTT, KTA, KAA, Banda, NT, NA);
-  if (Fase != 2) Condensa(KTT, KTA, KAA, Banda, NT, NA);
-  if (Fase != 1) FattorizzaKTT(KTT, NT);
+  if (Fase != 2) {
+    RegistraDiagonale(KTT, NT, Diagonale);
+    Condensa(KTT, KTA, KAA, Banda, NT, NA);
+  }
+  if (Fase != 1) FattorizzaKTT(KTT, NT, Diagonale);
+}
+
+void TriangK2(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int Fase) {
+  DiagonaleK2 d;
+  TriangK2(KTT, KTA, KAA, Banda, Fase, d);
 }
 
 }  // namespace qx

@@ -1,9 +1,10 @@
 #include "library/telaio/ModelloTelaio.h"
 
 #include "library/aste/RigidezzaTipoAsta.h"
-#include "library/solutori/CondensazioneStatica.h"
+#include "library/solutori/PivotNullo.h"
 #include "library/telaio/Assemblaggio.h"
 #include "library/telaio/NumeraGdl.h"
+#include "library/telaio/StrutturaLabile.h"
 
 namespace qx {
 
@@ -33,8 +34,22 @@ void AssemblaTelaio(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M) {
                             M.KAA);
 }
 
-void CondensaModello(ModelloTelaio& M) {
-  TriangK2(M.KTT, M.KTA, M.KAA, M.Banda, 1);
+namespace {
+
+// Runs one phase of TriangK2 on the model; a zero pivot gets the line that names where the
+// frame has no stiffness.
+void FaseTriangK2(const TelaioGenerico& T, ModelloTelaio& M, int Fase) {
+  try {
+    TriangK2(M.KTT, M.KTA, M.KAA, M.Banda, Fase, M.Diagonale);
+  } catch (const ErrorePivotNullo& e) {
+    throw ErroreFatale(e.Testo() + "\n" + TestoStrutturaLabile(T, M.Gdl, e.Equazione()));
+  }
+}
+
+}  // namespace
+
+void CondensaModello(const TelaioGenerico& T, ModelloTelaio& M) {
+  FaseTriangK2(T, M, 1);
   const int n = M.NGdlTE;
   if (n == 0) return;
   M.KCond.Ridimensiona(0, n, 0, n);
@@ -42,16 +57,16 @@ void CondensaModello(ModelloTelaio& M) {
     for (int i = 1; i <= j; ++i) M.KCond(i, j) = M.KCond(j, i) = M.KTT(i, j);
 }
 
-void FattorizzaModello(ModelloTelaio& M) {
-  if (M.NGdlTE > 0) TriangK2(M.KTT, M.KTA, M.KAA, M.Banda, 2);
+void FattorizzaModello(const TelaioGenerico& T, ModelloTelaio& M) {
+  if (M.NGdlTE > 0) FaseTriangK2(T, M, 2);
 }
 
 void FormaModello(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M) {
   NumeraGdl(T, M);
   DimensionaBlocchi(M);
   AssemblaTelaio(T, DefTag, M);
-  CondensaModello(M);
-  FattorizzaModello(M);
+  CondensaModello(T, M);
+  FattorizzaModello(T, M);
 }
 
 }  // namespace qx

@@ -11,6 +11,7 @@
 
 #include "library/aste/LavoroAsta.h"
 #include "library/base/Matrice.h"
+#include "library/solutori/CondensazioneStatica.h"
 #include "library/telaio/TelaioGenerico.h"
 
 namespace qx {
@@ -31,7 +32,8 @@ struct ModelloTelaio {
   Array<int> Gdl;  // (node 0..NNodi, 0..3): equation of x, y, rotation; 0 when restrained
   int NGdlT = 0, NGdlTE = 0, NGdl = 0, Banda = 0;
   Matrice KTT, KTA, KAA;
-  Matrice KCond;  // (0..NGdlTE, 0..NGdlTE), both triangles; left empty when NGdlTE is 0
+  Matrice KCond;          // (0..NGdlTE, 0..NGdlTE), both triangles; left empty when NGdlTE is 0
+  DiagonaleK2 Diagonale;  // KTT's diagonal as assembled, for the pivots of the factorisation
   LavoroTelaio Lavoro;
 };
 
@@ -43,11 +45,13 @@ void DimensionaBlocchi(ModelloTelaio& M);
 void AssemblaTelaio(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M);
 
 // Condenses the non-retained equations out (TriangK2 phase 1) and keeps the symmetric copy
-// KCond of the condensed retained block.
-void CondensaModello(ModelloTelaio& M);
+// KCond of the condensed retained block. A zero pivot ends the program with the solver's
+// message and a line naming the node and component, or the traverso, that has no stiffness.
+void CondensaModello(const TelaioGenerico& T, ModelloTelaio& M);
 
-// Factorises the condensed retained block (TriangK2 phase 2); nothing when there is none.
-void FattorizzaModello(ModelloTelaio& M);
+// Factorises the condensed retained block (TriangK2 phase 2); nothing when there is none. A
+// zero pivot ends the program as in CondensaModello.
+void FattorizzaModello(const TelaioGenerico& T, ModelloTelaio& M);
 
 // The whole model of a plane program: numbering without feet, blocks, assembly,
 // condensation and factorisation.
