@@ -6,7 +6,8 @@ file(GLOB_RECURSE files
   ${SOURCE_DIR}/space/*.cpp ${SOURCE_DIR}/space/*.h
   ${SOURCE_DIR}/shell/*.cpp ${SOURCE_DIR}/shell/*.h
   ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h
-  ${SOURCE_DIR}/bench/*.cpp ${SOURCE_DIR}/bench/*.h)
+  ${SOURCE_DIR}/bench/*.cpp ${SOURCE_DIR}/bench/*.h
+  ${SOURCE_DIR}/fuzz/*.cpp ${SOURCE_DIR}/fuzz/*.h)
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${files}
                 RESULT_VARIABLE rc ERROR_VARIABLE out)
 if(NOT rc EQUAL 0)

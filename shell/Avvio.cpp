@@ -33,6 +33,10 @@ void Avvio(StatoShell& Stato, const std::vector<std::string>& Argomenti) {
 int Qendrix(const std::vector<std::string>& Argomenti, Messaggi& msg) {
   StatoShell s;
   Avvio(s, Argomenti);
+  return EseguiAvviato(s, msg);
+}
+
+int EseguiAvviato(StatoShell& s, Messaggi& msg) {
   if (!s.Esegui) {
     std::fputs(kUso, stderr);
     return kEsitoNessunProgramma;
