@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "library/base/TestoNumero.h"
+#include "library/dati/ControlliDati.h"
 #include "library/dati/TestoDati.h"
 #include "library/matrici/Matrici.h"
 
@@ -16,30 +17,6 @@ std::string Eco(const StatoLettura& S, double v) {
 
 bool Intero(double v) {
   return std::isfinite(v) && v == std::floor(v);
-}
-
-// Refuses a negative count, and one beyond the 16-bit numbers that node, member and
-// equation numbers are designed for (its tables could not even be allocated); true when the
-// count is acceptable.
-bool ControllaConteggio(StatoLettura& S, double n, const char* cosa) {
-  if (n > 32767) {
-    InterrompiLettura(S, std::string("Esecuzione interrotta: Il numero di ") + cosa +
-                             TestoNumeroMessaggio(n) + " supera il massimo ammesso di 32767");
-    return false;
-  }
-  if (n >= 0) return true;
-  InterrompiLettura(
-      S, std::string("Esecuzione interrotta: Il numero di ") + cosa + " non può essere negativo");
-  return false;
-}
-
-// A count of table entries: ControllaConteggio, and a whole number.
-bool ControllaConteggioIntero(StatoLettura& S, double n, const char* cosa) {
-  if (!ControllaConteggio(S, n, cosa)) return false;
-  if (Intero(n)) return true;
-  InterrompiLettura(S, std::string("Esecuzione interrotta: Il numero di ") + cosa +
-                           TestoNumeroMessaggio(n) + " non è un numero intero");
-  return false;
 }
 
 }  // namespace

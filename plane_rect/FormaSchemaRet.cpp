@@ -1,0 +1,159 @@
+#include "plane_rect/FormaSchemaRet.h"
+
+#include "library/base/TestoNumero.h"
+#include "plane_rect/NumerazioneMaglia.h"
+
+namespace qx {
+
+namespace {
+
+void FormaNodi(const TelaioRet& T, TabelleModelloRet& M) {
+  const int p = T.nPil;
+  M.X(1) = 0;
+  M.Y(1) = T.AltezzeVar(1, 0);
+  for (int c = 1; c <= p + 1; ++c) {
+    M.X(c + 1) = M.X(c) + T.Luci(c - 1);
+    M.Y(c + 1) = T.AltezzeVar(c <= p ? c : p, 0);
+  }
+  for (int f = 1; f <= T.nPiani; ++f) {
+    for (int c = 1; c <= p; ++c) {
+      const int n = NodoMaglia(p, c, f), sotto = NodoMaglia(p, c, f - 1);
+      M.X(n) = M.X(sotto);
+      M.Y(n) = M.Y(sotto) + T.AltezzeVar(c, f);
+    }
+  }
+}
+
+struct NuovaAsta {
+  int sez, n1, n2;
+  const char* tipo;
+  double sin, des;  // rigid lengths, for "TR" and "WR"
+};
+
+void AggiungiAsta(TabelleModelloRet& M, int& NAste, const NuovaAsta& a) {
+  const int m = ++NAste;
+  M.Estremi(m, 1) = a.n1;
+  M.Estremi(m, 2) = a.n2;
+  M.TipoAsta(m) = a.tipo;
+  M.SezAsta(m) = a.sez;
+  if (a.tipo[1] == 'R') {
+    M.Tratti(m, 1) = a.sin;
+    M.Tratti(m, 2) = a.des;
+  }
+}
+
+void FormaAste(const TelaioRet& T, const Vettore& A, const Vettore& I, TabelleModelloRet& M,
+               int& NAste) {
+  const int p = T.nPil;
+  const bool tr = T.TrattiRigidi != 0;
+  NAste = 0;
+  if (T.Fondazione == 1) {
+    const bool wr = T.TrattiRigidi == 2;
+    for (int t = 0; t <= p; ++t) {
+      int s = T.FondSez(t);
+      AnnullaSezioneNulla(s, A, I);
+      if (s == 0) continue;
+      AggiungiAsta(M, NAste,
+                   {s, t + 1, t + 2, wr ? "WR" : "W", wr ? T.TrattiFond[1](t) : 0,
+                    wr ? T.TrattiFond[2](t) : 0});
+      M.Bw(NAste) = T.FondB(t);
+      M.Kw(NAste) = T.FondK(t);
+    }
+  }
+  const char* tipo = tr ? "TR" : "T";
+  for (int f = 1; f <= T.nPiani; ++f) {
+    for (int c = 1; c <= p - 1; ++c) {
+      int s = T.SezTravi(c, f);
+      AnnullaSezioneNulla(s, A, I);
+      if (s == 0) continue;
+      AggiungiAsta(M, NAste,
+                   {s, NodoMaglia(p, c, f), NodoMaglia(p, c + 1, f), tipo,
+                    tr ? T.TrattiTravi[1](c, f) : 0, tr ? T.TrattiTravi[2](c, f) : 0});
+    }
+  }
+  for (int f = 1; f <= T.nPiani; ++f) {
+    for (int c = 1; c <= p; ++c) {
+      int s = T.SezPilastri(c, f);
+      AnnullaSezioneNulla(s, A, I);
+      if (s == 0) continue;
+      AggiungiAsta(M, NAste,
+                   {s, NodoMaglia(p, c, f - 1), NodoMaglia(p, c, f), tipo,
+                    tr ? T.TrattiPilastri[1](c, f) : 0, tr ? T.TrattiPilastri[2](c, f) : 0});
+    }
+  }
+}
+
+void FormaVincoli(const TelaioRet& T, bool DefEst, int NAste, TabelleModelloRet& M) {
+  const int nNodi = NodiMaglia(T.nPil, T.nPiani);
+  const char* codice = DefEst ? "000" : "010";
+  for (int m = 1; m <= NAste; ++m)
+    if (M.TipoAsta(m)[0] != 'W')
+      M.CodVincolo(M.Estremi(m, 1)) = M.CodVincolo(M.Estremi(m, 2)) = codice;
+  // The tronchi come second: their nodes are held horizontally only, whatever else meets there.
+  for (int m = 1; m <= NAste; ++m)
+    if (M.TipoAsta(m)[0] == 'W')
+      M.CodVincolo(M.Estremi(m, 1)) = M.CodVincolo(M.Estremi(m, 2)) = "100";
+  for (int n = 1; n <= nNodi; ++n)
+    if (M.CodVincolo(n).empty()) M.CodVincolo(n) = "111";
+  if (T.Fondazione != 1)
+    for (int n = 1; n <= T.nPil + 2; ++n) M.CodVincolo(n) = "111";
+}
+
+// Chains of contiguous beams by the raw type number: a beam of a null section type still
+// ties its two nodes to the floor.
+int FormaTraversi(const TelaioRet& T, TabelleModelloRet& M) {
+  const int p = T.nPil;
+  int sinistro_prec = -1, catene = 0, pos = 0;
+  auto scrivi = [&](int valore) { M.GruppiTraversi(++pos) = valore; };
+  for (int f = 1; f <= T.nPiani; ++f) {
+    for (int c = p - 1; c >= 1; --c) {
+      if (T.SezTravi(c, f) == 0) continue;
+      const int L = NodoMaglia(p, c, f), R = L + 1;
+      if (R != sinistro_prec) {
+        if (catene > 0) scrivi(0);
+        ++catene;
+        if (M.CodVincolo(R) != "111") scrivi(R);
+      }
+      if (M.CodVincolo(L) != "111") scrivi(L);
+      sinistro_prec = L;
+    }
+  }
+  scrivi(0);
+  return catene;
+}
+
+}  // namespace
+
+void FormaSchemaRet(const TelaioRet& T, bool DefEst, const Vettore& A, const Vettore& I,
+                    TabelleModelloRet M, int& NAste, int& NTraversi) {
+  FormaNodi(T, M);
+  FormaAste(T, A, I, M, NAste);
+  FormaVincoli(T, DefEst, NAste, M);
+  NTraversi = FormaTraversi(T, M);
+}
+
+bool VerificaContinuitaRitti(StatoLettura& S, const TelaioRet& T, const Vettore& A,
+                             const Vettore& I) {
+  const int p = T.nPil;
+  for (int f = 1; f <= T.nPiani; ++f) {
+    for (int c = 1; c <= p; ++c) {
+      if (T.SezPilastri(c, f) != 0) continue;
+      bool sopra = false;
+      for (int g = f + 1; g <= T.nPiani && !sopra; ++g)
+        sopra = AstaPresente(T.SezPilastri(c, g), A, I);
+      for (int g = f; g <= T.nPiani && !sopra; ++g) {
+        if (c > 1) sopra = AstaPresente(T.SezTravi(c - 1, g), A, I);
+        if (!sopra && c < p) sopra = AstaPresente(T.SezTravi(c, g), A, I);
+      }
+      if (sopra) {
+        InterrompiLettura(S, "Esecuzione interrotta: ritto " +
+                                 TestoNumeroMessaggio(T.Numerazione(c)) + "piano " +
+                                 TestoNumeroMessaggio(f) + "tipo di sezione non ammissibile");
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace qx

@@ -1,0 +1,122 @@
+#include "plane_rect/LettoreCarichiRet.h"
+
+#include "library/base/TestoNumero.h"
+#include "library/formato/FormattaNumero.h"
+#include "plane_rect/NumerazioneMaglia.h"
+
+namespace qx {
+
+namespace {
+
+std::string Eco(const StatoLettura& S, double v) {
+  return TestoNumero(v, S.sep);
+}
+
+// True when the data file holds no line that the token reader has not taken yet (fields still
+// waiting in the current line do not count).
+bool FileAllaFine(const StatoLettura& S) {
+  return !S.file.Aperto(1) || S.file.Lettura(1).Fine();
+}
+
+// The nodal block of moments or vertical forces: floor nodes from the top floor down, then
+// the foundation nodes. `simbolo` is "M = " or "Fy = ".
+bool LeggiBloccoNodi(StatoLettura& S, const TelaioRet& T, const Array<std::string>& CodVincolo,
+                     const char* simbolo, Matrice& Nodi, Vettore& NodiFond) {
+  const int p = T.nPil;
+  for (int i = T.nPiani; i >= 1; --i) {
+    for (int j = 1; j <= p; ++j) {
+      if (CodVincolo(NodoMaglia(p, j, i)) == "111") continue;
+      LeggiNumero(S, Nodi(j, i));
+      if (S.Errore == 1) return false;
+      AggiungiEco(S.eco, "pilastro " + Eco(S, T.Numerazione(j)) + "   piano " + Eco(S, i) + "   " +
+                             simbolo + Eco(S, Nodi(j, i)));
+    }
+  }
+  if (T.Fondazione != 1) return true;
+  for (int t = 0; t <= p + 1; ++t) {
+    if (CodVincolo(NodoMaglia(p, t, 0)) == "111") continue;
+    LeggiNumero(S, NodiFond(t));
+    if (S.Errore == 1) return false;
+    const std::string etichetta = t == 0       ? std::string("estr.sin ")
+                                  : t == p + 1 ? std::string("estr.des ")
+                                               : FormattaNumero(" ####   ", T.Numerazione(t));
+    AggiungiEco(S.eco, "trave di fondazione, nodo " + etichetta + simbolo + Eco(S, NodiFond(t)));
+  }
+  return true;
+}
+
+}  // namespace
+
+void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, int NTraversi,
+                     const Array<std::string>& CodVincolo, const Vettore& A, const Vettore& I,
+                     SchemaCaricoRet& C) {
+  C.ConCarVert = C.ConMomNodi = C.ConForzeVert = C.ConForzeOriz = 0;
+  LeggiNumero(S, C.ConCarVert);
+  if (S.Errore == 1) return;
+  bool saltati = false;
+  for (double* flag : {&C.ConMomNodi, &C.ConForzeVert, &C.ConForzeOriz}) {
+    if (FileAllaFine(S)) {
+      saltati = true;
+      break;
+    }
+    LeggiNumero(S, *flag);
+    if (S.Errore == 1) return;
+  }
+  const int p = T.nPil;
+  if (C.ConCarVert == 1) {
+    AggiungiEco(S.eco, "carichi verticali");
+    for (int i = T.nPiani; i >= 1; --i) {
+      for (int j = 1; j <= p - 1; ++j) {
+        if (!AstaPresente(T.SezTravi(j, i), A, I)) continue;
+        LeggiNumero(S, C.CarVertTravi(j, i));
+        if (S.Errore == 1) return;
+        AggiungiEco(S.eco, "campata " + Eco(S, T.Numerazione(j)) + Eco(S, T.Numerazione(j + 1)) +
+                               "   piano " + Eco(S, i) + "   py = " + Eco(S, C.CarVertTravi(j, i)));
+      }
+    }
+    if (T.Fondazione == 1) {
+      for (int t = 0; t <= p; ++t) {
+        if (!AstaPresente(T.FondSez(t), A, I)) continue;
+        LeggiNumero(S, C.CarVertFond(t));
+        if (S.Errore == 1) return;
+        AggiungiEco(S.eco, "trave di fondazione, tratto " + Eco(S, t) +
+                               "   py = " + Eco(S, C.CarVertFond(t)));
+      }
+    }
+  }
+  if (C.ConMomNodi == 1) {
+    AggiungiEco(S.eco, "momenti nodali");
+    if (!LeggiBloccoNodi(S, T, CodVincolo, "M = ", C.MomNodi, C.MomNodiFond)) return;
+  }
+  if (C.ConForzeVert == 1) {
+    AggiungiEco(S.eco, "forze verticali nodali");
+    if (!LeggiBloccoNodi(S, T, CodVincolo, "Fy = ", C.ForzeVertNodi, C.ForzeVertNodiFond)) return;
+  }
+  if (C.ConForzeOriz == 1) {
+    AggiungiEco(S.eco, "forze orizzontali");
+    for (int k = NTraversi; k >= 1; --k) {
+      LeggiNumero(S, C.ForzeTraversi(k));
+      if (S.Errore == 1) return;
+      AggiungiEco(S.eco, "traverso " + Eco(S, k) + "   F = " + Eco(S, C.ForzeTraversi(k)));
+    }
+  }
+  // The flags not read at the end of the file are 0; the fields left on that last line are
+  // dropped with them, so that they do not start one more scheme.
+  if (saltati) S.lettore.Inizializza();
+}
+
+void LeggiMasseRet(StatoLettura& S, int NTraversi, Vettore& Masse) {
+  for (int k = NTraversi; k >= 1; --k) {
+    LeggiNumero(S, Masse(k));
+    if (S.Errore == 1) return;
+    AggiungiEco(S.eco, "traverso " + Eco(S, k) + "   m = " + Eco(S, Masse(k)));
+    // A mass of 0 or below gives no mode (the eigen-solution needs positive masses).
+    if (!(Masse(k) > 0)) {
+      InterrompiLettura(S, "Esecuzione interrotta: La massa del traverso " +
+                               TestoNumeroMessaggio(k) + " deve essere positiva");
+      return;
+    }
+  }
+}
+
+}  // namespace qx

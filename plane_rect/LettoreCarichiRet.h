@@ -1,0 +1,26 @@
+// Reader of one load scheme of a rectangular-mesh frame, and of the traverso masses of a
+// modal scheme. They work on the built model: nodes coded "111" take no nodal load, beams and
+// tronchi without a member take no vertical load.
+#pragma once
+
+#include <string>
+
+#include "library/base/Matrice.h"
+#include "library/dati/StatoLettura.h"
+#include "plane_rect/TelaioRet.h"
+
+namespace qx {
+
+// The four flags (the first always; each of the others only while the data file still has
+// lines not yet taken by the token reader), then the blocks whose flag is 1: vertical loads
+// of beams (top floor first) and tronchi, nodal moments, nodal vertical forces, and the
+// forces of traversi NTraversi..1. Only the entries read are written. A = area, I = inertia
+// of the section types; CodVincolo the restraint codes of the built model.
+void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, int NTraversi,
+                     const Array<std::string>& CodVincolo, const Vettore& A, const Vettore& I,
+                     SchemaCaricoRet& C);
+
+// The masses (t) of traversi NTraversi..1; a mass that is not positive is refused.
+void LeggiMasseRet(StatoLettura& S, int NTraversi, Vettore& Masse);
+
+}  // namespace qx

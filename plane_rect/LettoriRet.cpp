@@ -1,0 +1,231 @@
+#include "plane_rect/LettoriRet.h"
+
+#include <string>
+
+#include "library/base/TestoNumero.h"
+#include "library/dati/ControlliDati.h"
+#include "library/dati/TestoDati.h"
+
+namespace qx {
+
+namespace {
+
+std::string Eco(const StatoLettura& S, double v) {
+  return TestoNumero(v, S.sep);
+}
+
+std::string Msg(double v) {
+  return TestoNumeroMessaggio(v);
+}
+
+// A count as a whole number; the counts reaching here are at most 32767.
+int Intero(double v) {
+  return static_cast<int>(InteroPari(v));
+}
+
+// Reads the section type of one member position with its rigid lengths when `tratti` holds,
+// appends the echo lines (`eco` is the position's own line) and checks the type; false when
+// the run is over.
+bool LeggiSezione(StatoLettura& S, const TelaioRet& T, bool tratti, int& Sez, double& Sin,
+                  double& Des, const std::string& eco, const std::string& messaggio) {
+  double tipo;
+  LeggiNumero(S, tipo);
+  if (S.Errore == 1) return false;
+  if (tratti && tipo != 0) {
+    LeggiNumero(S, Sin);
+    if (S.Errore == 1) return false;
+    LeggiNumero(S, Des);
+    if (S.Errore == 1) return false;
+  }
+  AggiungiEco(S.eco, eco + Eco(S, tipo));
+  if (tratti && tipo != 0) AggiungiEco(S.eco, "tratti rigidi " + Eco(S, Sin) + "   " + Eco(S, Des));
+  AggiungiEco(S.eco, "");
+  if (tipo > T.NTipiSez || tipo < 0) {
+    InterrompiLettura(S, messaggio + "sezione tipo" + Msg(tipo) + "  non accettabile");
+    return false;
+  }
+  Sez = Intero(tipo);
+  return true;
+}
+
+}  // namespace
+
+bool DecodificaCodiceFondazione(double CodiceFondazione, int& TrattiRigidi, int& Fondazione) {
+  static constexpr struct {
+    double codice;
+    int tratti, fondazione;
+  } kCodici[] = {{0, 0, 0}, {1, 0, 1}, {10, 1, 0}, {11, 1, 1}, {21, 2, 1}};
+  for (const auto& c : kCodici) {
+    if (CodiceFondazione == c.codice) {
+      TrattiRigidi = c.tratti;
+      Fondazione = c.fondazione;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ControllaCodiceFondazione(StatoLettura& S, TelaioRet& T) {
+  if (DecodificaCodiceFondazione(T.CodiceFondazione, T.TrattiRigidi, T.Fondazione)) return true;
+  InterrompiLettura(S, "Esecuzione interrotta: codice di fondazione" + Msg(T.CodiceFondazione) +
+                           "  non accettabile");
+  return false;
+}
+
+bool ControllaDimensioniRet(StatoLettura& S, TelaioRet& T) {
+  if (!ControllaConteggioIntero(S, T.NPilastri, "pilastri")) return false;
+  if (!ControllaConteggioIntero(S, T.NPiani, "piani")) return false;
+  T.nPil = Intero(T.NPilastri);
+  T.nPiani = Intero(T.NPiani);
+  if (T.nPil < 1 || T.nPiani < 1) {
+    InterrompiLettura(S,
+                      "Esecuzione interrotta: il telaio deve avere almeno un pilastro e un "
+                      "piano");
+    return false;
+  }
+  // Nodes and members are numbered in 16 bits, as in every frame of the system.
+  const double nodi = (T.nPiani + 1.0) * T.nPil + 2;
+  const double aste = T.nPiani * (2.0 * T.nPil - 1) + T.nPil + 1;
+  return ControllaConteggio(S, nodi, "nodi") && ControllaConteggio(S, aste, "aste");
+}
+
+void LeggiDimensioniRet(StatoLettura& S, TelaioRet& T) {
+  for (double* v : {&T.NPilastri, &T.NPiani, &T.NTipiSez, &T.CodiceFondazione}) {
+    LeggiNumero(S, *v);
+    if (S.Errore == 1) return;
+  }
+  const bool codice = DecodificaCodiceFondazione(T.CodiceFondazione, T.TrattiRigidi, T.Fondazione);
+  AggiungiEco(S.eco, "numero di pilastri: " + Eco(S, T.NPilastri));
+  AggiungiEco(S.eco, "numero di piani: " + Eco(S, T.NPiani));
+  AggiungiEco(S.eco, "numero di tipi di sezione: " + Eco(S, T.NTipiSez));
+  if (codice && T.Fondazione == 1) AggiungiEco(S.eco, "è presente la trave di fondazione");
+  if (!ControllaCodiceFondazione(S, T)) return;
+  if (!ControllaDimensioniRet(S, T)) return;
+  if (!ControllaConteggioIntero(S, T.NTipiSez, "tipi di sezione")) return;
+  T.nSez = Intero(T.NTipiSez);
+  DimensionaTelaioRet(T);
+}
+
+void LeggiNumerazione(StatoLettura& S, TelaioRet& T) {
+  for (int i = 1; i <= T.nPil; ++i) {
+    double& n = T.Numerazione(i);
+    LeggiNumero(S, n);
+    if (S.Errore == 1) return;
+    AggiungiEco(S.eco, "ritto " + Eco(S, i) + "   numerazione in carpenteria " + Eco(S, n));
+    // Plan numbers label the rows of the result tables, which hold 16-bit whole numbers.
+    if (n != InteroPari(n) || n < -32768 || n > 32767) {
+      InterrompiLettura(S, "Esecuzione interrotta: ritto" + Msg(i) + "numerazione in carpenteria" +
+                               Msg(n) + "  non accettabile");
+      return;
+    }
+  }
+}
+
+void LeggiAltezze(StatoLettura& S, TelaioRet& T) {
+  T.AltVar = 0;
+  for (int i = T.nPiani; i >= 1; --i) {
+    LeggiNumero(S, T.Altezze(i));
+    if (S.Errore == 1) return;
+    if (T.Altezze(i) > 0) {
+      AggiungiEco(S.eco, "piano " + Eco(S, i) + "   altezza " + Eco(S, T.Altezze(i)));
+    } else {
+      AggiungiEco(S.eco, "piano " + Eco(S, i) + "   altezza variabile");
+      T.AltVar = 1;
+    }
+  }
+  auto leggi_righe = [&](int i) {
+    for (int j = 1; j <= T.nPil; ++j) {
+      LeggiNumero(S, T.AltezzeVar(j, i));
+      if (S.Errore == 1) return false;
+      AggiungiEco(S.eco, "piano " + Eco(S, i) + "   ritto " + Eco(S, j) + "   altezza " +
+                             Eco(S, T.AltezzeVar(j, i)));
+    }
+    return true;
+  };
+  for (int i = T.nPiani; i >= 1; --i) {
+    if (T.Altezze(i) > 0) {
+      for (int j = 1; j <= T.nPil; ++j) T.AltezzeVar(j, i) = T.Altezze(i);
+    } else if (!leggi_righe(i)) {
+      return;
+    }
+  }
+  if (T.Altezze(1) >= 0) {
+    for (int j = 1; j <= T.nPil; ++j) T.AltezzeVar(j, 0) = 0;
+  } else {
+    leggi_righe(0);
+  }
+}
+
+void LeggiLuci(StatoLettura& S, TelaioRet& T) {
+  const int primo = T.Fondazione == 1 ? 0 : 1;
+  const int ultimo = T.Fondazione == 1 ? T.nPil : T.nPil - 1;
+  for (int i = primo; i <= ultimo; ++i) {
+    LeggiNumero(S, T.Luci(i));
+    if (S.Errore == 1) return;
+    const std::string v = Eco(S, T.Luci(i));
+    if (i == 0)
+      AggiungiEco(S.eco, "sbalzo sinistro trave fondazione   luce " + v);
+    else if (i == T.nPil)
+      AggiungiEco(S.eco, "sbalzo destro trave fondazione    luce " + v);
+    else
+      AggiungiEco(S.eco, "campata " + Eco(S, i) + "   luce " + v);
+  }
+}
+
+void LeggiAsteRet(StatoLettura& S, TelaioRet& T) {
+  const bool tratti = T.TrattiRigidi != 0;
+  double vuoto = 0;  // rigid lengths of a frame without them are read nowhere
+  for (int i = T.nPiani; i >= 1; --i) {
+    for (int j = 1; j <= T.nPil - 1; ++j) {
+      const std::string campata = Eco(S, T.Numerazione(j)) + Eco(S, T.Numerazione(j + 1));
+      const std::string eco = "campata " + campata + "   piano " + Eco(S, i) + "   sezione tipo ";
+      const std::string msg = "Esecuzione interrotta: campata" + Msg(T.Numerazione(j)) +
+                              Msg(T.Numerazione(j + 1)) + "piano" + Msg(i);
+      double& sin = tratti ? T.TrattiTravi[1](j, i) : vuoto;
+      double& des = tratti ? T.TrattiTravi[2](j, i) : vuoto;
+      if (!LeggiSezione(S, T, tratti, T.SezTravi(j, i), sin, des, eco, msg)) return;
+    }
+  }
+  for (int i = T.nPiani; i >= 1; --i) {
+    for (int j = 1; j <= T.nPil; ++j) {
+      const std::string eco =
+          "ritto " + Eco(S, T.Numerazione(j)) + "   piano " + Eco(S, i) + "   sezione tipo ";
+      const std::string msg =
+          "Esecuzione interrotta: ritto" + Msg(T.Numerazione(j)) + "piano" + Msg(i);
+      double& inf = tratti ? T.TrattiPilastri[1](j, i) : vuoto;
+      double& sup = tratti ? T.TrattiPilastri[2](j, i) : vuoto;
+      if (!LeggiSezione(S, T, tratti, T.SezPilastri(j, i), inf, sup, eco, msg)) return;
+    }
+  }
+  if (T.Fondazione != 1) return;
+  const bool tratti_fond = T.TrattiRigidi == 2;
+  for (int t = 0; t <= T.nPil; ++t) {
+    double tipo;
+    for (double* v : {&tipo, &T.FondB(t), &T.FondK(t)}) {
+      LeggiNumero(S, *v);
+      if (S.Errore == 1) return;
+    }
+    double& sin = tratti_fond ? T.TrattiFond[1](t) : vuoto;
+    double& des = tratti_fond ? T.TrattiFond[2](t) : vuoto;
+    if (tratti_fond && tipo != 0) {
+      LeggiNumero(S, sin);
+      if (S.Errore == 1) return;
+      LeggiNumero(S, des);
+      if (S.Errore == 1) return;
+    }
+    AggiungiEco(S.eco, "trave di fondazione - tronco " + Eco(S, t) + "   sezione tipo " +
+                           Eco(S, tipo) + "   B = " + Eco(S, T.FondB(t)) +
+                           "   K = " + Eco(S, T.FondK(t)));
+    if (tratti_fond && tipo != 0)
+      AggiungiEco(S.eco, "tratti rigidi " + Eco(S, sin) + "   " + Eco(S, des));
+    AggiungiEco(S.eco, "");
+    if (tipo > T.NTipiSez || tipo < 0) {
+      InterrompiLettura(S, "Esecuzione interrotta: trave di fondazione - tronco" + Msg(t) +
+                               "sezione tipo" + Msg(tipo) + "  non accettabile");
+      return;
+    }
+    T.FondSez(t) = Intero(tipo);
+  }
+}
+
+}  // namespace qx
