@@ -1,6 +1,7 @@
 #include "shell/EseguiCalcolo.h"
 
 #include "plane_generic/CalcolaGen.h"
+#include "plane_rect/CalcolaRet.h"
 #include "shell/ControlloFile.h"
 #include "shell/SceltaProgramma.h"
 
@@ -20,8 +21,10 @@ EsitoCalcolo EseguiCalcolo(OpzioniCalcolo& Opzioni, std::string& FI, std::string
   if (Tipo.empty()) return kEsitoNessunProgramma;  // no choice: the run ends silently
   if (Tipo == "GEN")
     return CalcolaGen(Opzioni, FI, FO, Tipo, Intestazione, msg) ? kEsitoNormale : kEsitoErrore;
-  // The rectangular-mesh and space frame programs are not part of this build yet.
-  msg.Avviso(kTitoloProgrammaMancante, Tipo == "RET" ? kTestoRetMancante : kTestoSpaMancante);
+  if (Tipo == "RET")
+    return CalcolaRet(Opzioni, FI, FO, Tipo, Intestazione, msg) ? kEsitoNormale : kEsitoErrore;
+  // The space frame program is not part of this build yet.
+  msg.Avviso(kTitoloProgrammaMancante, kTestoSpaMancante);
   return kEsitoNessunProgramma;
 }
 

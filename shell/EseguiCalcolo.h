@@ -17,9 +17,6 @@ enum EsitoCalcolo : int {
 };
 
 inline constexpr const char* kTitoloProgrammaMancante = "Programma non disponibile";
-inline constexpr const char* kTestoRetMancante =
-    "Il programma per telai a maglie rettangolari (RUVEDE) non è disponibile in questa "
-    "versione: impossibile effettuare il calcolo";
 inline constexpr const char* kTestoSpaMancante =
     "Il programma per telai spaziali (DIVEDA) non è disponibile in questa versione: "
     "impossibile effettuare il calcolo";

@@ -1,5 +1,11 @@
 #include "library/risultati/TabelleOutput.h"
 
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string_view>
 
 #include "library/base/Archivi.h"
@@ -100,16 +106,31 @@ void Registra(TabelleRisultati& T, int tipo, int Num1, int Num2, int Num3, const
   }
 }
 
+// The table is written whole under a temporary name beside its final one and then renamed,
+// so that a table is never left half written or mixed from two runs in one folder.
 bool ScriviTabella(const TabelleRisultati& T, const TabellaRisultati& tab, const char* nome) {
+  std::string temporaneo = std::string(nome) + ".XXXXXX";
+  const int fd = ::mkstemp(temporaneo.data());
+  if (fd < 0) return false;
+  // The permissions of a file created the ordinary way, not mkstemp's private ones.
+  const mode_t maschera = ::umask(0);
+  ::umask(maschera);
+  ::fchmod(fd, 0666 & ~maschera);
+  ::close(fd);
   FileUscita out;
-  if (!out.Apri(nome)) return false;
-  for (std::size_t r = 0; r < tab.righe.size(); ++r) {
+  bool ok = out.Apri(temporaneo);
+  for (std::size_t r = 0; ok && r < tab.righe.size(); ++r) {
     out.Scrivi(tab.righe[r]);
     for (int c = tab.colonne[r]; c < T.NCond; ++c) out.Scrivi(kCellaVuota);
     out.Riga();
   }
-  return out.Chiudi();
+  ok = out.Chiudi() && ok && std::rename(temporaneo.c_str(), nome) == 0;
+  if (!ok) std::remove(temporaneo.c_str());
+  return ok;
 }
+
+constexpr const char* kNomiTabelle[5] = {"", "OUTPUT.SPO", "OUTPUT.TRA", "OUTPUT.PIL",
+                                         "OUTPUT.AST"};
 
 }  // namespace
 
@@ -123,11 +144,10 @@ bool TabelleOutput(TabelleRisultati& Tab, int Azione, int Num1, int Num2, int Nu
     Registra(Tab, Azione, Num1, Num2, Num3, val);
   } else if (Azione == 9) {
     Tab.FileNonScritto.clear();
-    static const char* const nomi[5] = {"", "OUTPUT.SPO", "OUTPUT.TRA", "OUTPUT.PIL", "OUTPUT.AST"};
     for (int k = 1; k <= 4; ++k) {
       const TabellaRisultati& tab = Tab.*kForme[k].tabella;
-      if (!ScriviTabella(Tab, tab, nomi[k])) {
-        Tab.FileNonScritto = nomi[k];
+      if (!ScriviTabella(Tab, tab, kNomiTabelle[k])) {
+        Tab.FileNonScritto = kNomiTabelle[k];
         return false;
       }
     }
@@ -139,6 +159,19 @@ void RegistraSpostamenti(TabelleRisultati& Tab, int NTraversi, int NumTelaio,
                          const Vettore& SpostTrav) {
   for (int a = NTraversi; a >= 1; --a)
     TabelleOutput(Tab, 1, NumTelaio, 0, a, 1000 * SpostTrav(a), 0, 0, 0, 0, 0);
+}
+
+std::string TabellaSulFile(const std::string& percorso) {
+  for (int k = 1; k <= 4; ++k) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(kNomiTabelle[k], percorso, ec) && !ec) return kNomiTabelle[k];
+  }
+  return "";
+}
+
+std::string TestoTabellaSulFile(const std::string& nomeFile) {
+  return "Esecuzione interrotta: la tabella dei risultati " + nomeFile +
+         " coincide con il file dati o con il file dei risultati";
 }
 
 std::string TestoErroreTabelle(const std::string& nomeFile) {

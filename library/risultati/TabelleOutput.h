@@ -35,7 +35,8 @@ struct TabelleRisultati {
 
 // Azione 0 opens a new column; 1 to 4 add a record of that kind to the current column
 // (1 traverso displacement, 2 beam end actions, 3 column end actions, 4 member end actions);
-// 9 writes the four files into the current directory. Any other action does nothing.
+// 9 writes the four files into the current directory, each whole under a temporary name
+// and then renamed. Any other action does nothing.
 // Returns false only when action 9 could not write a file (its name is in FileNonScritto).
 bool TabelleOutput(TabelleRisultati& Tab, int Azione, int Num1, int Num2, int Num3, double Val1 = 0,
                    double Val2 = 0, double Val3 = 0, double Val4 = 0, double Val5 = 0,
@@ -45,6 +46,12 @@ bool TabelleOutput(TabelleRisultati& Tab, int Azione, int Num1, int Num2, int Nu
 // traverso down, in millimetres.
 void RegistraSpostamenti(TabelleRisultati& Tab, int NTraversi, int NumTelaio,
                          const Vettore& SpostTrav);
+
+// The name of the result table ("OUTPUT.SPO" ...) in the current directory that is the same
+// file as `percorso`, or "" when none is.
+std::string TabellaSulFile(const std::string& percorso);
+// The message of a run whose result table would be written over its data file or report.
+std::string TestoTabellaSulFile(const std::string& nomeFile);
 
 // The message of a run whose result tables could not be written.
 std::string TestoErroreTabelle(const std::string& nomeFile);

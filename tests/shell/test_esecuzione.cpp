@@ -25,9 +25,6 @@ namespace fs = std::filesystem;
 const std::string kMessaggioFile =
     "Errore nell'aperture dei files: Attenzione si è verificato un errore nell'accesso o nella "
     "lettura dei files di input o di output: impossibile effettuare il calcolo\n";
-const std::string kMessaggioRet =
-    "Programma non disponibile: Il programma per telai a maglie rettangolari (RUVEDE) non è "
-    "disponibile in questa versione: impossibile effettuare il calcolo\n";
 const std::string kMessaggioSpa =
     "Programma non disponibile: Il programma per telai spaziali (DIVEDA) non è disponibile in "
     "questa versione: impossibile effettuare il calcolo\n";
@@ -141,15 +138,24 @@ TEST_F(Esecuzione, SceltaDelProgramma) {
   EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n");
 
   // /PROG= names a program that is not available: its message, the report untouched.
-  r = Run({"/E", "/INP=senza_chiave.dat", "/OUT=report.out", "/PROG=RET"});
+  r = Run({"/E", "/INP=senza_chiave.dat", "/OUT=report.out", "/PROG=SPA"});
   EXPECT_EQ(r.stato, 2);
-  EXPECT_EQ(r.err, kMessaggioRet);
+  EXPECT_EQ(r.err, kMessaggioSpa);
   EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n");
 
-  // The keyword wins over /PROG=.
+  // The keyword wins over /PROG=: the rectangular-mesh program writes its report and its
+  // four result tables into the current folder.
   r = Run({"/E", "/INP=ruvede.dat", "/OUT=report.out", "/PROG=GEN"});
-  EXPECT_EQ(r.stato, 2);
-  EXPECT_EQ(r.err, kMessaggioRet);
+  EXPECT_EQ(r.stato, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(Leggi(d / "report.out").rfind("Programma: RUVEDE 2.4", 0), 0u);
+  for (const char* t : {"OUTPUT.SPO", "OUTPUT.TRA", "OUTPUT.PIL", "OUTPUT.AST"})
+    EXPECT_TRUE(fs::exists(d / t)) << t;
+  // A generic data file given to it with /PROG=RET is read as a rectangular-mesh frame and
+  // refused as one.
+  r = Run({"/E", "/INP=senza_chiave.dat", "/OUT=report.out", "/PROG=RET"});
+  EXPECT_EQ(r.stato, 1);
+  Scrivi(d / "report.out", "OLD REPORT\n");
   r = Run({"/E", "/INP=diveda.dat", "/OUT=report.out", "/prog=gen"});
   EXPECT_EQ(r.stato, 2);
   EXPECT_EQ(r.err, kMessaggioSpa);
@@ -257,9 +263,9 @@ TEST_F(FileIniAccanto, PercorsiDalFileIniEPrecedenzaDellaRigaDiComando) {
   Scrivi(d / "bin/qendrix.ini", "OUTRID=TRUE\r\nFILEINP = " + (d / "senza_chiave.dat") +
                                     "  \r\nfileout=" + (d / "da ini.out") + "\r\n");
   // Paths from the ini file: the data file without keyword and a new report.
-  EsitoProcesso r = RunCopia({"/E", "/PROG=RET"});
+  EsitoProcesso r = RunCopia({"/E", "/PROG=SPA"});
   EXPECT_EQ(r.stato, 2);
-  EXPECT_EQ(r.err, kMessaggioRet);
+  EXPECT_EQ(r.err, kMessaggioSpa);
   EXPECT_EQ(Leggi(d / "da ini.out"), "");  // created, nothing written
   // The command line overrides the ini file.
   r = RunCopia({"/E", "/INP=vuoto.dat"});

@@ -1,0 +1,54 @@
+#include "plane_rect/CalcolaRet.h"
+
+#include "library/base/TestoNumero.h"
+#include "plane_rect/StatoRet.h"
+
+namespace qx {
+
+bool CalcolaRet(OpzioniCalcolo& Opzioni, const std::string& FI, const std::string& FO,
+                const std::string&, const std::string&, Messaggi& msg) {
+  StatoRet st(Opzioni, msg, SeparatoreDecimaleUtente());
+  if (!ApriFileRet(st, FI, FO)) return false;
+  if (!LeggiTelaioRet(st)) return false;
+  StampaDatiRet(st, FI);
+  if (!FormaModelloRet(st)) return false;
+  if (!AnalizzaSchemiRet(st)) return false;
+  return ScriviTabelleRet(st, FI, FO);
+}
+
+bool ApriFileRet(StatoRet& st, const std::string& FI, const std::string& FO) {
+  if (!st.file.ApriLettura(1, FI) || !st.file.ApriScrittura(2, FO)) {
+    st.file.ChiudiTutti();
+    st.S.msg.Avviso(kTitoloErroreFile, kTestoErroreFile);
+    return false;
+  }
+  std::string reset = "Inizializza";
+  LeggiDato(st.S, reset);
+  st.S.Errore = 0;
+  return true;
+}
+
+// Closes the files and writes the result tables, unless one of them is the data file or the
+// report, which are never written over.
+bool ScriviTabelleRet(StatoRet& st, const std::string& FI, const std::string& FO) {
+  for (const std::string* f : {&FI, &FO}) {
+    const std::string tabella = TabellaSulFile(*f);
+    if (!tabella.empty()) {
+      st.file.ChiudiTutti();
+      st.S.msg.Avviso(kTitoloErroreCalcolo, TestoTabellaSulFile(tabella));
+      return false;
+    }
+  }
+  st.file.Chiudi(1);
+  if (!st.file.Chiudi(2)) {  // the report could not be written whole
+    st.S.msg.Avviso(kTitoloErroreFile, kTestoErroreFile);
+    return false;
+  }
+  if (!TabelleOutput(st.Tab, 9, 0, 0, 0)) {
+    st.S.msg.Avviso(kTitoloErroreCalcolo, TestoErroreTabelle(st.Tab.FileNonScritto));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qx

@@ -1,0 +1,100 @@
+// The modal part of a rectangular-mesh frame load scheme: the modes of the condensed
+// traverso stiffness with the traverso masses, per mode the spectral forces, the whole
+// frame's displacements, end forces and printouts, and the SRSS envelope.
+#include <cmath>
+
+#include "library/base/TestoNumero.h"
+#include "library/matrici/Matrici.h"
+#include "library/modale/AnalisiModale.h"
+#include "library/modale/Spettro.h"
+#include "library/modale/StampaModo.h"
+#include "library/solutori/CondensazioneStatica.h"
+#include "plane_rect/StampeDatiRet.h"
+#include "plane_rect/StatoRet.h"
+
+namespace qx {
+
+namespace {
+
+// A frame without traversi has no modes, and no more modes than traversi can be asked.
+bool ControllaModale(StatoRet& st, double nModi) {
+  if (st.NGdlT == 0) {
+    InterrompiLettura(st.S,
+                      "Esecuzione interrotta: Analisi modale impossibile: il telaio non ha "
+                      "traversi liberi di traslare orizzontalmente");
+    return false;
+  }
+  if (nModi > st.NGdlT) {
+    InterrompiLettura(st.S, "Esecuzione interrotta: Il numero di modi richiesti " +
+                                TestoNumeroMessaggio(nModi) +
+                                " supera il numero dei gradi di libertà dinamici " +
+                                TestoNumeroMessaggio(st.NGdlT));
+    return false;
+  }
+  return true;
+}
+
+void DimensionaModi(StatoRet& st, int nModi) {
+  const int n = st.NTraversi;
+  st.Omega2.Ridimensiona(0, n);
+  st.Autovettori.Ridimensiona(0, n, 0, n);
+  for (Vettore* v : {&st.Periodi, &st.BetaModo, &st.Partecipazione, &st.MassaModale})
+    v->Ridimensiona(0, nModi);
+  st.InerziaModale.Ridimensiona(0, n, 0, nModi);
+}
+
+// Forces and displacements of mode k on the traversi, then on the whole frame.
+void SoluzioneModo(StatoRet& st, int k) {
+  AzzeraMat(st.Spost);
+  AzzeraMat(st.CarAste);
+  AzzeraMat(st.CarNodi);
+  st.BetaModo(k) = st.ParSpettro(1) == 1 ? OrdinataSpettroTR(st.Periodi(k), st.ParSpettro(2),
+                                                             st.PeriodiTR, st.OrdinateTR)
+                                         : OrdinataSpettro(st.Periodi(k), st.ParSpettro);
+  const double c = st.BetaModo(k) * st.Partecipazione(k) * 9.81;
+  const double d = c / st.Omega2(k);
+  for (int j = 1, p = 1; j <= st.NTraversi; ++j) {
+    st.C.ForzeTraversi(j) = c * st.InerziaModale(j, k);
+    st.Spost(j) = st.Autovettori(j, k) * d;
+    st.CarNodi(st.GruppiTraversi(p), 1) = st.C.ForzeTraversi(j);
+    while (st.GruppiTraversi(p) != 0) ++p;
+    ++p;
+  }
+  RisolveK2(st.KCond, st.KTA, st.KAA, st.Banda, 2, st.Spost);
+  SoluzioneAsteRet(st);
+}
+
+}  // namespace
+
+bool ParteModaleRet(StatoRet& st) {
+  // The fourth number of the scheme is the number of modes (a whole number of them).
+  const double modi = std::floor(st.C.ConForzeOriz);
+  if (!ControllaModale(st, modi)) return false;
+  const int nModi = static_cast<int>(modi);
+  DimensionaModi(st, nModi);
+  FileUscita& out = st.Report();
+  const bool SistInt = st.Opz.SistInt;
+  out.Riga();
+  out.Riga();
+  out.Riga();
+  out.Riga("SCHEMA DI CARICO N." + TestoNumeroRiga(st.NumSchema, st.S.sep) + " - ANALISI MODALE");
+  StampaMasseRet(out, st.NTraversi, st.Masse);
+  StampaSpettro(out, st.ParSpettro, st.PeriodiTR, st.OrdinateTR);
+  AnalisiModale(st.KCond, st.MasseCalc, st.NTraversi, nModi, st.Omega2, st.Autovettori, st.Periodi,
+                st.Partecipazione, st.InerziaModale, st.MassaModale);
+  for (int k = 1; k <= nModi; ++k) {
+    SoluzioneModo(st, k);
+    StampaModo(out, SistInt, st.NTraversi, k, st.Omega2, st.Autovettori, st.Periodi, st.BetaModo,
+               st.Partecipazione, st.C.ForzeTraversi);
+    if (!st.Opz.OutRid) {
+      StampaTraversiRet(st);
+      StampaRisultatiRet(out, SistInt, 0, st.T, st.A, st.I, st.R, st.Soluzione());
+    }
+    CombinaSRSSRet(st.Somme, k == 1 ? 0 : 1, st.T, st.NTraversi, st.R);
+  }
+  CombinaSRSSRet(st.Somme, 2, st.T, st.NTraversi, st.R);
+  PassoRisultatiRet(st, -1);
+  return true;
+}
+
+}  // namespace qx

@@ -1,0 +1,85 @@
+#include "plane_rect/RigidezzeTelai.h"
+
+#include <limits>
+#include <string>
+
+#include "library/formato/FormattaNumero.h"
+#include "plane_rect/NumerazioneMaglia.h"
+
+namespace qx {
+
+std::vector<int> TrovaTelai(const TelaioRet& T, const Vettore& I) {
+  std::vector<int> telai;
+  for (int i = 1; i <= T.nPil - 1; ++i) {
+    bool legata = false;
+    for (int f = 1; f <= T.nPiani && !legata; ++f) legata = I(T.SezTravi(i, f)) != 0;
+    if (!legata) telai.push_back(i);
+  }
+  telai.push_back(T.nPil);
+  return telai;
+}
+
+bool TraversiSonoPiani(const TelaioRet& T, int NTraversi, const Array<int>& GruppiTraversi) {
+  if (NTraversi != T.nPiani) return false;
+  for (int j = 1, pos = 1; j <= NTraversi; ++j) {
+    const int n = GruppiTraversi(pos);
+    // Node n of floor f >= 1 lies in f * nPil + 3 .. f * nPil + 2 + nPil.
+    if (n == 0 || (n - 3) / T.nPil != j) return false;
+    while (GruppiTraversi(pos) != 0) ++pos;
+    ++pos;
+  }
+  return true;
+}
+
+void StampaRigidezzeTelai(FileUscita& out, bool SistInt, const TelaioRet& T,
+                          const std::vector<int>& Telai, bool TraversiPiani,
+                          const RisultatiRet& R) {
+  if (!TraversiPiani) {
+    out.Riga(
+        "Impossibile effettuare il calcolo delle rigidezze perchè il numero di piani è diverso "
+        "dal numero di traversi inestensibili");
+    return;
+  }
+  const int nf = T.nPiani;
+  std::vector<double> relativo(static_cast<std::size_t>(nf) + 1, 0.0);
+  for (int f = 1; f <= nf; ++f)
+    relativo[static_cast<std::size_t>(f)] =
+        f == 1 ? R.SpostTrav(1) : R.SpostTrav(f) - R.SpostTrav(f - 1);
+  out.Riga("    RIGIDEZZE DEI TELAI:");
+  out.Riga();
+  out.Riga(SistInt ? "    telaio  piano       Taglio (kN)    Spost.rel. (mm)     Rigidezza (kN/mm)"
+                   : "    telaio  piano       Taglio (t)     Spost.rel. (mm)     Rigidezza (t/mm)");
+  out.Riga();
+  const char* pict_taglio = SistInt ? "       #######.#          " : "       ######.##          ";
+  const char* pict_rig = SistInt ? "            #####.##" : "            ####.###";
+  std::string riga;
+  int primo = 1;
+  for (std::size_t t = 0; t < Telai.size(); ++t) {
+    const int ultimo = Telai[t];
+    for (int f = nf; f >= 1; --f) {
+      double taglio = 0;
+      for (int c = primo; c <= ultimo; ++c) taglio += R.VPilastri(c, f);
+      const double rel = relativo[static_cast<std::size_t>(f)];
+      // No relative displacement: no finite stiffness, shown as the "+" of a value that
+      // does not fit.
+      const double rig = rel != 0 ? taglio / rel / 1000 : std::numeric_limits<double>::infinity();
+      riga.clear();
+      if (f == nf) {
+        FormattaNumero(riga, "      ## ", static_cast<double>(t + 1));
+        FormattaNumero(riga, "    ## ", f);
+      } else {
+        FormattaNumero(riga, "             ## ", f);
+      }
+      FormattaNumero(riga, pict_taglio, taglio);
+      FormattaNumero(riga, "###.### ", 1000 * rel);
+      FormattaNumero(riga, pict_rig, rig);
+      out.Riga(riga);
+    }
+    out.Riga();
+    primo = ultimo + 1;
+  }
+  out.Riga();
+  out.Riga();
+}
+
+}  // namespace qx

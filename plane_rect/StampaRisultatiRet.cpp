@@ -1,0 +1,218 @@
+#include "plane_rect/StampaRisultatiRet.h"
+
+#include <cmath>
+
+#include "library/dati/TestoDati.h"
+#include "library/formato/FormattaNumero.h"
+#include "plane_rect/NumerazioneMaglia.h"
+#include "plane_rect/StampeDatiRet.h"
+
+namespace qx {
+
+namespace {
+
+void RigheVuote(FileUscita& out, int n) {
+  for (int i = 0; i < n; ++i) out.Riga();
+}
+
+// Four values of a present member, or four dash cells; ends the line.
+void StampaQuattro(FileUscita& out, std::string& riga, bool presente, const char* pict, double a,
+                   double b, double c, double d) {
+  if (presente) {
+    for (double v : {a, b, c, d}) FormattaNumero(riga, pict, v);
+  } else {
+    for (int i = 0; i < 4; ++i) riga += "        ----- ";
+  }
+  out.Riga(riga);
+}
+
+void StampaSpostamentiNodi(FileUscita& out, const TelaioRet& T, const SoluzioneRet& Sol) {
+  const int p = T.nPil;
+  const bool fond = T.Fondazione == 1;
+  RigheVuote(out, 3);
+  out.Riga("SPOSTAMENTO VERTICALE E ROTAZIONE DEI NODI");
+  out.Riga();
+  out.Riga(std::string("pilastro    piano    vy (mm)   rotaz.x1000") +
+           (T.nPiani > 1 ? "    piano    vy (mm)   rotaz.x1000" : ""));
+  out.Riga();
+  auto valore = [&](int n, int k) {
+    const int e = Sol.Gdl(n, k);
+    return e != 0 ? 1000 * Sol.Spost(e) : 0.0;
+  };
+  std::string riga;
+  for (int c = fond ? 0 : 1; c <= (fond ? p + 1 : p); ++c) {
+    riga.clear();
+    StampaRitto(riga, c, p, T.Numerazione);
+    const bool punta = c == 0 || c == p + 1;
+    for (int f = punta ? 0 : T.nPiani; f >= (fond ? 0 : 1); --f) {
+      if (!punta && f < T.nPiani && (T.nPiani - f) % 2 == 0) {
+        out.Riga(riga);
+        riga = "        ";
+      }
+      const int n = NodoMaglia(p, c, f);
+      riga += "    ";
+      StampaPiano(riga, f);
+      FormattaNumero(riga, "   ####.###    ", valore(n, 2));
+      FormattaNumero(riga, "####.###   ", valore(n, 3));
+    }
+    out.Riga(riga);
+    out.Riga();
+  }
+}
+
+bool FuoriEquilibrio(const SoluzioneRet& Sol, int n, int k) {
+  return Sol.Gdl(n, k) > Sol.NGdlT && std::fabs(Sol.CarNodi(n, k)) > 0.01;
+}
+
+void StampaSquilibri(FileUscita& out, bool SistInt, const TelaioRet& T, const SoluzioneRet& Sol) {
+  const int p = T.nPil;
+  bool nodi = false;
+  for (int n = 1; n <= Sol.NNodi && !nodi; ++n)
+    for (int k = 1; k <= 3 && !nodi; ++k)
+      nodi =
+          FuoriEquilibrio(Sol, n, k) && Sol.CodVincolo(n)[static_cast<std::size_t>(k - 1)] == '0';
+  std::string riga;
+  if (nodi) {
+    RigheVuote(out, 2);
+    out.Riga("SQUILIBRIO NEI NODI");
+    out.Riga();
+    out.Riga(SistInt ? "pilastro  piano        Fx (KN)      Fy (kN)      M (kNm)"
+                     : "pilastro  piano        Fx (t)       Fy (t)       M (tm)");
+    out.Riga();
+    for (int n = 1; n <= Sol.NNodi; ++n) {
+      if (!FuoriEquilibrio(Sol, n, 1) && !FuoriEquilibrio(Sol, n, 2) && !FuoriEquilibrio(Sol, n, 3))
+        continue;
+      const int f = n <= p + 2 ? 0 : (n - 3) / p;
+      const int c = n <= p + 2 ? n - 1 : n - f * p - 2;
+      riga.clear();
+      StampaRitto(riga, c, p, T.Numerazione);
+      StampaPiano(riga, f);
+      for (int k = 1; k <= 3; ++k) {
+        if (FuoriEquilibrio(Sol, n, k))
+          FormattaNumero(riga, SistInt ? "    ######.##" : "    #####.###", Sol.CarNodi(n, k));
+        else
+          riga += "         ----";
+      }
+      out.Riga(riga);
+    }
+  }
+  // The unbalance of traverso t: the horizontal residuals of the nodes on its equation.
+  auto squilibrio = [&](int t) {
+    double s = 0;
+    for (int n = 1; n <= Sol.NNodi; ++n)
+      if (Sol.Gdl(n, 1) == t) s += Sol.CarNodi(n, 1);
+    return s;
+  };
+  bool traversi = false;
+  for (int t = 1; t <= Sol.NTraversi && !traversi; ++t) traversi = std::fabs(squilibrio(t)) > 0.01;
+  if (!traversi) return;
+  RigheVuote(out, 2);
+  out.Riga("SQUILIBRIO NEI TRAVERSI ORIZZONTALI");
+  out.Riga();
+  out.Riga(SistInt ? "traverso    squilibrio (kN)" : "traverso    squilibrio (t)");
+  out.Riga();
+  for (int t = Sol.NTraversi; t >= 1; --t) {
+    const double s = squilibrio(t);
+    if (!(std::fabs(s) > 0.01)) continue;
+    riga.clear();
+    FormattaNumero(riga, "  ###       ", t);
+    FormattaNumero(riga, SistInt ? "######.##" : "#####.###", s);
+    out.Riga(riga);
+  }
+}
+
+int Etichetta(double numerazione) {
+  return static_cast<int>(InteroPari(numerazione));  // plan numbers are whole, 16-bit
+}
+
+}  // namespace
+
+void StampaRisultatiRet(FileUscita& out, bool SistInt, int CodiceCaso, const TelaioRet& T,
+                        const Vettore& A, const Vettore& I, const RisultatiRet& R,
+                        const SoluzioneRet& Sol) {
+  const int p = T.nPil;
+  const char* pict = SistInt ? "   #######.## " : "   ######.### ";
+  const char* unita_travi =
+      SistInt ? "                 sinistra (kNm) destra (kNm) sinistra (kN)  destra (kN)"
+              : "                 sinistra (tm)  destra (tm)  sinistra (t)   destra (t)";
+  if (CodiceCaso >= 0) StampaSpostamentiNodi(out, T, Sol);
+  RigheVuote(out, 3);
+  out.Riga("CARATTERISTICHE DI SOLLECITAZIONE NELLE TRAVI");
+  out.Riga();
+  out.Riga(" campata  piano    momento a     momento a     taglio a      taglio a");
+  out.Riga(unita_travi);
+  std::string riga;
+  for (int b = 1; b <= p - 1; ++b) {
+    out.Riga();
+    for (int f = T.nPiani; f >= 1; --f) {
+      riga.clear();
+      FormattaNumero(riga, "### -", T.Numerazione(b));
+      FormattaNumero(riga, "###   ", T.Numerazione(b + 1));
+      FormattaNumero(riga, "##", f);
+      StampaQuattro(out, riga, AstaPresente(T.SezTravi(b, f), A, I), pict, R.MsinTravi(b, f),
+                    R.MdesTravi(b, f), R.VsinTravi(b, f), R.VdesTravi(b, f));
+    }
+  }
+  RigheVuote(out, 3);
+  out.Riga("CARATTERISTICHE DI SOLLECITAZIONE NEI PILASTRI");
+  out.Riga();
+  out.Riga(" pilastro piano    momento       momento        taglio       sforzo");
+  out.Riga(SistInt ? "                  sup. (kNm)    inf. (kNm)       (kN)     normale (kN)"
+                   : "                  sup. (tm)     inf. (tm)        (t)      normale (t)");
+  for (int c = 1; c <= p; ++c) {
+    out.Riga();
+    for (int f = T.nPiani; f >= 1; --f) {
+      riga.clear();
+      FormattaNumero(riga, "   ###     ", T.Numerazione(c));
+      FormattaNumero(riga, "##", f);
+      StampaQuattro(out, riga, AstaPresente(T.SezPilastri(c, f), A, I), pict, R.MsupPilastri(c, f),
+                    R.MinfPilastri(c, f), R.VPilastri(c, f), R.SforzoPilastri(c, f));
+    }
+  }
+  if (T.Fondazione == 1) {
+    RigheVuote(out, 3);
+    out.Riga("CARATTERISTICHE DI SOLLECITAZIONE NELLA TRAVE DI FONDAZIONE");
+    out.Riga();
+    out.Riga(" campata           momento a     momento a     taglio a      taglio a");
+    out.Riga(unita_travi);
+    for (int t = 0; t <= p; ++t) {
+      riga.clear();
+      if (t == 0) {
+        riga = " sb.sin      ";
+      } else if (t == p) {
+        riga = " sb.des      ";
+      } else {
+        FormattaNumero(riga, "### -", T.Numerazione(t));
+        FormattaNumero(riga, "###     ", T.Numerazione(t + 1));
+      }
+      StampaQuattro(out, riga, AstaPresente(T.FondSez(t), A, I), pict, R.MsinFond(t), R.MdesFond(t),
+                    R.VsinFond(t), R.VdesFond(t));
+    }
+  }
+  if (CodiceCaso >= 0) StampaSquilibri(out, SistInt, T, Sol);
+}
+
+void ScriviRisultatiRet(TabelleRisultati& Tab, const TelaioRet& T, const Vettore& A,
+                        const Vettore& I, const RisultatiRet& R) {
+  const int p = T.nPil;
+  for (int b = 1; b <= p - 1; ++b)
+    for (int f = T.nPiani; f >= 1; --f)
+      if (AstaPresente(T.SezTravi(b, f), A, I))
+        TabelleOutput(Tab, 2, Etichetta(T.Numerazione(b)), Etichetta(T.Numerazione(b + 1)), f,
+                      R.MsinTravi(b, f), R.MdesTravi(b, f), R.VsinTravi(b, f), R.VdesTravi(b, f));
+  for (int c = 1; c <= p; ++c)
+    for (int f = T.nPiani; f >= 1; --f)
+      if (AstaPresente(T.SezPilastri(c, f), A, I))
+        TabelleOutput(Tab, 3, Etichetta(T.Numerazione(c)), 0, f, R.MsupPilastri(c, f),
+                      R.MinfPilastri(c, f), R.VPilastri(c, f), R.SforzoPilastri(c, f));
+  if (T.Fondazione != 1) return;
+  for (int t = 0; t <= p; ++t) {
+    if (!AstaPresente(T.FondSez(t), A, I)) continue;
+    const bool sbalzo = t == 0 || t == p;
+    TabelleOutput(Tab, 2, sbalzo ? 0 : Etichetta(T.Numerazione(t)),
+                  sbalzo ? 0 : Etichetta(T.Numerazione(t + 1)), 0, R.MsinFond(t), R.MdesFond(t),
+                  R.VsinFond(t), R.VdesFond(t));
+  }
+}
+
+}  // namespace qx

@@ -1,0 +1,36 @@
+// One solved load case of a rectangular-mesh frame in the report and in the result tables:
+// node displacements, end forces of beams, columns and foundation beam, nodal and traverso
+// unbalance; and the records of the beams, columns and tronchi for the result tables.
+#pragma once
+
+#include <string>
+
+#include "library/base/Archivi.h"
+#include "library/base/Matrice.h"
+#include "library/risultati/TabelleOutput.h"
+#include "plane_rect/RisultatiRet.h"
+#include "plane_rect/TelaioRet.h"
+
+namespace qx {
+
+// The solved model the printer reads besides the result tables.
+struct SoluzioneRet {
+  int NNodi, NTraversi, NGdlT;
+  const Array<std::string>& CodVincolo;
+  const Array<int>& Gdl;
+  const Vettore& Spost;    // m, rad
+  const Matrice& CarNodi;  // the nodal residuals
+};
+
+// CodiceCaso < 0 (the modal envelope) prints the beam, column and foundation sections only;
+// 0 or more (a static case or one mode) also the node displacements and the unbalance.
+void StampaRisultatiRet(FileUscita& out, bool SistInt, int CodiceCaso, const TelaioRet& T,
+                        const Vettore& A, const Vettore& I, const RisultatiRet& R,
+                        const SoluzioneRet& Sol);
+
+// Records of kind 2 for the beams (bay, then floor from the top), 3 for the columns, then
+// kind 2 at floor 0 for the tronchi, the cantilevers labelled 0, 0; absent members send none.
+void ScriviRisultatiRet(TabelleRisultati& Tab, const TelaioRet& T, const Vettore& A,
+                        const Vettore& I, const RisultatiRet& R);
+
+}  // namespace qx
