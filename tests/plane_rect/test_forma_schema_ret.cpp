@@ -77,7 +77,9 @@ TEST(FormaSchemaRet, TipiDiAstaConTrattiRigidi) {
     EXPECT_EQ(m.TipoAsta(2), w);  // tronco 1
     EXPECT_EQ(m.TipoAsta(4), "TR");
     EXPECT_EQ(m.TipoAsta(6), "TR");
-    if (codice == 21) EXPECT_DOUBLE_EQ(m.Tratti(2, 2), 0.2);
+    if (codice == 21) {
+      EXPECT_DOUBLE_EQ(m.Tratti(2, 2), 0.2);
+    }
     EXPECT_DOUBLE_EQ(m.Tratti(4, 1), 0.2);
     EXPECT_DOUBLE_EQ(m.Tratti(6, 2), 0.6);
   }
@@ -160,7 +162,9 @@ TEST(FormaSchemaRet, ContinuitaDeiRitti) {
     Lettura L("");
     EXPECT_EQ(VerificaContinuitaRitti(L.S, m.T, m.A, m.I), c.messaggio == nullptr);
     EXPECT_EQ(L.Messaggio(), c.messaggio ? c.messaggio : "");
-    if (c.messaggio) EXPECT_EQ(L.Titolo(), "Errore durante l'esecuzione del calcolo");
+    if (c.messaggio) {
+      EXPECT_EQ(L.Titolo(), "Errore durante l'esecuzione del calcolo");
+    }
   }
 }
 

@@ -186,7 +186,9 @@ TEST(LettoriRet, TrappoleERifiuti) {
     ASSERT_EQ(t.L.msg.voci.size(), 1u);
     EXPECT_EQ(t.L.Messaggio(), c.messaggio);
     EXPECT_TRUE(t.L.FileChiusi());
-    if (c.ultima_eco) EXPECT_EQ(t.L.S.eco.Righe().back(), c.ultima_eco);
+    if (c.ultima_eco) {
+      EXPECT_EQ(t.L.S.eco.Righe().back(), c.ultima_eco);
+    }
     // The report holds the echo list, the faulty record's lines included.
     std::string atteso;
     for (const std::string& r : t.L.S.eco.Righe()) atteso += r + "\n";
