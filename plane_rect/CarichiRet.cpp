@@ -58,7 +58,7 @@ void FormaCarichiRet(const TelaioRet& T, const Vettore& A, const Vettore& I,
 void DistribuisciRisultatiRet(const TelaioRet& T, bool DefEst, const Vettore& A, const Vettore& I,
                               int NTraversi, const Array<int>& GruppiTraversi,
                               const Array<int>& Gdl, const Vettore& Spost, const Matrice& CarNodi,
-                              ForzeAsteRet F, RisultatiRet& R) {
+                              const ForzeEstremita& F, RisultatiRet& R) {
   for (int j = 1, pos = 1; j <= NTraversi; ++j) {
     const int n = GruppiTraversi(pos);
     const int e = n != 0 ? Gdl(n, 1) : 0;

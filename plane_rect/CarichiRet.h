@@ -6,6 +6,7 @@
 #include <string>
 
 #include "library/base/Matrice.h"
+#include "library/telaio/ForzeEstremita.h"
 #include "plane_rect/RisultatiRet.h"
 #include "plane_rect/TelaioRet.h"
 
@@ -19,15 +20,6 @@ void FormaCarichiRet(const TelaioRet& T, const Vettore& A, const Vettore& I,
                      const SchemaCaricoRet& C, int NTraversi, const Array<std::string>& CodVincolo,
                      const Array<int>& GruppiTraversi, Matrice& CarAste, Matrice& CarNodi);
 
-// The member end forces of one solution, by member number.
-struct ForzeAsteRet {
-  const Vettore& M1;
-  const Vettore& M2;
-  const Vettore& V1;
-  const Vettore& V2;
-  const Vettore& N1;
-};
-
 // One solution into R: the traverso displacements from Spost at the first node of each list,
 // and the end forces of every present member at its position. With inextensible columns
 // (DefEst false) the axial force of a column is the sum of the vertical residuals CarNodi
@@ -36,6 +28,6 @@ struct ForzeAsteRet {
 void DistribuisciRisultatiRet(const TelaioRet& T, bool DefEst, const Vettore& A, const Vettore& I,
                               int NTraversi, const Array<int>& GruppiTraversi,
                               const Array<int>& Gdl, const Vettore& Spost, const Matrice& CarNodi,
-                              ForzeAsteRet F, RisultatiRet& R);
+                              const ForzeEstremita& F, RisultatiRet& R);
 
 }  // namespace qx

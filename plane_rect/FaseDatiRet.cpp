@@ -12,10 +12,9 @@ namespace qx {
 
 namespace {
 
-void DimensionaSezioni(StatoRet& st) {
-  const int n = st.T.nSez;
-  st.FormaSez.Ridimensiona(0, n);
-  for (Vettore* v : {&st.B, &st.H, &st.A, &st.I, &st.AChi}) v->Ridimensiona(0, n);
+SezioniRet Sezioni(const StatoRet& st) {
+  const SezioniTelaio& z = st.Telaio.Sez;
+  return {z.FormaSez, z.B, z.H, z.A, z.AChi, z.I};
 }
 
 }  // namespace
@@ -33,7 +32,8 @@ bool LeggiTelaioRet(StatoRet& st) {
                       "inestensibili quando esiste una trave di fondazione");
     return false;
   }
-  DimensionaSezioni(st);
+  SezioniTelaio& Z = st.Telaio.Sez;
+  Z.Dimensiona(T.nSez);
   LeggiNumerazione(S, T);
   if (S.Errore == 1) return false;
   LeggiAltezze(S, T);
@@ -44,17 +44,17 @@ bool LeggiTelaioRet(StatoRet& st) {
   if (S.Errore == 1) return false;
   LeggiMateriale(S, st.Opz.SistInt, st.E, st.G, st.ECalc, st.GCalc);
   if (S.Errore == 1) return false;
-  LeggiSezioni(S, T.NTipiSez, st.FormaSez, st.B, st.H, st.A, st.I, st.AChi);
+  LeggiSezioni(S, T.NTipiSez, Z.FormaSez, Z.B, Z.H, Z.A, Z.I, Z.AChi);
   if (S.Errore == 1) return false;
   LeggiAsteRet(S, T);
   if (S.Errore == 1) return false;
-  return st.Opz.DefEst || VerificaContinuitaRitti(S, T, st.A, st.I);
+  return st.Opz.DefEst || VerificaContinuitaRitti(S, T, Z.A, Z.I);
 }
 
 void StampaDatiRet(StatoRet& st, const std::string& FI) {
   FileUscita& out = st.Report();
   const OpzioniCalcolo& o = st.Opz;
-  const SezioniRet sez{st.FormaSez, st.B, st.H, st.A, st.AChi, st.I};
+  const SezioniRet sez = Sezioni(st);
   StampaIntestazione(out, "RUVEDE 2.4", FI, st.Titolo);
   StampaAltezze(out, st.T);
   StampaAsteRet(out, o.SistInt, st.T, sez);

@@ -1,5 +1,7 @@
 #include "plane_rect/FormaSchemaRet.h"
 
+#include <utility>
+
 #include "library/base/TestoNumero.h"
 #include "plane_rect/NumerazioneMaglia.h"
 
@@ -7,7 +9,7 @@ namespace qx {
 
 namespace {
 
-void FormaNodi(const TelaioRet& T, TabelleModelloRet& M) {
+void FormaNodi(const TelaioRet& T, TelaioGenerico& M) {
   const int p = T.nPil;
   M.X(1) = 0;
   M.Y(1) = T.AltezzeVar(1, 0);
@@ -30,7 +32,7 @@ struct NuovaAsta {
   double sin, des;  // rigid lengths, for "TR" and "WR"
 };
 
-void AggiungiAsta(TabelleModelloRet& M, int& NAste, const NuovaAsta& a) {
+void AggiungiAsta(TelaioGenerico& M, int& NAste, const NuovaAsta& a) {
   const int m = ++NAste;
   M.Estremi(m, 1) = a.n1;
   M.Estremi(m, 2) = a.n2;
@@ -42,7 +44,7 @@ void AggiungiAsta(TabelleModelloRet& M, int& NAste, const NuovaAsta& a) {
   }
 }
 
-void FormaAste(const TelaioRet& T, const Vettore& A, const Vettore& I, TabelleModelloRet& M,
+void FormaAste(const TelaioRet& T, const Vettore& A, const Vettore& I, TelaioGenerico& M,
                int& NAste) {
   const int p = T.nPil;
   const bool tr = T.TrattiRigidi != 0;
@@ -83,7 +85,7 @@ void FormaAste(const TelaioRet& T, const Vettore& A, const Vettore& I, TabelleMo
   }
 }
 
-void FormaVincoli(const TelaioRet& T, bool DefEst, int NAste, TabelleModelloRet& M) {
+void FormaVincoli(const TelaioRet& T, bool DefEst, int NAste, TelaioGenerico& M) {
   const int nNodi = NodiMaglia(T.nPil, T.nPiani);
   const char* codice = DefEst ? "000" : "010";
   for (int m = 1; m <= NAste; ++m)
@@ -101,7 +103,7 @@ void FormaVincoli(const TelaioRet& T, bool DefEst, int NAste, TabelleModelloRet&
 
 // Chains of contiguous beams by the raw type number: a beam of a null section type still
 // ties its two nodes to the floor.
-int FormaTraversi(const TelaioRet& T, TabelleModelloRet& M) {
+int FormaTraversi(const TelaioRet& T, TelaioGenerico& M) {
   const int p = T.nPil;
   int sinistro_prec = -1, catene = 0, pos = 0;
   auto scrivi = [&](int valore) { M.GruppiTraversi(++pos) = valore; };
@@ -124,12 +126,18 @@ int FormaTraversi(const TelaioRet& T, TabelleModelloRet& M) {
 
 }  // namespace
 
-void FormaSchemaRet(const TelaioRet& T, bool DefEst, const Vettore& A, const Vettore& I,
-                    TabelleModelloRet M, int& NAste, int& NTraversi) {
-  FormaNodi(T, M);
-  FormaAste(T, A, I, M, NAste);
-  FormaVincoli(T, DefEst, NAste, M);
-  NTraversi = FormaTraversi(T, M);
+void FormaSchemaRet(const TelaioRet& T, bool DefEst, TelaioGenerico& G) {
+  SezioniTelaio sezioni = std::move(G.Sez);
+  G.Dimensiona(NodiMaglia(T.nPil, T.nPiani), LimiteAsteMaglia(T.nPil, T.nPiani),
+               LimiteTraversiMaglia(T.nPil, T.nPiani), 0);
+  G.Sez = std::move(sezioni);
+  FormaNodi(T, G);
+  FormaAste(T, G.Sez.A, G.Sez.I, G, G.NAste);
+  FormaVincoli(T, DefEst, G.NAste, G);
+  G.NTraversi = FormaTraversi(T, G);
+  G.AsteTrattiRigidi = T.TrattiRigidi != 0 ? 1 : 0;
+  for (int m = 1; m <= G.NAste; ++m)
+    if (G.TipoAsta(m)[0] == 'W') G.AsteWinkler = 1;
 }
 
 bool VerificaContinuitaRitti(StatoLettura& S, const TelaioRet& T, const Vettore& A,

@@ -8,7 +8,7 @@
 #include "library/modale/AnalisiModale.h"
 #include "library/modale/Spettro.h"
 #include "library/modale/StampaModo.h"
-#include "library/solutori/CondensazioneStatica.h"
+#include "library/telaio/SoluzioneTelaio.h"
 #include "plane_rect/StampeDatiRet.h"
 #include "plane_rect/StatoRet.h"
 
@@ -18,24 +18,24 @@ namespace {
 
 // A frame without traversi has no modes, and no more modes than traversi can be asked.
 bool ControllaModale(StatoRet& st, double nModi) {
-  if (st.NGdlT == 0) {
+  if (st.Modello.NGdlT == 0) {
     InterrompiLettura(st.S,
                       "Esecuzione interrotta: Analisi modale impossibile: il telaio non ha "
                       "traversi liberi di traslare orizzontalmente");
     return false;
   }
-  if (nModi > st.NGdlT) {
+  if (nModi > st.Modello.NGdlT) {
     InterrompiLettura(st.S, "Esecuzione interrotta: Il numero di modi richiesti " +
                                 TestoNumeroMessaggio(nModi) +
                                 " supera il numero dei gradi di libertà dinamici " +
-                                TestoNumeroMessaggio(st.NGdlT));
+                                TestoNumeroMessaggio(st.Modello.NGdlT));
     return false;
   }
   return true;
 }
 
 void DimensionaModi(StatoRet& st, int nModi) {
-  const int n = st.NTraversi;
+  const int n = st.Telaio.NTraversi;
   st.Omega2.Ridimensiona(0, n);
   st.Autovettori.Ridimensiona(0, n, 0, n);
   for (Vettore* v : {&st.Periodi, &st.BetaModo, &st.Partecipazione, &st.MassaModale})
@@ -53,15 +53,16 @@ void SoluzioneModo(StatoRet& st, int k) {
                                          : OrdinataSpettro(st.Periodi(k), st.ParSpettro);
   const double c = st.BetaModo(k) * st.Partecipazione(k) * 9.81;
   const double d = c / st.Omega2(k);
-  for (int j = 1, p = 1; j <= st.NTraversi; ++j) {
+  for (int j = 1, p = 1; j <= st.Telaio.NTraversi; ++j) {
     st.C.ForzeTraversi(j) = c * st.InerziaModale(j, k);
     st.Spost(j) = st.Autovettori(j, k) * d;
-    st.CarNodi(st.GruppiTraversi(p), 1) = st.C.ForzeTraversi(j);
-    while (st.GruppiTraversi(p) != 0) ++p;
+    st.CarNodi(st.Telaio.GruppiTraversi(p), 1) = st.C.ForzeTraversi(j);
+    while (st.Telaio.GruppiTraversi(p) != 0) ++p;
     ++p;
   }
-  RisolveK2(st.KCond, st.KTA, st.KAA, st.Banda, 2, st.Spost);
-  SoluzioneAsteRet(st);
+  SoluzioneDaTraversi(st.Telaio, st.Opz.DefTag, st.Modello, st.CarAste, st.CarNodi, st.Spost,
+                      st.Forze);
+  DistribuisciRet(st);
 }
 
 }  // namespace
@@ -78,21 +79,21 @@ bool ParteModaleRet(StatoRet& st) {
   out.Riga();
   out.Riga();
   out.Riga("SCHEMA DI CARICO N." + TestoNumeroRiga(st.NumSchema, st.S.sep) + " - ANALISI MODALE");
-  StampaMasseRet(out, st.NTraversi, st.Masse);
+  StampaMasseRet(out, st.Telaio.NTraversi, st.Masse);
   StampaSpettro(out, st.ParSpettro, st.PeriodiTR, st.OrdinateTR);
-  AnalisiModale(st.KCond, st.MasseCalc, st.NTraversi, nModi, st.Omega2, st.Autovettori, st.Periodi,
-                st.Partecipazione, st.InerziaModale, st.MassaModale);
+  AnalisiModale(st.Modello.KCond, st.MasseCalc, st.Telaio.NTraversi, nModi, st.Omega2,
+                st.Autovettori, st.Periodi, st.Partecipazione, st.InerziaModale, st.MassaModale);
   for (int k = 1; k <= nModi; ++k) {
     SoluzioneModo(st, k);
-    StampaModo(out, SistInt, st.NTraversi, k, st.Omega2, st.Autovettori, st.Periodi, st.BetaModo,
-               st.Partecipazione, st.C.ForzeTraversi);
+    StampaModo(out, SistInt, st.Telaio.NTraversi, k, st.Omega2, st.Autovettori, st.Periodi,
+               st.BetaModo, st.Partecipazione, st.C.ForzeTraversi);
     if (!st.Opz.OutRid) {
       StampaTraversiRet(st);
-      StampaRisultatiRet(out, SistInt, 0, st.T, st.A, st.I, st.R, st.Soluzione());
+      StampaRisultatiRet(out, SistInt, 0, st.T, st.A(), st.I(), st.R, st.Soluzione());
     }
-    CombinaSRSSRet(st.Somme, k == 1 ? 0 : 1, st.T, st.NTraversi, st.R);
+    CombinaSRSSRet(st.Somme, k == 1 ? 0 : 1, st.T, st.Telaio.NTraversi, st.R);
   }
-  CombinaSRSSRet(st.Somme, 2, st.T, st.NTraversi, st.R);
+  CombinaSRSSRet(st.Somme, 2, st.T, st.Telaio.NTraversi, st.R);
   PassoRisultatiRet(st, -1);
   return true;
 }

@@ -1,12 +1,10 @@
 // The load-scheme loop of a rectangular-mesh frame run: each scheme read, its column of the
 // result tables opened, its modal part and then its static part solved, each followed by the
 // results step and the closing notes, and the storey stiffness after the static part.
-#include "library/aste/FormaCarichi.h"
 #include "library/base/TestoNumero.h"
 #include "library/modale/Spettro.h"
 #include "library/risultati/StampaSpostamentiTraversi.h"
-#include "library/solutori/CondensazioneStatica.h"
-#include "library/telaio/SollecitazioniAste.h"
+#include "library/telaio/SoluzioneTelaio.h"
 #include "plane_rect/CarichiRet.h"
 #include "plane_rect/LettoreCarichiRet.h"
 #include "plane_rect/RigidezzeTelai.h"
@@ -35,19 +33,19 @@ bool AnalizzaSchemiRet(StatoRet& st) {
 bool LeggiSchemaRet(StatoRet& st) {
   StatoLettura& S = st.S;
   AggiungiEco(S.eco, "    Schema di carico n. " + TestoNumero(st.NumSchema, S.sep));
-  LeggiCarichiRet(S, st.T, st.NTraversi, st.CodVincolo, st.A, st.I, st.C);
+  LeggiCarichiRet(S, st.T, st.Telaio.NTraversi, st.Telaio.CodVincolo, st.A(), st.I(), st.C);
   if (S.Errore == 1) return false;
   if (!(st.C.ConForzeOriz > 1)) return true;
   AggiungiEco(S.eco, "richiesta analisi modale, con uso di " +
                          TestoNumero(st.C.ConForzeOriz, S.sep) + "modi");
-  st.Masse.Ridimensiona(0, st.NTraversi);
-  st.MasseCalc.Ridimensiona(0, st.NTraversi);
+  st.Masse.Ridimensiona(0, st.Telaio.NTraversi);
+  st.MasseCalc.Ridimensiona(0, st.Telaio.NTraversi);
   st.ParSpettro.Ridimensiona(0, 12);
   st.PeriodiTR.Ridimensiona(0, 1);
   st.OrdinateTR.Ridimensiona(0, 1);
-  LeggiMasseRet(S, st.NTraversi, st.Masse);
+  LeggiMasseRet(S, st.Telaio.NTraversi, st.Masse);
   if (S.Errore == 1) return false;
-  for (int j = 1; j <= st.NTraversi; ++j)
+  for (int j = 1; j <= st.Telaio.NTraversi; ++j)
     st.MasseCalc(j) = st.Opz.SistInt ? st.Masse(j) : st.Masse(j) / 10;
   LeggiSpettro(S, st.ParSpettro, st.PeriodiTR, st.OrdinateTR);
   return S.Errore != 1;
@@ -59,31 +57,27 @@ void ParteStaticaRet(StatoRet& st) {
   out.Riga();
   out.Riga();
   out.Riga("SCHEMA DI CARICO N." + TestoNumeroRiga(st.NumSchema, st.S.sep));
-  StampaCarichiRet(out, st.Opz.SistInt, st.T, st.NTraversi, st.CodVincolo, st.A, st.I, st.C);
-  FormaCarichiRet(st.T, st.A, st.I, st.C, st.NTraversi, st.CodVincolo, st.GruppiTraversi,
-                  st.CarAste, st.CarNodi);
-  FormaCarichi(st.T.TrattiRigidi, st.NNodi, st.NAste, st.X, st.Y, st.A, st.I, st.ECalc, st.TipoAsta,
-               st.Estremi, st.SezAsta, st.Kw, st.Bw, st.Tratti, st.Gdl, st.CarAste, st.CarNodi,
-               st.Spost);
-  RisolveK2(st.KTT, st.KTA, st.KAA, st.Banda, 0, st.Spost);
-  SoluzioneAsteRet(st);
+  StampaCarichiRet(out, st.Opz.SistInt, st.T, st.Telaio.NTraversi, st.Telaio.CodVincolo, st.A(),
+                   st.I(), st.C);
+  FormaCarichiRet(st.T, st.A(), st.I(), st.C, st.Telaio.NTraversi, st.Telaio.CodVincolo,
+                  st.Telaio.GruppiTraversi, st.CarAste, st.CarNodi);
+  SoluzioneStatica(st.Telaio, st.Opz.DefTag, st.Modello, st.CarAste, st.CarNodi, st.Spost,
+                   st.Forze);
+  DistribuisciRet(st);
   PassoRisultatiRet(st, 0);
 }
 
-void SoluzioneAsteRet(StatoRet& st) {
-  SollecitazioniAste(st.Opz.DefTag, st.T.TrattiRigidi, st.NAste, st.X, st.Y, st.A, st.AChi, st.I,
-                     st.EAsta, st.GAsta, st.TipoAsta, st.Estremi, st.SezAsta, st.Kw, st.Bw,
-                     st.Tratti, st.Gdl, st.CarAste, st.CarNodi, st.Spost, st.N1, st.V1, st.M1,
-                     st.N2, st.V2, st.M2);
-  DistribuisciRisultatiRet(st.T, st.Opz.DefEst, st.A, st.I, st.NTraversi, st.GruppiTraversi, st.Gdl,
-                           st.Spost, st.CarNodi, {st.M1, st.M2, st.V1, st.V2, st.N1}, st.R);
+void DistribuisciRet(StatoRet& st) {
+  DistribuisciRisultatiRet(st.T, st.Opz.DefEst, st.A(), st.I(), st.Telaio.NTraversi,
+                           st.Telaio.GruppiTraversi, st.Modello.Gdl, st.Spost, st.CarNodi, st.Forze,
+                           st.R);
 }
 
 void StampaTraversiRet(StatoRet& st) {
-  Vettore rel(0, st.NTraversi);
-  for (int j = 1; j <= st.NTraversi; ++j)
+  Vettore rel(0, st.Telaio.NTraversi);
+  for (int j = 1; j <= st.Telaio.NTraversi; ++j)
     rel(j) = j == 1 ? st.R.SpostTrav(1) : st.R.SpostTrav(j) - st.R.SpostTrav(j - 1);
-  StampaSpostamentiTraversi(st.Report(), st.TraversiPiani ? st.T.nPiani : -1, st.NTraversi,
+  StampaSpostamentiTraversi(st.Report(), st.TraversiPiani ? st.T.nPiani : -1, st.Telaio.NTraversi,
                             st.R.SpostTrav, rel);
 }
 
@@ -96,9 +90,9 @@ void PassoRisultatiRet(StatoRet& st, int CodiceCaso) {
     out.Riga("ANALISI MODALE - inviluppo dei modi");
   }
   StampaTraversiRet(st);
-  StampaRisultatiRet(out, st.Opz.SistInt, CodiceCaso, st.T, st.A, st.I, st.R, st.Soluzione());
-  RegistraSpostamenti(st.Tab, st.NTraversi, 1, st.R.SpostTrav);
-  ScriviRisultatiRet(st.Tab, st.T, st.A, st.I, st.R);
+  StampaRisultatiRet(out, st.Opz.SistInt, CodiceCaso, st.T, st.A(), st.I(), st.R, st.Soluzione());
+  RegistraSpostamenti(st.Tab, st.Telaio.NTraversi, 1, st.R.SpostTrav);
+  ScriviRisultatiRet(st.Tab, st.T, st.A(), st.I(), st.R);
   StampaNoteRet(st);
 }
 

@@ -12,6 +12,9 @@
 #include "library/base/OpzioniCalcolo.h"
 #include "library/dati/StatoLettura.h"
 #include "library/risultati/TabelleOutput.h"
+#include "library/telaio/ForzeEstremita.h"
+#include "library/telaio/ModelloTelaio.h"
+#include "library/telaio/TelaioGenerico.h"
 #include "plane_rect/CombinaSRSSRet.h"
 #include "plane_rect/RisultatiRet.h"
 #include "plane_rect/StampaRisultatiRet.h"
@@ -33,28 +36,19 @@ struct StatoRet {
   std::string Titolo;
   TelaioRet T;
   double E = 0, G = 0, ECalc = 0, GCalc = 0;
-  Array<std::string> FormaSez;
-  Vettore B, H, A, I, AChi;
   std::vector<int> Telai;  // last line of each telaio, with the storey stiffness option
 
-  // The generic plane-frame model built from it.
-  int NNodi = 0, NAste = 0, NTraversi = 0;
-  Vettore X, Y;
-  Array<std::string> CodVincolo, TipoAsta;
-  Array<int> GruppiTraversi, Estremi, SezAsta;
-  Vettore Bw, Kw, EAsta, GAsta;
-  Matrice Tratti;
+  // The generic plane-frame model built from it (its section types read with the frame).
+  TelaioGenerico Telaio;
   bool TraversiPiani = false;  // one traverso per floor, in floor order
-  Array<int> Gdl;
-  int NGdlT = 0, NGdl = 0, Banda = 0, NGdlTE = 0;
-  Matrice KTT, KTA, KAA, KCond;
+  ModelloTelaio Modello;
 
   // The current load scheme and its solution.
   int NumSchema = 0;
   SchemaCaricoRet C;
   Matrice CarNodi, CarAste;
   Vettore Spost;
-  Vettore N1, V1, M1, N2, V2, M2;
+  ForzeEstremita Forze;
   RisultatiRet R;
   TabelleRisultati Tab;
 
@@ -64,8 +58,11 @@ struct StatoRet {
   Matrice Autovettori, InerziaModale;
   SommeQuadratiRet Somme;
 
+  const Vettore& A() const { return Telaio.Sez.A; }
+  const Vettore& I() const { return Telaio.Sez.I; }
   SoluzioneRet Soluzione() const {
-    return {NNodi, NTraversi, NGdlT, CodVincolo, Gdl, Spost, CarNodi};
+    return {Telaio.NNodi, Telaio.NTraversi, Modello.NGdlT, Telaio.CodVincolo, Modello.Gdl,
+            Spost,        CarNodi};
   }
 };
 
@@ -82,7 +79,8 @@ bool ScriviTabelleRet(StatoRet& st, const std::string& FI, const std::string& FO
 bool LeggiSchemaRet(StatoRet& st);
 bool ParteModaleRet(StatoRet& st);
 void ParteStaticaRet(StatoRet& st);
-void SoluzioneAsteRet(StatoRet& st);
+// The solution in Spost, CarNodi and Forze onto the positions of the result tables.
+void DistribuisciRet(StatoRet& st);
 // The traverso displacements, with the drift of each floor when the traversi are the floors.
 void StampaTraversiRet(StatoRet& st);
 void PassoRisultatiRet(StatoRet& st, int CodiceCaso);

@@ -28,8 +28,7 @@ struct MagliaProva {
     T.nSez = static_cast<int>(sezioni.size());
     T.NTipiSez = T.nSez;
     DimensionaTelaioRet(T);
-    A.Ridimensiona(0, T.nSez);
-    I.Ridimensiona(0, T.nSez);
+    G.Sez.Dimensiona(T.nSez);
     int s = 0;
     for (auto [a, i] : sezioni) {
       ++s;
@@ -54,22 +53,11 @@ struct MagliaProva {
     }
   }
 
-  // Runs the builder into freshly sized tables.
+  // Runs the builder.
   void Costruisci(bool DefEst = true) {
-    const int n = NodiMaglia(T.nPil, T.nPiani), m = LimiteAsteMaglia(T.nPil, T.nPiani);
-    X.Ridimensiona(0, n);
-    Y.Ridimensiona(0, n);
-    CodVincolo.Ridimensiona(0, n);
-    GruppiTraversi.Ridimensiona(0, n + LimiteTraversiMaglia(T.nPil, T.nPiani));
-    TipoAsta.Ridimensiona(0, m);
-    Estremi.Ridimensiona(0, m, 0, 2);
-    SezAsta.Ridimensiona(0, m);
-    Bw.Ridimensiona(0, m);
-    Kw.Ridimensiona(0, m);
-    Tratti.Ridimensiona(0, m, 0, 2);
-    FormaSchemaRet(T, DefEst, A, I,
-                   {X, Y, CodVincolo, GruppiTraversi, TipoAsta, Estremi, SezAsta, Bw, Kw, Tratti},
-                   NAste, NTraversi);
+    FormaSchemaRet(T, DefEst, G);
+    NAste = G.NAste;
+    NTraversi = G.NTraversi;
   }
 
   // The traverso lists up to the closing 0 of the last one.
@@ -93,14 +81,19 @@ struct MagliaProva {
   }
 
   TelaioRet T;
-  Vettore A, I;
-  Vettore X, Y;
-  Array<std::string> CodVincolo;
-  Array<int> GruppiTraversi;
-  Array<std::string> TipoAsta;
-  Array<int> Estremi, SezAsta;
-  Vettore Bw, Kw;
-  Matrice Tratti;
+  TelaioGenerico G;
+  Vettore& A = G.Sez.A;
+  Vettore& I = G.Sez.I;
+  Vettore& X = G.X;
+  Vettore& Y = G.Y;
+  Array<std::string>& CodVincolo = G.CodVincolo;
+  Array<int>& GruppiTraversi = G.GruppiTraversi;
+  Array<std::string>& TipoAsta = G.TipoAsta;
+  Array<int>& Estremi = G.Estremi;
+  Array<int>& SezAsta = G.SezAsta;
+  Vettore& Bw = G.Bw;
+  Vettore& Kw = G.Kw;
+  Matrice& Tratti = G.Tratti;
   int NAste = 0, NTraversi = 0;
 };
 

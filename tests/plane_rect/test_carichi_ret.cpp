@@ -100,13 +100,13 @@ TEST(FormaCarichiRet, CarichiNodaliEForzeOrizzontali) {
 // member m has M1 = m, M2 = 100 + m, V1 = 200 + m, V2 = 300 + m, N1 = 400 + m.
 struct Distribuzione {
   explicit Distribuzione(MagliaProva& m) : m(m) {
-    for (Vettore* v : {&M1, &M2, &V1, &V2, &N1}) v->Ridimensiona(0, m.NAste);
+    F.Dimensiona(m.NAste);
     for (int a = 1; a <= m.NAste; ++a) {
-      M1(a) = a;
-      M2(a) = 100 + a;
-      V1(a) = 200 + a;
-      V2(a) = 300 + a;
-      N1(a) = 400 + a;
+      F.M1(a) = a;
+      F.M2(a) = 100 + a;
+      F.V1(a) = 200 + a;
+      F.V2(a) = 300 + a;
+      F.N1(a) = 400 + a;
     }
     const int n = m.CodVincolo.Hi1();
     Gdl.Ridimensiona(0, n, 0, 3);
@@ -116,10 +116,11 @@ struct Distribuzione {
   }
   void Distribuisci(bool DefEst) {
     DistribuisciRisultatiRet(m.T, DefEst, m.A, m.I, m.NTraversi, m.GruppiTraversi, Gdl, Spost,
-                             CarNodi, {M1, M2, V1, V2, N1}, R);
+                             CarNodi, F, R);
   }
   MagliaProva& m;
-  Vettore M1, M2, V1, V2, N1, Spost;
+  ForzeEstremita F;
+  Vettore Spost;
   Array<int> Gdl;
   Matrice CarNodi;
   RisultatiRet R;
