@@ -18,24 +18,11 @@ bool CalcolaGen(OpzioniCalcolo& Opzioni, const std::string& FI, const std::strin
 }
 
 bool ApriFileGen(StatoGen& st, const std::string& FI, const std::string& FO) {
-  if (!st.file.ApriLettura(1, FI) || !st.file.ApriScrittura(2, FO)) {
-    st.file.ChiudiTutti();
-    st.S.msg.Avviso(kTitoloErroreFile, kTestoErroreFile);
-    return false;
-  }
-  std::string reset = "Inizializza";
-  LeggiDato(st.S, reset);
-  st.S.Errore = 0;
-  return true;
+  return ApriFileCalcolo(st.S, FI, FO);
 }
 
 bool ChiudiFileGen(StatoGen& st) {
-  st.file.Chiudi(1);
-  if (!st.file.Chiudi(2)) {  // the report could not be written whole
-    st.S.msg.Avviso(kTitoloErroreFile, kTestoErroreFile);
-    return false;
-  }
-  return true;
+  return ChiudiFileCalcolo(st.S);
 }
 
 }  // namespace qx

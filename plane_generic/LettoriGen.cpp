@@ -4,6 +4,7 @@
 
 #include "library/base/TestoNumero.h"
 #include "library/dati/ControlliDati.h"
+#include "library/dati/LeggiRecordComuni.h"
 #include "library/dati/TestoDati.h"
 #include "library/matrici/Matrici.h"
 
@@ -191,14 +192,8 @@ void LeggiCarichiGen(StatoLettura& S, bool& Modale, int NNodi, int NAste, double
 
 void LeggiMasseGen(StatoLettura& S, int NTraversi, Vettore& Masse) {
   for (int t = 1; t <= NTraversi; ++t) {
-    LeggiNumero(S, Masse(t));
+    LeggiMassaTraverso(S, t, Masse(t));
     if (S.Errore == 1) return;
-    AggiungiEco(S.eco, "traverso " + Eco(S, t) + "   m = " + Eco(S, Masse(t)));
-    if (!(Masse(t) > 0)) {
-      InterrompiLettura(S, "Esecuzione interrotta: La massa del traverso " +
-                               TestoNumeroMessaggio(t) + " deve essere positiva");
-      return;
-    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "library/modale/AnalisiModale.h"
 #include "library/modale/Spettro.h"
 #include "library/modale/StampaModo.h"
+#include "library/telaio/ControlloModale.h"
 #include "library/telaio/SoluzioneTelaio.h"
 #include "plane_generic/LettoriGen.h"
 #include "plane_generic/RisultatiGen.h"
@@ -17,41 +18,6 @@
 namespace qx {
 
 namespace {
-
-// The modes need one free horizontal equation per traverso, traverso j on equation j, and
-// no more modes than traversi. The count is compared as read (a whole number of modes), before
-// it is taken as an integer.
-bool ControllaModale(StatoGen& st, double nModi) {
-  const TelaioGenerico& T = st.Telaio;
-  const ModelloTelaio& M = st.Modello;
-  if (M.NGdlT == 0) {
-    InterrompiLettura(st.S,
-                      "Esecuzione interrotta: Analisi modale impossibile: il telaio non ha "
-                      "traversi liberi di traslare orizzontalmente");
-    return false;
-  }
-  for (int j = 1, p = 1; j <= T.NTraversi; ++j) {
-    const int f = T.GruppiTraversi(p);
-    const int e = f != 0 ? M.Gdl(f, 1) : j;
-    if (e != j) {
-      InterrompiLettura(st.S, "Esecuzione interrotta: Analisi modale impossibile: il traverso " +
-                                  TestoNumeroMessaggio(j) +
-                                  (e == 0 ? " è vincolato in direzione x"
-                                          : " non ha un grado di libertà proprio"));
-      return false;
-    }
-    while (T.GruppiTraversi(p) != 0) ++p;
-    ++p;
-  }
-  if (nModi > M.NGdlT) {
-    InterrompiLettura(st.S, "Esecuzione interrotta: Il numero di modi richiesti " +
-                                TestoNumeroMessaggio(nModi) +
-                                " supera il numero dei gradi di libertà dinamici " +
-                                TestoNumeroMessaggio(M.NGdlT));
-    return false;
-  }
-  return true;
-}
 
 bool LeggiDatiModali(StatoGen& st) {
   const int n = st.Telaio.NTraversi;
@@ -104,7 +70,7 @@ void SoluzioneModo(StatoGen& st, int k) {
 
 bool ParteModaleGen(StatoGen& st) {
   const double modi = std::floor(st.NModi);
-  if (!ControllaModale(st, modi)) return false;
+  if (!ControllaModale(st.S, st.Telaio, st.Modello, modi)) return false;
   const int nModi = static_cast<int>(modi);
   if (!LeggiDatiModali(st)) return false;
   DimensionaModi(st, nModi);

@@ -17,15 +17,7 @@ bool CalcolaRet(OpzioniCalcolo& Opzioni, const std::string& FI, const std::strin
 }
 
 bool ApriFileRet(StatoRet& st, const std::string& FI, const std::string& FO) {
-  if (!st.file.ApriLettura(1, FI) || !st.file.ApriScrittura(2, FO)) {
-    st.file.ChiudiTutti();
-    st.S.msg.Avviso(kTitoloErroreFile, kTestoErroreFile);
-    return false;
-  }
-  std::string reset = "Inizializza";
-  LeggiDato(st.S, reset);
-  st.S.Errore = 0;
-  return true;
+  return ApriFileCalcolo(st.S, FI, FO);
 }
 
 // Closes the files and writes the result tables, unless one of them is the data file or the
@@ -39,11 +31,7 @@ bool ScriviTabelleRet(StatoRet& st, const std::string& FI, const std::string& FO
       return false;
     }
   }
-  st.file.Chiudi(1);
-  if (!st.file.Chiudi(2)) {  // the report could not be written whole
-    st.S.msg.Avviso(kTitoloErroreFile, kTestoErroreFile);
-    return false;
-  }
+  if (!ChiudiFileCalcolo(st.S)) return false;
   if (!TabelleOutput(st.Tab, 9, 0, 0, 0)) {
     st.S.msg.Avviso(kTitoloErroreCalcolo, TestoErroreTabelle(st.Tab.FileNonScritto));
     return false;

@@ -1,6 +1,7 @@
 #include "plane_rect/LettoreCarichiRet.h"
 
 #include "library/base/TestoNumero.h"
+#include "library/dati/LeggiRecordComuni.h"
 #include "library/formato/FormattaNumero.h"
 #include "plane_rect/NumerazioneMaglia.h"
 
@@ -107,15 +108,8 @@ void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, int NTraversi,
 
 void LeggiMasseRet(StatoLettura& S, int NTraversi, Vettore& Masse) {
   for (int k = NTraversi; k >= 1; --k) {
-    LeggiNumero(S, Masse(k));
+    LeggiMassaTraverso(S, k, Masse(k));
     if (S.Errore == 1) return;
-    AggiungiEco(S.eco, "traverso " + Eco(S, k) + "   m = " + Eco(S, Masse(k)));
-    // A mass of 0 or below gives no mode (the eigen-solution needs positive masses).
-    if (!(Masse(k) > 0)) {
-      InterrompiLettura(S, "Esecuzione interrotta: La massa del traverso " +
-                               TestoNumeroMessaggio(k) + " deve essere positiva");
-      return;
-    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "library/modale/AnalisiModale.h"
 #include "library/modale/Spettro.h"
 #include "library/modale/StampaModo.h"
+#include "library/telaio/ControlloModale.h"
 #include "library/telaio/SoluzioneTelaio.h"
 #include "plane_rect/StampeDatiRet.h"
 #include "plane_rect/StatoRet.h"
@@ -15,24 +16,6 @@
 namespace qx {
 
 namespace {
-
-// A frame without traversi has no modes, and no more modes than traversi can be asked.
-bool ControllaModale(StatoRet& st, double nModi) {
-  if (st.Modello.NGdlT == 0) {
-    InterrompiLettura(st.S,
-                      "Esecuzione interrotta: Analisi modale impossibile: il telaio non ha "
-                      "traversi liberi di traslare orizzontalmente");
-    return false;
-  }
-  if (nModi > st.Modello.NGdlT) {
-    InterrompiLettura(st.S, "Esecuzione interrotta: Il numero di modi richiesti " +
-                                TestoNumeroMessaggio(nModi) +
-                                " supera il numero dei gradi di libertà dinamici " +
-                                TestoNumeroMessaggio(st.Modello.NGdlT));
-    return false;
-  }
-  return true;
-}
 
 void DimensionaModi(StatoRet& st, int nModi) {
   const int n = st.Telaio.NTraversi;
@@ -70,7 +53,7 @@ void SoluzioneModo(StatoRet& st, int k) {
 bool ParteModaleRet(StatoRet& st) {
   // The fourth number of the scheme is the number of modes (a whole number of them).
   const double modi = std::floor(st.C.ConForzeOriz);
-  if (!ControllaModale(st, modi)) return false;
+  if (!ControllaModale(st.S, st.Telaio, st.Modello, modi)) return false;
   const int nModi = static_cast<int>(modi);
   DimensionaModi(st, nModi);
   FileUscita& out = st.Report();

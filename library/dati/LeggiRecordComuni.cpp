@@ -131,4 +131,13 @@ void LeggiSezioni(StatoLettura& S, const double& NTipiSez, Array<std::string>& F
   }
 }
 
+void LeggiMassaTraverso(StatoLettura& S, int t, double& Massa) {
+  LeggiNumero(S, Massa);
+  if (S.Errore == 1) return;
+  AggiungiEco(S.eco, "traverso " + TestoNumero(t, S.sep) + "   m = " + TestoNumero(Massa, S.sep));
+  if (!(Massa > 0))
+    InterrompiLettura(S, "Esecuzione interrotta: La massa del traverso " + TestoNumeroMessaggio(t) +
+                             " deve essere positiva");
+}
+
 }  // namespace qx

@@ -33,4 +33,8 @@ void LeggiMateriale(StatoLettura& S, const bool& SistInt, double& E, double& G, 
 void LeggiSezioni(StatoLettura& S, const double& NTipiSez, Array<std::string>& FormaSez, Vettore& B,
                   Vettore& H, Vettore& A, Vettore& I, Vettore& AChi);
 
+// The mass (t) of traverso t of a modal scheme, with its echo line; a mass that is not
+// positive gives no mode and is refused.
+void LeggiMassaTraverso(StatoLettura& S, int t, double& Massa);
+
 }  // namespace qx

@@ -11,6 +11,26 @@ constexpr const char* kNumeroFuoriLimiti =
     "Esecuzione interrotta: Un numero del file dati è fuori dai limiti ammessi";
 }  // namespace
 
+bool ApriFileCalcolo(StatoLettura& S, const std::string& FI, const std::string& FO) {
+  if (!S.file.ApriLettura(1, FI) || !S.file.ApriScrittura(2, FO)) {
+    S.file.ChiudiTutti();
+    S.msg.Avviso(kTitoloErroreFile, kTestoErroreFile);
+    return false;
+  }
+  S.lettore.Inizializza();
+  S.Errore = 0;
+  return true;
+}
+
+bool ChiudiFileCalcolo(StatoLettura& S) {
+  S.file.Chiudi(1);
+  if (!S.file.Chiudi(2)) {
+    S.msg.Avviso(kTitoloErroreFile, kTestoErroreFile);
+    return false;
+  }
+  return true;
+}
+
 void LeggiDato(StatoLettura& S, std::string& Testo) {
   if (Testo == "Inizializza") {
     S.lettore.Inizializza();

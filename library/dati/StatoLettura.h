@@ -31,6 +31,14 @@ inline constexpr const char* kTestoErroreFile =
     "Attenzione si è verificato un errore nell'accesso o nella lettura dei files di input o di "
     "output: impossibile effettuare il calcolo";
 
+// A driver's opening: the data file FI as file 1, the report FO as file 2 (emptied), the
+// token reader reset and Errore 0. False, with the file-access message shown and every file
+// closed, when either cannot be opened.
+bool ApriFileCalcolo(StatoLettura& S, const std::string& FI, const std::string& FO);
+// A driver's normal end: files 1 and 2 closed; false, with the file-access message shown,
+// when the report could not be written whole.
+bool ChiudiFileCalcolo(StatoLettura& S);
+
 // The next field of file 1 (see LettoreDati); on a failure Errore is 1 and Testo empty.
 void LeggiDato(StatoLettura& S, std::string& Testo);
 // The next field converted to a number (ValoreNumerico); 0 after a failure. A number beyond
