@@ -118,7 +118,7 @@ void LeggiCarichiGen(StatoLettura& S, bool& Modale, int NNodi, int NAste, double
   } else {
     Modale = true;
     const std::size_t uguale = campo.find('=');
-    if (!NumeroDelCampo(S, uguale == std::string::npos ? campo : campo.substr(uguale + 1), NModi))
+    if (!ValoreDelCampo(S, uguale == std::string::npos ? campo : campo.substr(uguale + 1), NModi))
       return;
     AggiungiEco(S.eco, "richiesta di analisi modale: \"" + campo + "\"");
     AggiungiEco(S.eco, "richiesta analisi modale con uso di " + Eco(S, NModi) + " modi");

@@ -6,7 +6,8 @@ namespace qx {
 
 bool FileTesto::Apri(const std::string& percorso) {
   testo_.clear();
-  pos_ = 0;
+  pos_ = contate_ = 0;
+  righe_ = 0;
   std::FILE* f = std::fopen(percorso.c_str(), "rb");
   if (!f) return false;
   char buf[65536];
@@ -19,7 +20,18 @@ bool FileTesto::Apri(const std::string& percorso) {
 
 void FileTesto::ApriTesto(std::string testo) {
   testo_ = std::move(testo);
-  pos_ = 0;
+  pos_ = contate_ = 0;
+  righe_ = 0;
+}
+
+int FileTesto::NumeroRiga() const {
+  // A line ends at LF, at CR LF (counted at its LF) or at a lone CR.
+  for (; contate_ < pos_; ++contate_) {
+    const char c = testo_[contate_];
+    if (c == '\n' || (c == '\r' && (contate_ + 1 >= testo_.size() || testo_[contate_ + 1] != '\n')))
+      ++righe_;
+  }
+  return righe_ + 1;
 }
 
 bool FileTesto::SaltaFineRiga() {

@@ -36,12 +36,17 @@ class FileTesto {
   // Skips the lines that hold nothing but blanks and tabs, from the current position; false
   // when that reaches the end of the file.
   bool SaltaRigheVuote();
+  // The number, from 1, of the line the current position lies on.
+  int NumeroRiga() const;
 
  private:
   // Consumes a line end at pos_, if any; true when one was there.
   bool SaltaFineRiga();
   std::string testo_;
   std::size_t pos_ = 0;
+  // Line ends counted so far, up to contate_ (the position only moves forward).
+  mutable std::size_t contate_ = 0;
+  mutable int righe_ = 0;
 };
 
 class FileUscita {

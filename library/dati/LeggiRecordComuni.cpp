@@ -32,8 +32,9 @@ void LeggiSistemaMisura(StatoLettura& S, bool& SistInt, double& ValoreLetto) {
   LeggiDato(S, testo);
   if (S.Errore == 1) return;
   testo = Maiuscolo(testo);
+  // A field that is not wholly a number is no elastic modulus: it is compared as a keyword.
   double valore = 0;
-  if (!NumeroDelCampo(S, testo, valore)) return;
+  if (SoloNumero(testo) && !NumeroDelCampo(S, testo, valore)) return;
   if (valore != 0) {
     // No unit record: this field is already the elastic modulus.
     ValoreLetto = valore;

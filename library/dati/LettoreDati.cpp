@@ -13,6 +13,7 @@ bool LettoreDati::Prossimo(FileTesto& file, std::string& testo) {
     pos_ = 0;
     riga_.clear();
     if (file.Fine()) return false;
+    numero_ = file.NumeroRiga();
     file.LeggiRiga(riga_);
     std::size_t apice = riga_.find('\'');
     if (apice != std::string::npos) riga_.resize(apice);
@@ -93,6 +94,35 @@ double FuoriIntervallo(const std::string& n) {
 }
 
 }  // namespace
+
+bool SoloNumero(std::string_view testo) {
+  std::size_t i = 0;
+  auto salta = [&] {
+    while (i < testo.size() && Ignorato(testo[i])) ++i;
+  };
+  auto cifre = [&] {
+    std::size_t n = 0;
+    for (salta(); i < testo.size() && Cifra(testo[i]); salta()) ++i, ++n;
+    return n;
+  };
+  salta();
+  if (i == testo.size()) return true;  // an empty field reads as 0
+  if (testo[i] == '+' || testo[i] == '-') ++i;
+  std::size_t n = cifre();
+  if (i < testo.size() && testo[i] == '.') {
+    ++i;
+    n += cifre();
+  }
+  if (n == 0) return false;
+  if (i < testo.size() &&
+      (testo[i] == 'E' || testo[i] == 'e' || testo[i] == 'D' || testo[i] == 'd')) {
+    ++i;
+    salta();
+    if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) ++i;
+    if (cifre() == 0) return false;
+  }
+  return i == testo.size();
+}
 
 double ValoreNumerico(std::string_view testo) {
   // Gather the characters of the number, skipping blanks, tabs and line feeds, into a plain

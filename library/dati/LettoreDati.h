@@ -24,13 +24,21 @@ class LettoreDati {
   // True when a field with text (a character other than blanks and tabs) is still to come
   // from the current line or the rest of `file`; consumes nothing.
   bool AltriCampi(const FileTesto& file) const;
+  // The line of the data file (from 1) that the last field came from.
+  int Riga() const { return numero_; }
 
  private:
   // The current line; the part not yet returned as fields starts at pos_ (a position instead
   // of erasing keeps long lines of many fields linear).
   std::string riga_;
   std::size_t pos_ = 0;
+  int numero_ = 0;  // line number of riga_
 };
+
+// True when the text, once blanks, tabs and line feeds are dropped, is empty or wholly one
+// number: an optional sign, digits with at most one "." (at least one digit), and an optional
+// exponent (E or D in either case, an optional sign, at least one digit).
+bool SoloNumero(std::string_view testo);
 
 // The numeric value of a field: blanks, tabs and line feeds are ignored; an optional sign,
 // digits with at most one "." and an optional exponent (E or D in either case, optional sign,

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "library/base/TestoNumero.h"
+
 namespace qx {
 
 namespace {
@@ -53,6 +55,17 @@ void LeggiNumero(StatoLettura& S, double& Valore) {
 }
 
 bool NumeroDelCampo(StatoLettura& S, const std::string& Testo, double& Valore) {
+  if (!SoloNumero(Testo)) {
+    Valore = 0.0;
+    InterrompiLettura(S, "Esecuzione interrotta: Il campo \"" + Testo + "\" della riga " +
+                             TestoNumeroMessaggio(S.lettore.Riga()) +
+                             " del file dati non è un numero");
+    return false;
+  }
+  return ValoreDelCampo(S, Testo, Valore);
+}
+
+bool ValoreDelCampo(StatoLettura& S, const std::string& Testo, double& Valore) {
   Valore = ValoreNumerico(Testo);
   if (std::isfinite(Valore)) return true;
   Valore = 0.0;

@@ -41,13 +41,18 @@ bool ChiudiFileCalcolo(StatoLettura& S);
 
 // The next field of file 1 (see LettoreDati); on a failure Errore is 1 and Testo empty.
 void LeggiDato(StatoLettura& S, std::string& Testo);
-// The next field converted to a number (ValoreNumerico); 0 after a failure. A number beyond
-// the range of a double is refused like other bad data (see NumeroDelCampo).
+// The next field converted to a number (NumeroDelCampo); 0 after a failure.
 void LeggiNumero(StatoLettura& S, double& Valore);
-// The numeric value of a field already read. A value beyond the range of a double would make
-// every result meaningless: it is refused with InterrompiLettura, Valore is 0 and the result
-// false.
+// The numeric value of a field already read and taken as a number. A field that is not
+// wholly a number (SoloNumero: "l00", "5O", "nan", "+-50", "5e") is a typing mistake that
+// would silently read as another value, and a value beyond the range of a double would make
+// every result meaningless: both are refused with InterrompiLettura, the first naming the
+// field and its line; Valore is then 0 and the result false. An empty field reads as 0.
 bool NumeroDelCampo(StatoLettura& S, const std::string& Testo, double& Valore);
+// The value of the number a field begins with (ValoreNumerico: 0 for a word), for the parts
+// of text fields that their readers take as numbers whatever follows; a value beyond the
+// range of a double is refused as in NumeroDelCampo.
+bool ValoreDelCampo(StatoLettura& S, const std::string& Testo, double& Valore);
 // True while the data file holds at least one more field with text (not only blanks): a
 // driver goes on reading load schemes while this holds. Reads nothing.
 bool AltriDati(const StatoLettura& S);

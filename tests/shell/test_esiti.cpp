@@ -2,6 +2,8 @@
 // executable, each with its status, its message on standard error and what its report keeps.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,10 +17,10 @@ using prova::EsitoProcesso;
 using prova::Leggi;
 
 struct Caso {
-  const char* file;
+  std::string file;
   int stato;
   std::string err;         // standard error, whole
-  const char* ultimaRiga;  // the report's last line
+  std::string ultimaRiga;  // the report's last line
 };
 
 const std::string kPivotKAA = "ERRORE 5 in TriangK2 - valore 0 nella diagonale principale di KAA\n";
@@ -47,20 +49,83 @@ std::string UltimaRiga(const std::string& testo) {
   return a == std::string::npos ? t : t.substr(a + 1);
 }
 
-void Verifica(const Caso& c) {
+// The report of a run of the data file `dati`, with its status and standard error.
+struct Corsa {
+  EsitoProcesso r;
+  std::string report;
+};
+
+Corsa Esegui(const std::string& dati) {
   CartellaTemp d;
-  const std::string dati = std::string(QX_TEST_DATA) + "/" + c.file;
-  const EsitoProcesso r =
-      prova::Esegui(QX_EXE, {"/E", "/INP=" + dati, "/OUT=" + (d / "r.out")}, d.Percorso());
-  EXPECT_EQ(r.stato, c.stato) << c.file;
-  EXPECT_EQ(r.err, c.err) << c.file;
-  const std::string report = Leggi(d / "r.out");
-  EXPECT_EQ(UltimaRiga(report), c.ultimaRiga) << c.file;
-  EXPECT_EQ(report.find("SPOSTAMENTI E ROTAZIONI DEI NODI"), std::string::npos) << c.file;
+  Corsa c;
+  c.r = prova::Esegui(QX_EXE, {"/E", "/INP=" + dati, "/OUT=" + (d / "r.out")}, d.Percorso());
+  c.report = Leggi(d / "r.out");
+  return c;
+}
+
+// A run that ends on a failure: its status, its whole standard error, the report's last line
+// and no result in the report. A file name without folder is one of the test data files.
+void Verifica(const Caso& c) {
+  const Corsa r = Esegui(c.file[0] == '/' ? c.file : std::string(QX_TEST_DATA) + "/" + c.file);
+  EXPECT_EQ(r.r.stato, c.stato) << c.file;
+  EXPECT_EQ(r.r.err, c.err) << c.file;
+  EXPECT_EQ(UltimaRiga(r.report), c.ultimaRiga) << c.file;
+  EXPECT_EQ(r.report.find("SPOSTAMENTI E ROTAZIONI DEI NODI"), std::string::npos) << c.file;
 }
 
 TEST(Esiti, StruttureLabili) {
   for (const Caso& c : kLabili) Verifica(c);
+}
+
+// The test's portal with line `riga` (from 1) replaced, written into folder d.
+std::string PortaleCon(const CartellaTemp& d, int riga, const std::string& testo) {
+  std::ifstream in(std::string(QX_TEST_DATA) + "/portale.dat");
+  std::ostringstream out;
+  std::string r;
+  for (int n = 1; std::getline(in, r); ++n) out << (n == riga ? testo : r) << '\n';
+  const std::string p = d / ("riga" + std::to_string(riga) + ".dat");
+  prova::Scrivi(p, out.str());
+  return p;
+}
+
+const std::string kCalcolo = "Errore durante l'esecuzione del calcolo: Esecuzione interrotta: ";
+
+std::string NonNumero(const std::string& campo, int riga) {
+  return kCalcolo + "Il campo \"" + campo + "\" della riga  " + std::to_string(riga) +
+         " del file dati non è un numero\n";
+}
+
+TEST(Esiti, CampiNumericiConErroriDiBattitura) {
+  const struct {
+    int riga;
+    const char* testo;
+    const char* campo;
+    const char* ultimaRiga;
+  } casi[] = {
+      {3, "4, 3, 1, 5O", "5O", "intestazione: \"Portale della prova di esecuzione\""},
+      {5, "0, 5e, 000", "5e", "nodo 1   x = 0   y = 0   vincolo 111"},
+      {6, "nan, 4, 000", "nan", "nodo 2   x = 0   y = 4   vincolo 000"},
+      {10, "G, 100, 100, O.25", "O.25", "   forma della sezione \"G\""},
+      {16, "1x, 0", "1x", "asta tipo \"T\"       sezione tipo 1"},
+      {17, "2, l00, 0, 0", "l00", "1 carichi nodali"},
+      {17, "2, +-50, 0, 0", "+-50", "1 carichi nodali"},
+  };
+  CartellaTemp d;
+  for (const auto& c : casi)
+    Verifica(Caso{PortaleCon(d, c.riga, c.testo), 1, NonNumero(c.campo, c.riga), c.ultimaRiga});
+  // In place of the unit record a field that is neither a number nor a keyword gets the unit
+  // record's message.
+  Verifica(Caso{PortaleCon(d, 9, "inf"), 1,
+                kCalcolo + "non è stato specificato correttamente il sistema di misura da adottare "
+                           "nel calcoli\n",
+                "traverso orizzontale inestensibile1 :   2 3 0"});
+  // An empty field still reads as 0: the same report as with the 0 written.
+  const Corsa vuoto = Esegui(PortaleCon(d, 4, ", 0, 111"));
+  const Corsa zero = Esegui(PortaleCon(d, 4, "0, 0, 111"));
+  EXPECT_EQ(vuoto.r.stato, 0);
+  EXPECT_EQ(vuoto.r.err, "");
+  EXPECT_EQ(vuoto.report.substr(vuoto.report.find("\n\n")),
+            zero.report.substr(zero.report.find("\n\n")));
 }
 
 }  // namespace

@@ -144,7 +144,9 @@ TEST(LeggiAste, Rifiuti) {
       {"T, 1.5, 2, 1\n",
        "Esecuzione interrotta: Nodo  1.5 inaccettabile come estremo dell'asta  3"},
       {"T, -1, 2, 1\n", "Esecuzione interrotta: Nodo -1 inaccettabile come estremo dell'asta  3"},
-      {"abc, 2, T, 1\n", "Esecuzione interrotta: Nodo  0 inaccettabile come estremo dell'asta  3"},
+      // Neither a type code nor a number.
+      {"abc, 2, T, 1\n",
+       "Esecuzione interrotta: Il campo \"ABC\" della riga  3 del file dati non è un numero"},
       {"Q8,1,2,3,4,9,1,2,3,1\n",
        "Esecuzione interrotta: Nodo  9 inaccettabile come estremo dell'asta  3"},
       // Eight-node members read node first have no ends 3 to 8.

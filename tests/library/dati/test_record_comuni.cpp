@@ -141,7 +141,7 @@ TEST(LeggiMateriale, SeparatoreEModuloNonPositivo) {
        "Esecuzione interrotta: Il modulo elastico  0 non è positivo"},
       {"-30000\n", "modulo elastico E = -30000",
        "Esecuzione interrotta: Il modulo elastico -30000 non è positivo"},
-      {"SISTEC, abc\n", "modulo elastico E = 0",
+      {"SISTEC, 0.0\n", "modulo elastico E = 0",
        "Esecuzione interrotta: Il modulo elastico  0 non è positivo"},
   };
   for (const auto& c : casi) {

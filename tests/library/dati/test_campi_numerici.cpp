@@ -1,0 +1,79 @@
+// Fields read as numbers must be wholly a number: a typing mistake is refused with the field
+// and its line instead of reading as another value. Fields that may hold text keep their rules.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "library/dati/LeggiRecordComuni.h"
+#include "library/dati/LettoreDati.h"
+#include "library/dati/StatoLettura.h"
+#include "tests/library/dati/FixtureLettura.h"
+
+namespace qx {
+namespace {
+
+std::string NonNumero(const std::string& campo, int riga) {
+  return "Esecuzione interrotta: Il campo \"" + campo + "\" della riga  " + std::to_string(riga) +
+         " del file dati non è un numero";
+}
+
+TEST(SoloNumero, NumeriInteri) {
+  for (const char* t : {"", "   ", "0", "1.5", "-.5", "+7", "5.", "2.5E3", "2.5d3", "1D-2", "1e+05",
+                        "1 000", "- 5", " 1\t2\n3", "12  ", "00012", "1e 2", "1e999"})
+    EXPECT_TRUE(SoloNumero(t)) << t;
+  for (const char* t :
+       {"l00",   "O.25",  "nan", "inf",  "-inf", "+-50",    "5O",  "5e", "1E+",  ".",   "-", "+",
+        "3.2.1", "12abc", "abc", "0x10", "E5",   "1.5E3.2", "1,5", "5'", "1e5e", "\v5", "5%"})
+    EXPECT_FALSE(SoloNumero(t)) << t;
+}
+
+TEST(LeggiNumero, CampoNonNumericoRifiutatoConLaRiga) {
+  // Line ends of every kind, comments and skipped lines count; the heading line is line 1.
+  const std::string dati = "' commento\r\n1, 2\r\n\r\n3,\r\n  4 ' quattro\r5\n6, 5O\n";
+  Lettura L(dati, '.', "r\n");
+  AggiungiEco(L.S.eco, "eco");
+  for (double atteso : {1.0, 2.0, 3.0, 0.0, 4.0, 5.0, 6.0}) EXPECT_EQ(L.Numero(), atteso);
+  EXPECT_EQ(L.S.Errore, 0);
+  EXPECT_EQ(L.Numero(), 0);
+  EXPECT_EQ(L.S.Errore, 1);
+  EXPECT_EQ(L.Titolo(), kTitoloErroreCalcolo);
+  EXPECT_EQ(L.Messaggio(), NonNumero("5O", 7));
+  EXPECT_TRUE(L.FileChiusi());
+  EXPECT_EQ(L.Report(), "r\neco\n");
+
+  // The field is shown as read: leading blanks dropped, the rest kept.
+  for (const char* campo : {"l00", "O.25", "nan", "inf", "+-50", "5e", "1 0 x "}) {
+    Lettura M(std::string("7\n  ") + campo + ",8\n");
+    EXPECT_EQ(M.Numero(), 7);
+    EXPECT_EQ(M.Numero(), 0);
+    EXPECT_EQ(M.Messaggio(), NonNumero(campo, 2));
+  }
+}
+
+TEST(LeggiSistemaMisura, NeNumeroNeParolaChiave) {
+  // In place of the unit record a field that is not wholly a number is compared as a keyword,
+  // so a mistyped modulus gets the unit record's own message instead of reading as 3.
+  const struct {
+    const char* dati;
+    double valore;
+    const char* messaggio;
+  } casi[] = {
+      {"30000\n", 30000, ""},
+      {"sistec\n", 0, ""},
+      {"3O000\n", 0,
+       "Esecuzione interrotta: non è stato specificato correttamente il sistema di misura da "
+       "adottare nel calcoli"},
+      {"1e999\n", -1, "Esecuzione interrotta: Un numero del file dati è fuori dai limiti ammessi"},
+  };
+  for (const auto& c : casi) {
+    Lettura L(c.dati);
+    bool sistInt = true;
+    double valore = -1;
+    LeggiSistemaMisura(L.S, sistInt, valore);
+    EXPECT_EQ(valore, c.valore) << c.dati;
+    EXPECT_EQ(L.Messaggio(), c.messaggio) << c.dati;
+  }
+}
+
+}  // namespace
+}  // namespace qx
