@@ -133,20 +133,57 @@ OpzioniCalcolo OpzioniDaByte(const std::uint8_t* dati, std::size_t n) {
   return o;
 }
 
-int EseguiProgramma(const std::uint8_t* dati, std::size_t n,
-                    const std::function<bool(RunProgramma&)>& driver) {
-  ScriviFile("dati.dat", std::string_view(reinterpret_cast<const char*>(dati), n));
+namespace {
+
+// What one run leaves: its status, its report without the date and time of its header, and
+// its messages.
+struct Uscita {
+  int esito = 0;
+  std::string report;
+  std::vector<MessaggiRegistrati::Voce> voci;
+};
+
+bool StessiMessaggi(const std::vector<MessaggiRegistrati::Voce>& a,
+                    const std::vector<MessaggiRegistrati::Voce>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].tipo != b[i].tipo || a[i].titolo != b[i].titolo || a[i].testo != b[i].testo)
+      return false;
+  return true;
+}
+
+Uscita Corsa(const OpzioniCalcolo& opzioni, const std::function<bool(RunProgramma&)>& driver) {
   RunProgramma r;
-  r.Opzioni = OpzioniDaByte(dati, n);
+  r.Opzioni = opzioni;
   r.FI = InCartella("dati.dat");
   r.FO = InCartella("dati.out");
   r.DirTemp = Cartella();
-  const int esito = EseguiIsolato(r.msg, [&] { return driver(r) ? 0 : 1; });
-  if (esito == 0 && !r.msg.voci.empty())
-    Violazione("una corsa riuscita ha mostrato il messaggio: " + r.msg.voci.front().testo);
-  if (esito == 3 && (r.msg.voci.size() != 1 || r.msg.voci.front().tipo != "fatale"))
+  ::unlink(r.FO.c_str());
+  Uscita u;
+  u.esito = EseguiIsolato(r.msg, [&] { return driver(r) ? 0 : 1; }, {"dati.dat", "dati.out"});
+  LeggiFileRegolare(r.FO, u.report);
+  if (u.report.rfind("Programma: ", 0) == 0) u.report.erase(0, u.report.find('\n'));
+  u.voci = std::move(r.msg.voci);
+  return u;
+}
+
+}  // namespace
+
+int EseguiProgramma(const std::uint8_t* dati, std::size_t n,
+                    const std::function<bool(RunProgramma&)>& driver) {
+  ScriviFile("dati.dat", std::string_view(reinterpret_cast<const char*>(dati), n));
+  const OpzioniCalcolo opzioni = OpzioniDaByte(dati, n);
+  const Uscita u = Corsa(opzioni, driver);
+  if (u.esito == 0 && !u.voci.empty())
+    Violazione("una corsa riuscita ha mostrato il messaggio: " + u.voci.front().testo);
+  if (u.esito == 3 && (u.voci.size() != 1 || u.voci.front().tipo != "fatale"))
     Violazione("una fine fatale senza il suo solo messaggio");
-  return esito;
+  // The same data file run again in the same process: nothing of the first run may show.
+  const Uscita v = Corsa(opzioni, driver);
+  if (v.esito != u.esito || v.report != u.report || !StessiMessaggi(v.voci, u.voci))
+    Violazione("la stessa corsa ripetuta ha dato un altro esito, report o messaggio");
+  Svuota({});
+  return u.esito;
 }
 
 std::vector<std::string> ArgomentiDaByte(const std::uint8_t* dati, std::size_t n) {

@@ -69,6 +69,13 @@ TEST(AmbienteDeathTest, LeViolazioniFermanoIlProcesso) {
                                  return true;
                                }),
                "una corsa riuscita ha mostrato il messaggio: testo");
+  // A program that carries state from one run to the next.
+  EXPECT_DEATH(EseguiProgramma(dati, 1,
+                               [](RunProgramma&) {
+                                 static int corse = 0;
+                                 return ++corse == 1;
+                               }),
+               "la stessa corsa ripetuta ha dato un altro esito");
 }
 
 TEST(Ambiente, OpzioniDaiByteStabiliEInEntrambiIValori) {
