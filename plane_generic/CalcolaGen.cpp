@@ -1,14 +1,13 @@
 #include "plane_generic/CalcolaGen.h"
 
-#include "library/base/TestoNumero.h"
 #include "library/dati/StatoLettura.h"
 #include "plane_generic/StatoGen.h"
 
 namespace qx {
 
-bool CalcolaGen(OpzioniCalcolo& Opzioni, const std::string& FI, const std::string& FO,
-                const std::string&, const std::string&, Messaggi& msg) {
-  StatoGen st(Opzioni, msg, SeparatoreDecimaleUtente());
+bool CalcolaGen(const OpzioniCalcolo& Opzioni, const std::string& FI, const std::string& FO,
+                const std::string&, const std::string&, char Separatore, Messaggi& msg) {
+  StatoGen st(Opzioni, msg, Separatore);
   if (!ApriFileGen(st, FI, FO)) return false;
   if (!LeggiDatiGen(st)) return false;
   StampaDatiGen(st, FI);

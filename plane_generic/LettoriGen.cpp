@@ -84,6 +84,7 @@ void LeggiTraversiGen(StatoLettura& S, int NTraversi, Array<int>& GruppiTraversi
   for (int t = 1; t <= nTrav; ++t) {
     std::string eco = "traverso orizzontale inestensibile" + Eco(S, t) + " :  ";
     double v;
+    int nodiLetti = 0;  // a traverso needs at least one node
     do {
       ++p;
       LeggiNumero(S, v);
@@ -95,6 +96,12 @@ void LeggiTraversiGen(StatoLettura& S, int NTraversi, Array<int>& GruppiTraversi
                                  " del traverso " + TestoNumeroMessaggio(t) + " non ammissibile");
         return;
       }
+      if (v == 0 && nodiLetti == 0) {
+        AggiungiEco(S.eco, eco);
+        InterrompiLettura(S, "Esecuzione interrotta: La lista dei nodi del traverso " +
+                                 TestoNumeroMessaggio(t) + " è vuota");
+        return;
+      }
       if (p > GruppiTraversi.Hi1()) {
         AggiungiEco(S.eco, eco);
         InterrompiLettura(S, "Esecuzione interrotta: La lista dei nodi del traverso " +
@@ -102,19 +109,21 @@ void LeggiTraversiGen(StatoLettura& S, int NTraversi, Array<int>& GruppiTraversi
         return;
       }
       GruppiTraversi(p) = static_cast<int>(v);
+      ++nodiLetti;
     } while (v != 0);
     AggiungiEco(S.eco, eco);
   }
 }
 
-void LeggiCarichiGen(StatoLettura& S, bool& Modale, int NNodi, int NAste, double& NCarNodali,
-                     double& NCarAste, double& NModi, Matrice& CarNodi, Matrice& CarAste) {
+void LeggiCarichiGen(StatoLettura& S, bool& Modale, int NNodi, int NAste, int& NCarNodali,
+                     int& NCarAste, double& NModi, Matrice& CarNodi, Matrice& CarAste) {
   std::string campo;
+  double nCarNodali = 0, nCarAste = 0;
   LeggiDato(S, campo);
   if (S.Errore == 1) return;
   if (campo.empty() || (campo[0] != 'M' && campo[0] != 'm')) {
     Modale = false;
-    if (!NumeroDelCampo(S, campo, NCarNodali)) return;
+    if (!NumeroDelCampo(S, campo, nCarNodali)) return;
   } else {
     Modale = true;
     const std::size_t uguale = campo.find('=');
@@ -122,18 +131,21 @@ void LeggiCarichiGen(StatoLettura& S, bool& Modale, int NNodi, int NAste, double
       return;
     AggiungiEco(S.eco, "richiesta di analisi modale: \"" + campo + "\"");
     AggiungiEco(S.eco, "richiesta analisi modale con uso di " + Eco(S, NModi) + " modi");
-    if (NModi < 1) {
-      S.Errore = 1;
-      StampaEco(S, 2);
+    if (NModi < 1 || !Intero(NModi)) {
+      InterrompiLettura(S, "Esecuzione interrotta: Il numero di modi richiesti " +
+                               TestoNumeroMessaggio(NModi) +
+                               (NModi < 1 ? " deve essere almeno 1" : " non è un numero intero"));
       return;
     }
-    LeggiNumero(S, NCarNodali);
+    LeggiNumero(S, nCarNodali);
     if (S.Errore == 1) return;
   }
-  LeggiNumero(S, NCarAste);
+  LeggiNumero(S, nCarAste);
   if (S.Errore == 1) return;
-  if (!ControllaConteggio(S, NCarNodali, "carichi nodali")) return;
-  if (!ControllaConteggio(S, NCarAste, "carichi distribuiti sulle aste")) return;
+  if (!ControllaConteggioIntero(S, nCarNodali, "carichi nodali")) return;
+  if (!ControllaConteggioIntero(S, nCarAste, "carichi distribuiti sulle aste")) return;
+  NCarNodali = static_cast<int>(nCarNodali);
+  NCarAste = static_cast<int>(nCarAste);
   AzzeraMat(CarNodi);
   AzzeraMat(CarAste);
   if (NCarNodali != 0) {

@@ -22,14 +22,17 @@ void LeggiNodiGen(StatoLettura& S, int NNodi, Vettore& X, Vettore& Y,
 
 // NTraversi node lists, each closed by 0, one after another into GruppiTraversi from index 1.
 // GruppiTraversi is sized 0..NNodi + NTraversi by the caller, which gives the number of
-// nodes: a node number must be a whole number 1..NNodi, and the lists must fit the table.
+// nodes: a node number must be a whole number 1..NNodi, a list must hold at least one node,
+// and the lists must fit the table.
 void LeggiTraversiGen(StatoLettura& S, int NTraversi, Array<int>& GruppiTraversi);
 
 // One load scheme up to its member loads: an optional modal request "M=n", the two counts,
 // the nodal and the member load records. CarNodi and CarAste are cleared and filled.
-// NModi is written only for a modal request.
-void LeggiCarichiGen(StatoLettura& S, bool& Modale, int NNodi, int NAste, double& NCarNodali,
-                     double& NCarAste, double& NModi, Matrice& CarNodi, Matrice& CarAste);
+// NModi is written only for a modal request; a number of modes below 1 or not whole is
+// refused (its comparison with the frame's dynamic degrees of freedom is the caller's).
+// The load counts must be whole numbers 0..32767.
+void LeggiCarichiGen(StatoLettura& S, bool& Modale, int NNodi, int NAste, int& NCarNodali,
+                     int& NCarAste, double& NModi, Matrice& CarNodi, Matrice& CarAste);
 
 // The NTraversi traverso masses (t) of a modal scheme; a mass that is not positive is refused.
 void LeggiMasseGen(StatoLettura& S, int NTraversi, Vettore& Masse);

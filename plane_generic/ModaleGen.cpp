@@ -69,9 +69,8 @@ void SoluzioneModo(StatoGen& st, int k) {
 }  // namespace
 
 bool ParteModaleGen(StatoGen& st) {
-  const double modi = std::floor(st.NModi);
-  if (!ControllaModale(st.S, st.Telaio, st.Modello, modi)) return false;
-  const int nModi = static_cast<int>(modi);
+  if (!ControllaModale(st.S, st.Telaio, st.Modello, st.NModi)) return false;
+  const int nModi = static_cast<int>(st.NModi);
   if (!LeggiDatiModali(st)) return false;
   DimensionaModi(st, nModi);
   FileUscita& out = st.Report();

@@ -107,8 +107,8 @@ void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, int AsteWinkler,
   }
 }
 
-void StampaCarichiGen(FileUscita& out, bool SistInt, int NNodi, int NAste, double NCarNodali,
-                      double NCarAste, const Matrice& CarNodi, const Matrice& CarAste) {
+void StampaCarichiGen(FileUscita& out, bool SistInt, int NNodi, int NAste, int NCarNodali,
+                      int NCarAste, const Matrice& CarNodi, const Matrice& CarAste) {
   const char* p = SistInt ? "    ######.##" : "    #####.###";
   std::string riga;
   if (NCarNodali != 0) {

@@ -20,8 +20,8 @@ void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, int AsteWinkler,
                    const Vettore& A, const Vettore& AChi, const Vettore& I, const Vettore& Bw,
                    const Vettore& Kw, const Matrice& Tratti);
 
-void StampaCarichiGen(FileUscita& out, bool SistInt, int NNodi, int NAste, double NCarNodali,
-                      double NCarAste, const Matrice& CarNodi, const Matrice& CarAste);
+void StampaCarichiGen(FileUscita& out, bool SistInt, int NNodi, int NAste, int NCarNodali,
+                      int NCarAste, const Matrice& CarNodi, const Matrice& CarAste);
 
 void StampaMasseGen(FileUscita& out, int NTraversi, const Vettore& Masse);
 

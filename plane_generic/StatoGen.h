@@ -18,13 +18,14 @@
 namespace qx {
 
 struct StatoGen {
-  StatoGen(OpzioniCalcolo& opzioni, Messaggi& msg, char sep) : Opz(opzioni), S(file, msg, sep) {}
+  StatoGen(const OpzioniCalcolo& opzioni, Messaggi& msg, char sep)
+      : Opz(opzioni), S(file, msg, sep) {}
   StatoGen(const StatoGen&) = delete;
   StatoGen& operator=(const StatoGen&) = delete;
 
-  OpzioniCalcolo& Opz;  // SistInt may be changed by the data file's unit record
-  Archivi file;         // 1 the data file, 2 the report
-  StatoLettura S;       // token reader, echo list, error flag
+  OpzioniCalcolo Opz;  // this run's copy: the data file's unit record may change SistInt
+  Archivi file;        // 1 the data file, 2 the report
+  StatoLettura S;      // token reader, echo list, error flag
   FileUscita& Report() { return file.Scrittura(2); }
 
   // Data records.
@@ -38,7 +39,8 @@ struct StatoGen {
   // The current load scheme and its solution.
   int NumSchema = 0;
   bool Modale = false;
-  double NModi = 0, NCarNodali = 0, NCarAste = 0;
+  double NModi = 0;  // as read; compared with the dynamic degrees of freedom, then taken whole
+  int NCarNodali = 0, NCarAste = 0;
   Matrice CarNodi, CarAste, AzioniNodi;
   Vettore Spost;
   ForzeEstremita Forze;

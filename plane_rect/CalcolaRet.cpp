@@ -1,13 +1,12 @@
 #include "plane_rect/CalcolaRet.h"
 
-#include "library/base/TestoNumero.h"
 #include "plane_rect/StatoRet.h"
 
 namespace qx {
 
-bool CalcolaRet(OpzioniCalcolo& Opzioni, const std::string& FI, const std::string& FO,
-                const std::string&, const std::string&, Messaggi& msg) {
-  StatoRet st(Opzioni, msg, SeparatoreDecimaleUtente());
+bool CalcolaRet(const OpzioniCalcolo& Opzioni, const std::string& FI, const std::string& FO,
+                const std::string&, const std::string&, char Separatore, Messaggi& msg) {
+  StatoRet st(Opzioni, msg, Separatore);
   if (!ApriFileRet(st, FI, FO)) return false;
   if (!LeggiTelaioRet(st)) return false;
   StampaDatiRet(st, FI);

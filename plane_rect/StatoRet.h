@@ -23,13 +23,14 @@
 namespace qx {
 
 struct StatoRet {
-  StatoRet(OpzioniCalcolo& opzioni, Messaggi& msg, char sep) : Opz(opzioni), S(file, msg, sep) {}
+  StatoRet(const OpzioniCalcolo& opzioni, Messaggi& msg, char sep)
+      : Opz(opzioni), S(file, msg, sep) {}
   StatoRet(const StatoRet&) = delete;
   StatoRet& operator=(const StatoRet&) = delete;
 
-  OpzioniCalcolo& Opz;  // SistInt may be changed by the data file's unit record
-  Archivi file;         // 1 the data file, 2 the report
-  StatoLettura S;       // token reader, echo list, error flag
+  OpzioniCalcolo Opz;  // this run's copy: the data file's unit record may change SistInt
+  Archivi file;        // 1 the data file, 2 the report
+  StatoLettura S;      // token reader, echo list, error flag
   FileUscita& Report() { return file.Scrittura(2); }
 
   // The frame as read.

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "library/base/ErroreFatale.h"
+#include "library/base/TestoNumero.h"
 #include "shell/EseguiCalcolo.h"
 #include "shell/FileIni.h"
 #include "shell/FileSistema.h"
@@ -23,6 +24,7 @@ constexpr const char* kUso =
 }  // namespace
 
 void Avvio(StatoShell& Stato, const std::vector<std::string>& Argomenti) {
+  Stato.Separatore = SeparatoreDecimaleUtente();
   LeggiDirProgramma(Stato.PathProgramma);
   OpzioniDefault(Stato.Opzioni);
   LeggiFileIni(Stato.Opzioni, Stato.FI, Stato.FO, Stato.PathProgramma);
@@ -46,7 +48,7 @@ int EseguiAvviato(StatoShell& s, Messaggi& msg) {
   if (privata) ImpostaDirTemp(s.DirTemp);
   EsitoCalcolo esito;
   try {
-    esito = EseguiCalcolo(s.Opzioni, s.FI, s.FO, s.DirTemp, s.Tipo, msg);
+    esito = EseguiCalcolo(s.Opzioni, s.FI, s.FO, s.DirTemp, s.Tipo, s.Separatore, msg);
   } catch (...) {
     // A fatal end leaves the temporary files in place; an empty private folder goes.
     if (privata) RimuoviDirTemp(s.DirTemp, false);

@@ -7,8 +7,9 @@
 
 namespace qx {
 
-EsitoCalcolo EseguiCalcolo(OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,
-                           const std::string& DirTemp, std::string& Tipo, Messaggi& msg) {
+EsitoCalcolo EseguiCalcolo(const OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,
+                           const std::string& DirTemp, std::string& Tipo, char Separatore,
+                           Messaggi& msg) {
   (void)DirTemp;  // only the space frame program keeps temporary files
   bool ok = false;
   VerificaFile(FI, FO, ok);
@@ -20,9 +21,11 @@ EsitoCalcolo EseguiCalcolo(OpzioniCalcolo& Opzioni, std::string& FI, std::string
   TipoFileInput(FI, Tipo, Intestazione, msg);
   if (Tipo.empty()) return kEsitoNessunProgramma;  // no choice: the run ends silently
   if (Tipo == "GEN")
-    return CalcolaGen(Opzioni, FI, FO, Tipo, Intestazione, msg) ? kEsitoNormale : kEsitoErrore;
+    return CalcolaGen(Opzioni, FI, FO, Tipo, Intestazione, Separatore, msg) ? kEsitoNormale
+                                                                            : kEsitoErrore;
   if (Tipo == "RET")
-    return CalcolaRet(Opzioni, FI, FO, Tipo, Intestazione, msg) ? kEsitoNormale : kEsitoErrore;
+    return CalcolaRet(Opzioni, FI, FO, Tipo, Intestazione, Separatore, msg) ? kEsitoNormale
+                                                                            : kEsitoErrore;
   // The space frame program is not part of this build yet.
   msg.Avviso(kTitoloProgrammaMancante, kTestoSpaMancante);
   return kEsitoNessunProgramma;

@@ -22,9 +22,12 @@ inline constexpr const char* kTestoSpaMancante =
     "impossibile effettuare il calcolo";
 
 // One run with the options and paths as they stand; `FO` may receive the derived report
-// name and `Tipo` the chosen program, both kept for later runs. A structural fault inside
-// the driver propagates as ErroreFatale.
-EsitoCalcolo EseguiCalcolo(OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,
-                           const std::string& DirTemp, std::string& Tipo, Messaggi& msg);
+// name and `Tipo` the chosen program, both kept for later runs. The options are not changed:
+// a unit record of the data file holds for its own run only. `Separatore` is the decimal
+// separator of report and echo lines. A structural fault inside the driver propagates as
+// ErroreFatale.
+EsitoCalcolo EseguiCalcolo(const OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,
+                           const std::string& DirTemp, std::string& Tipo, char Separatore,
+                           Messaggi& msg);
 
 }  // namespace qx

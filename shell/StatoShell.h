@@ -17,6 +17,7 @@ struct StatoShell {
   std::string Tipo;           // "GEN", "RET", "SPA" or "" (none yet)
   bool Esegui = false;        // the command line asks for an immediate run
   std::string PathProgramma;  // folder of the executable, where the ini file lies
+  char Separatore = '.';      // decimal separator of the user's locale, for reports and echoes
 };
 
 }  // namespace qx

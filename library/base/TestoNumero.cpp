@@ -1,7 +1,9 @@
 #include "library/base/TestoNumero.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <charconv>
-#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -38,14 +40,13 @@ std::string TestoNumeroMessaggio(double valore) {
 }
 
 char SeparatoreDecimaleUtente() {
+  // A locale object of its own: the process's locale is never changed.
   char sep = '.';
-  const char* vecchio = std::setlocale(LC_NUMERIC, nullptr);
-  std::string salvato = vecchio ? vecchio : "C";
-  if (std::setlocale(LC_NUMERIC, "")) {
-    const char* dp = std::localeconv()->decimal_point;
-    if (dp && std::strlen(dp) == 1) sep = dp[0];
-  }
-  std::setlocale(LC_NUMERIC, salvato.c_str());
+  const locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+  if (loc == static_cast<locale_t>(0)) return sep;
+  const char* dp = nl_langinfo_l(RADIXCHAR, loc);
+  if (dp && std::strlen(dp) == 1) sep = dp[0];
+  freelocale(loc);
   return sep;
 }
 

@@ -15,7 +15,8 @@ std::string TestoNumeroRiga(double valore, char separatore);
 // The message-text form: "." always, a leading blank when not negative (" 3", "-0.5").
 std::string TestoNumeroMessaggio(double valore);
 // The decimal separator of the user's locale (LC_NUMERIC from the environment): "," under
-// it_IT, "." under C or POSIX, "." when the locale cannot be loaded.
+// it_IT, "." under C or POSIX, "." when the locale cannot be loaded. The shell asks once and
+// hands it to every run; the process's own locale is left alone.
 char SeparatoreDecimaleUtente();
 
 }  // namespace qx

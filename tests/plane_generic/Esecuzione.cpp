@@ -29,7 +29,7 @@ fs::path CartellaPrivata() {
 Esito Esegui(const fs::path& dati, const fs::path& cartella, OpzioniCalcolo opz) {
   Esito e;
   const fs::path rep = cartella / "report.out";
-  e.ok = CalcolaGen(opz, dati.string(), rep.string(), "GEN", "0", e.msg);
+  e.ok = CalcolaGen(opz, dati.string(), rep.string(), "GEN", "0", '.', e.msg);
   e.opz = opz;
   e.righe = LeggiRighe(rep.string());
   return e;

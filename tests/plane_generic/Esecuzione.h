@@ -17,7 +17,7 @@ struct Esito {
   bool ok = false;
   std::vector<std::string> righe;  // the report, one entry per line
   MessaggiRegistrati msg;
-  OpzioniCalcolo opz;  // the options after the run (the unit record may change SistInt)
+  OpzioniCalcolo opz;  // the caller's options after the run (a unit record never changes them)
 };
 
 // Runs the data text (written to a private temporary file) with the given options.

@@ -3,6 +3,7 @@
 // golden reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/plane_generic/Esecuzione.h"
@@ -92,11 +93,14 @@ TEST(AnalisiGen, PortaleInFormaChiusaEquilibrioESimmetria) {
 }
 
 TEST(AnalisiGen, UnitaTecnicheDannoGliStessiSpostamenti) {
-  qx::OpzioniCalcolo opz;  // international by default: the data file's SISTEC wins
+  qx::OpzioniCalcolo opz;  // international by default: the data file's SISTEC wins for its run
   const Esito t = EseguiFile("portale_tecnico.dat", opz);
   const Esito i = EseguiFile("portale_chiuso.dat");
   ASSERT_TRUE(t.ok);
-  EXPECT_FALSE(t.opz.SistInt);
+  EXPECT_NE(
+      std::find(t.righe.begin(), t.righe.end(), "nodo        Fx (t)       Fy (t)       M (tm)"),
+      t.righe.end());
+  EXPECT_TRUE(t.opz.SistInt);  // the caller's options stay as they were for its next run
   for (int n = 0; n < 2; ++n) {
     EXPECT_EQ(Sezione(t.righe, kSpost, n), Sezione(i.righe, kSpost, n));
     const auto at = Sezione(t.righe, kAste, n), ai = Sezione(i.righe, kAste, n);

@@ -39,7 +39,8 @@ TEST(LettoriGen, NodiTraversiECarichi) {
             (std::vector<int>{3, 4, 0, 7, 0}));
   EXPECT_EQ(L.S.eco.Righe()[7], "traverso orizzontale inestensibile1 :   3 4 0");
   bool modale = true;
-  double nn = 0, na = 0, modi = 7;
+  int nn = 0, na = 0;
+  double modi = 7;
   Matrice carNodi(0, 5, 0, 3), carAste(0, 3, 0, 2);
   carNodi(1, 1) = 99;
   LeggiCarichiGen(L.S, modale, 5, 3, nn, na, modi, carNodi, carAste);

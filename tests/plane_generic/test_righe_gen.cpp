@@ -33,7 +33,8 @@ TEST(RigheGen, EcoConVirgolaDecimale) {
   Array<int> gruppi(0, 4);
   LeggiTraversiGen(L.S, nt, gruppi);
   bool modale = true;
-  double ncn, nca, modi = 0;
+  int ncn, nca;
+  double modi = 0;
   LeggiCarichiGen(L.S, modale, nn, na, ncn, nca, modi, cn, ca);
   LeggiMasseGen(L.S, nt, masse);
   ASSERT_EQ(L.S.Errore, 0);

@@ -79,7 +79,7 @@ EsitoFatale EseguiConFatale(const std::string& dati) {
   qx::MessaggiRegistrati msg;
   qx::OpzioniCalcolo opz;
   try {
-    e.ok = qx::CalcolaGen(opz, ingresso.string(), uscita.string(), "GEN", "0", msg);
+    e.ok = qx::CalcolaGen(opz, ingresso.string(), uscita.string(), "GEN", "0", '.', msg);
   } catch (const qx::ErroreFatale& f) {
     e.fatale = f.Testo();
   }
@@ -247,7 +247,8 @@ TEST(SchemiGen, PortaleModaleInFormaChiusa) {
 }
 
 // Modal schemes the frame cannot analyse are refused with the echo list in the report,
-// after the data tables; a count of modes beyond any integer is refused, not cast.
+// after the data tables; a count of modes beyond any integer is refused, not cast, and one
+// that is not whole is refused.
 TEST(SchemiGen, SchemiModaliRifiutati) {
   struct Caso {
     const char* nome;
@@ -265,8 +266,7 @@ TEST(SchemiGen, SchemiModaliRifiutati) {
        "gradi di libertà dinamici  1",
        "richiesta analisi modale con uso di 10000000000 modi"},
       {"modi oltre i traversi, non interi", kPortale + "M=2.5, 0, 0\n" + kMasseSpettro,
-       "Esecuzione interrotta: Il numero di modi richiesti  2 supera il numero dei gradi di "
-       "libertà dinamici  1",
+       "Esecuzione interrotta: Il numero di modi richiesti  2.5 non è un numero intero",
        "richiesta analisi modale con uso di 2.5 modi"},
       {"primo nodo preso da un altro traverso",
        dueTraversi + "M=1, 0, 0\n10\n10\n1, 1, 0.5, 0.25\n",
@@ -286,11 +286,6 @@ TEST(SchemiGen, SchemiModaliRifiutati) {
     EXPECT_EQ(e.righe.back(), c.ultimaEco);
     EXPECT_EQ(Trova(e.righe, "SCHEMA DI CARICO N. 1  - ANALISI MODALE"), e.righe.size());
   }
-  // 1.5 modes on one traverso: one mode is computed.
-  const Esito e = EseguiTesto(kPortale + "M=1.5, 0, 0\n" + kMasseSpettro);
-  ASSERT_TRUE(e.ok);
-  EXPECT_NE(Trova(e.righe, "ANALISI MODALE - modo 1 "), e.righe.size());
-  EXPECT_EQ(Trova(e.righe, "ANALISI MODALE - modo 2 "), e.righe.size());
 }
 
 // A fatal end keeps every report line written before it and is no normal end.

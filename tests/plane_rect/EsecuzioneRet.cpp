@@ -71,14 +71,14 @@ bool Titolo(const std::string& r) {
 EsitoRet EseguiRet(const std::string& dati, OpzioniCalcolo opz) {
   return Esegui(dati, opz,
                 [](OpzioniCalcolo& o, const std::string& fi, const std::string& fo, Messaggi& m) {
-                  return CalcolaRet(o, fi, fo, "RET", "0", m);
+                  return CalcolaRet(o, fi, fo, "RET", "0", '.', m);
                 });
 }
 
 EsitoRet EseguiGen(const std::string& dati, OpzioniCalcolo opz) {
   return Esegui(dati, opz,
                 [](OpzioniCalcolo& o, const std::string& fi, const std::string& fo, Messaggi& m) {
-                  return CalcolaGen(o, fi, fo, "GEN", "0", m);
+                  return CalcolaGen(o, fi, fo, "GEN", "0", '.', m);
                 });
 }
 

@@ -101,7 +101,7 @@ TEST_F(ControlloFile, UnRifiutoNonBloccaIlControlloSeguente) {
   MessaggiRegistrati msg;
   OpzioniCalcolo o;
   std::string fi = d / "vuoto.txt", fo = d / "r.out", tipo;
-  EXPECT_EQ(EseguiCalcolo(o, fi, fo, "", tipo, msg), kEsitoErrore);
+  EXPECT_EQ(EseguiCalcolo(o, fi, fo, "", tipo, '.', msg), kEsitoErrore);
   ASSERT_EQ(msg.voci.size(), 1u);
   EXPECT_EQ(msg.voci[0].tipo, "avviso");
   EXPECT_EQ(msg.voci[0].titolo, "Errore nell'aperture dei files");
@@ -157,7 +157,7 @@ TEST_F(ControlloFile, NessunaSceltaLasciaIlReportComEra) {
   MessaggiRegistrati msg;
   OpzioniCalcolo o;
   std::string fi = d / "senza.txt", fo = d / "report.out", tipo;
-  EXPECT_EQ(EseguiCalcolo(o, fi, fo, "", tipo, msg), kEsitoNessunProgramma);
+  EXPECT_EQ(EseguiCalcolo(o, fi, fo, "", tipo, '.', msg), kEsitoNessunProgramma);
   ASSERT_EQ(msg.voci.size(), 1u);
   EXPECT_EQ(msg.voci[0].tipo, "scelta");
   EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n");

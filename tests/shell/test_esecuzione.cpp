@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <filesystem>
 
 #include "Processo.h"
@@ -219,7 +220,11 @@ TEST_F(Esecuzione, DatiIncompletiDanno1) {
 // the decimal comma; pictures and message texts keep the point.
 TEST_F(Esecuzione, VirgolaDecimaleSottoLocaleItaliano) {
   const char* it = "it_IT.UTF-8";
-  if (!std::setlocale(LC_NUMERIC, it)) GTEST_SKIP() << it << " is not installed";
+  if (!std::setlocale(LC_NUMERIC, it)) {
+    // CI generates the locale: there its absence is a failure, elsewhere a skip.
+    if (std::getenv("CI") != nullptr) FAIL() << it << " is not installed";
+    GTEST_SKIP() << it << " is not installed";
+  }
   std::setlocale(LC_NUMERIC, "C");
   std::string dati = Leggi(d / "portale.dat");
   dati.replace(dati.find("\n30000\n"), 7, "\n30000.5\n");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
 #include "library/base/Archivi.h"
 #include "library/base/Matrice.h"
 #include "library/base/TestoNumero.h"
@@ -38,6 +42,26 @@ TEST(TestoNumero, PlainForms) {
   EXPECT_EQ(TestoNumeroRiga(-1.5, ','), "-1,5 ");
   EXPECT_EQ(TestoNumeroMessaggio(3), " 3");
   EXPECT_EQ(TestoNumeroMessaggio(-0.5), "-0.5");
+}
+
+// The user's separator comes from the environment's LC_NUMERIC without touching the
+// process's own locale, under which every number is still written with ".".
+TEST(TestoNumero, SeparatoreDellAmbienteSenzaCambiareIlLocale) {
+  const char* prima = std::getenv("LC_ALL");
+  const std::string salvato = prima ? prima : "";
+  const std::string locale = std::setlocale(LC_ALL, nullptr);
+  ::setenv("LC_ALL", "C", 1);
+  EXPECT_EQ(SeparatoreDecimaleUtente(), '.');
+  ::setenv("LC_ALL", "it_IT.UTF-8", 1);
+  const char atteso = std::setlocale(LC_NUMERIC, "it_IT.UTF-8") ? ',' : '.';  // when installed
+  std::setlocale(LC_ALL, locale.c_str());
+  EXPECT_EQ(SeparatoreDecimaleUtente(), atteso);
+  EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), locale);
+  EXPECT_EQ(std::localeconv()->decimal_point, std::string("."));
+  if (prima)
+    ::setenv("LC_ALL", salvato.c_str(), 1);
+  else
+    ::unsetenv("LC_ALL");
 }
 
 TEST(FileTesto, LineEndsAndFields) {
