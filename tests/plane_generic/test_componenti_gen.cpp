@@ -10,11 +10,12 @@
 #include "plane_generic/RisultatiGen.h"
 #include "plane_generic/StampeGen.h"
 #include "tests/plane_generic/Esecuzione.h"
+#include "tests/support/Lettura.h"
 
 using namespace qx;
 
 TEST(LettoriGen, NodiTraversiECarichi) {
-  prova::LetturaProva L(
+  Lettura L(
       "0, 0, 111\n5, 3, 0c0, 1500\n1, 2, CCC, 10, 20, 30\n3, 4, 0\n7, 0\n"
       "2, 1, 5, 10, 0, 0, 3, 0, -15, 0, 2, 0, -20\n"
       "m = 2, 2, 0, 1, 1, 1, 1, 1, 4, 4, 4\n");

@@ -9,13 +9,14 @@
 #include "plane_generic/RisultatiGen.h"
 #include "plane_generic/StampeGen.h"
 #include "tests/plane_generic/Esecuzione.h"
+#include "tests/support/Lettura.h"
 
 using namespace qx;
 
 // Echo numbers take the locale's separator; traverso node lists keep "." and the sign's
 // blank; member numbers of member loads are rounded half to even.
 TEST(RigheGen, EcoConVirgolaDecimale) {
-  prova::LetturaProva L(
+  Lettura L(
       "3, 2, 1, 1\n"
       "0.5, 3, 111\n1.25, 0, c00, 2.5\n4, 4, 000\n"
       "1, 3, 0\n"

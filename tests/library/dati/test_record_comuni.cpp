@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "library/dati/LeggiRecordComuni.h"
-#include "tests/library/dati/FixtureLettura.h"
+#include "tests/support/Lettura.h"
 
 namespace qx {
 namespace {

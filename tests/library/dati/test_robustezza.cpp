@@ -11,7 +11,7 @@
 
 #include "library/dati/LeggiAste.h"
 #include "library/dati/LeggiRecordComuni.h"
-#include "tests/library/dati/FixtureLettura.h"
+#include "tests/support/Lettura.h"
 
 namespace qx {
 namespace {

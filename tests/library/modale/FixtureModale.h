@@ -15,18 +15,13 @@
 
 #include "library/base/Archivi.h"
 #include "library/base/Matrice.h"
-#include "tests/library/dati/FixtureLettura.h"
 #include "tests/support/AiutiProva.h"
+#include "tests/support/Lettura.h"
 
 namespace qx::test {
 
 inline std::string PercorsoTemporaneo() {
-  static int contatore = 0;
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string nome = info ? std::string(info->test_suite_name()) + "_" + info->name() : "x";
-  for (char& c : nome)
-    if (c == '/') c = '_';
-  return ::testing::TempDir() + "qx_modale_" + nome + "_" + std::to_string(++contatore) + ".txt";
+  return PercorsoReport("qx_modale_");
 }
 
 inline std::string LeggiFile(const std::string& percorso) {

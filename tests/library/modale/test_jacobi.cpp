@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -95,12 +96,22 @@ TEST(Jacobi, TelaioTrePiani) {
   }
 }
 
+// A chain of three equal springs and masses: omega2_k = 400 sin^2((2k - 1) pi / 14). A limit of
+// two sweeps stops the iteration before it meets its tolerance, without a message: the result
+// is still near the exact values, but visibly short of the converged ones.
 TEST(Jacobi, LimiteDiSpazzateSilenzioso) {
   const Matrice K = MatriceDa({{2000, -1000, 0}, {-1000, 2000, -1000}, {0, -1000, 1000}});
-  Risultato r = Risolvi(K, VettoreDa({10, 10, 10}), 3, 0, 1);
-  EXPECT_NEAR(r.w2(1), 19.80623, 1e-5);
-  EXPECT_NEAR(r.w2(2), 155.49584, 1e-5);
-  EXPECT_NEAR(r.w2(3), 324.69794, 1e-5);
+  const Vettore M = VettoreDa({10, 10, 10});
+  const Risultato limitato = Risolvi(K, M, 3, 0, 1);
+  const Risultato convergente = Risolvi(K, M, 3);
+  double scarto = 0;
+  for (int k = 1; k <= 3; ++k) {
+    const double s = std::sin((2 * k - 1) * M_PI / 14), esatto = 400 * s * s;
+    EXPECT_NEAR(convergente.w2(k), esatto, 1e-12 * esatto) << k;
+    EXPECT_NEAR(limitato.w2(k), esatto, 1e-6 * esatto) << k;
+    scarto = std::max(scarto, std::fabs(limitato.w2(k) - esatto) / esatto);
+  }
+  EXPECT_GT(scarto, 1e-9);  // the limit was hit: not converged to the tolerance
 }
 
 TEST(Jacobi, DefaultRestituiti) {

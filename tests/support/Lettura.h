@@ -14,13 +14,14 @@
 
 namespace qx {
 
-inline std::string PercorsoReport() {
+// A temporary file name of its own for every call, named after the running test.
+inline std::string PercorsoReport(const char* prefisso = "qx_dati_") {
   static int contatore = 0;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string nome = info ? std::string(info->test_suite_name()) + "_" + info->name() : "x";
   for (char& c : nome)
     if (c == '/') c = '_';
-  return ::testing::TempDir() + "qx_dati_" + nome + "_" + std::to_string(++contatore) + ".txt";
+  return ::testing::TempDir() + prefisso + nome + "_" + std::to_string(++contatore) + ".txt";
 }
 
 struct Lettura {
