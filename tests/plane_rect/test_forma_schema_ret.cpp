@@ -2,8 +2,8 @@
 // restraint codes, traverso lists, and the continuity check of inextensible columns.
 #include <gtest/gtest.h>
 
-#include "tests/library/dati/FixtureLettura.h"
 #include "tests/plane_rect/MagliaProva.h"
+#include "tests/support/Lettura.h"
 
 namespace qx::prova {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "library/dati/LeggiRecordComuni.h"
 #include "plane_rect/LettoriRet.h"
-#include "tests/library/dati/FixtureLettura.h"
+#include "tests/support/Lettura.h"
 
 namespace qx {
 namespace {
