@@ -7,7 +7,7 @@
 #include "library/dati/LeggiRecordComuni.h"
 #include "library/dati/LettoreDati.h"
 #include "library/dati/StatoLettura.h"
-#include "tests/library/dati/FixtureLettura.h"
+#include "tests/support/Lettura.h"
 
 namespace qx {
 namespace {
