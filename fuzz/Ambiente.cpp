@@ -119,10 +119,22 @@ int EseguiIsolato(MessaggiRegistrati& msg, const std::function<int()>& corpo,
   return esito;
 }
 
-OpzioniCalcolo OpzioniDaByte(const std::uint8_t* dati, std::size_t n) {
+namespace {
+
+std::uint64_t Hash(const std::uint8_t* dati, std::size_t n) {
   std::uint64_t h = 1469598103934665603ull;  // FNV-1a
   for (std::size_t i = 0; i < n; ++i) h = (h ^ dati[i]) * 1099511628211ull;
-  h ^= h >> 29;
+  return h ^ (h >> 29);
+}
+
+}  // namespace
+
+char SeparatoreDaByte(const std::uint8_t* dati, std::size_t n) {
+  return Hash(dati, n) & 64 ? ',' : '.';
+}
+
+OpzioniCalcolo OpzioniDaByte(const std::uint8_t* dati, std::size_t n) {
+  const std::uint64_t h = Hash(dati, n);
   OpzioniCalcolo o;
   o.OutRid = h & 1;
   o.CalcRig = h & 2;
@@ -152,9 +164,11 @@ bool StessiMessaggi(const std::vector<MessaggiRegistrati::Voce>& a,
   return true;
 }
 
-Uscita Corsa(const OpzioniCalcolo& opzioni, const std::function<bool(RunProgramma&)>& driver) {
+Uscita Corsa(const OpzioniCalcolo& opzioni, char separatore,
+             const std::function<bool(RunProgramma&)>& driver) {
   RunProgramma r;
   r.Opzioni = opzioni;
+  r.Separatore = separatore;
   r.FI = InCartella("dati.dat");
   r.FO = InCartella("dati.out");
   r.DirTemp = Cartella();
@@ -173,13 +187,14 @@ int EseguiProgramma(const std::uint8_t* dati, std::size_t n,
                     const std::function<bool(RunProgramma&)>& driver) {
   ScriviFile("dati.dat", std::string_view(reinterpret_cast<const char*>(dati), n));
   const OpzioniCalcolo opzioni = OpzioniDaByte(dati, n);
-  const Uscita u = Corsa(opzioni, driver);
+  const char separatore = SeparatoreDaByte(dati, n);
+  const Uscita u = Corsa(opzioni, separatore, driver);
   if (u.esito == 0 && !u.voci.empty())
     Violazione("una corsa riuscita ha mostrato il messaggio: " + u.voci.front().testo);
   if (u.esito == 3 && (u.voci.size() != 1 || u.voci.front().tipo != "fatale"))
     Violazione("una fine fatale senza il suo solo messaggio");
   // The same data file run again in the same process: nothing of the first run may show.
-  const Uscita v = Corsa(opzioni, driver);
+  const Uscita v = Corsa(opzioni, separatore, driver);
   if (v.esito != u.esito || v.report != u.report || !StessiMessaggi(v.voci, u.voci))
     Violazione("la stessa corsa ripetuta ha dato un altro esito, report o messaggio");
   Svuota({});

@@ -38,15 +38,19 @@ int EseguiIsolato(MessaggiRegistrati& msg, const std::function<int()>& corpo,
                   const std::vector<std::string>& conserva = {});
 
 // One program run on fuzzed bytes: the data file "dati.dat" and the report "dati.out" in the
-// private folder, the options drawn from the bytes (the same bytes always run with the same
-// options, and either value of each option is reached), the messages recorded.
+// private folder, the options and the decimal separator of report and echo lines drawn from
+// the bytes (the same bytes always run with the same ones, and every value is reached), the
+// messages recorded.
 struct RunProgramma {
   OpzioniCalcolo Opzioni;
+  char Separatore = '.';
   std::string FI, FO, DirTemp;
   MessaggiRegistrati msg;
 };
 // The six options from the bytes' hash.
 OpzioniCalcolo OpzioniDaByte(const std::uint8_t* dati, std::size_t n);
+// The decimal separator, "." or ",", from the bytes' hash.
+char SeparatoreDaByte(const std::uint8_t* dati, std::size_t n);
 // Runs a driver on the bytes as its data file; `driver` returns true on a normal end. Checks
 // that a normal end showed no message and a fatal end exactly one, and that a second run of
 // the same file in the same process gives the same status, report (but for the date and time

@@ -80,8 +80,11 @@ TEST(AmbienteDeathTest, LeViolazioniFermanoIlProcesso) {
 
 TEST(Ambiente, OpzioniDaiByteStabiliEInEntrambiIValori) {
   std::set<bool> visti[6];
+  std::set<char> separatori;
   for (int i = 0; i < 64; ++i) {
     const std::uint8_t b[] = {static_cast<std::uint8_t>(i), 7};
+    separatori.insert(SeparatoreDaByte(b, 2));
+    EXPECT_EQ(SeparatoreDaByte(b, 2), SeparatoreDaByte(b, 2));
     const OpzioniCalcolo o = OpzioniDaByte(b, 2), p = OpzioniDaByte(b, 2);
     const bool vo[] = {o.OutRid, o.CalcRig, o.SovrCQC, o.DefEst, o.DefTag, o.SistInt};
     const bool vp[] = {p.OutRid, p.CalcRig, p.SovrCQC, p.DefEst, p.DefTag, p.SistInt};
@@ -91,6 +94,7 @@ TEST(Ambiente, OpzioniDaiByteStabiliEInEntrambiIValori) {
     }
   }
   for (const auto& v : visti) EXPECT_EQ(v.size(), 2u);
+  EXPECT_EQ(separatori, (std::set<char>{'.', ','}));
 }
 
 TEST(Ambiente, ArgomentiSeparatiDaiByteNulli) {
