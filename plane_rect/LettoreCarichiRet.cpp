@@ -13,12 +13,6 @@ std::string Eco(const StatoLettura& S, double v) {
   return TestoNumero(v, S.sep);
 }
 
-// True when the data file holds no line that the token reader has not taken yet (fields still
-// waiting in the current line do not count).
-bool FileAllaFine(const StatoLettura& S) {
-  return !S.file.Aperto(1) || S.file.Lettura(1).Fine();
-}
-
 // The nodal block of moments or vertical forces: floor nodes from the top floor down, then
 // the foundation nodes. `simbolo` is "M = " or "Fy = ".
 bool LeggiBloccoNodi(StatoLettura& S, const TelaioRet& T, const Array<std::string>& CodVincolo,
@@ -54,12 +48,10 @@ void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, int NTraversi,
   C.ConCarVert = C.ConMomNodi = C.ConForzeVert = C.ConForzeOriz = 0;
   LeggiNumero(S, C.ConCarVert);
   if (S.Errore == 1) return;
-  bool saltati = false;
+  // The end of the data is where no field with text is left, as for the scheme loop: the
+  // flags still waiting on the last line are read, not taken later as loads or schemes.
   for (double* flag : {&C.ConMomNodi, &C.ConForzeVert, &C.ConForzeOriz}) {
-    if (FileAllaFine(S)) {
-      saltati = true;
-      break;
-    }
+    if (!AltriDati(S)) break;
     LeggiNumero(S, *flag);
     if (S.Errore == 1) return;
   }
@@ -101,9 +93,6 @@ void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, int NTraversi,
       AggiungiEco(S.eco, "traverso " + Eco(S, k) + "   F = " + Eco(S, C.ForzeTraversi(k)));
     }
   }
-  // The flags not read at the end of the file are 0; the fields left on that last line are
-  // dropped with them, so that they do not start one more scheme.
-  if (saltati) S.lettore.Inizializza();
 }
 
 void LeggiMasseRet(StatoLettura& S, int NTraversi, Vettore& Masse) {

@@ -11,8 +11,8 @@
 
 namespace qx {
 
-// The four flags (the first always; each of the others only while the data file still has
-// lines not yet taken by the token reader), then the blocks whose flag is 1: vertical loads
+// The four flags (the first always; each of the others only while the data file still holds
+// a field with text), then the blocks whose flag is 1: vertical loads
 // of beams (top floor first) and tronchi, nodal moments, nodal vertical forces, and the
 // forces of traversi NTraversi..1. Only the entries read are written. A = area, I = inertia
 // of the section types; CodVincolo the restraint codes of the built model.

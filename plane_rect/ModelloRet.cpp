@@ -50,6 +50,21 @@ bool ControllaTraversi(StatoRet& st) {
   return true;
 }
 
+// The soil stiffness of a tronco divides by its width and modulus: a tronco of width or
+// modulus 0 or below is refused.
+bool ControllaTronchi(StatoRet& st) {
+  const TelaioGenerico& G = st.Telaio;
+  for (int m = 1; m <= G.NAste; ++m) {
+    if (G.TipoAsta(m)[0] == 'W' && !(G.Bw(m) > 0 && G.Kw(m) > 0)) {
+      InterrompiLettura(st.S, "Esecuzione interrotta: trave di fondazione - tronco" +
+                                  TestoNumeroMessaggio(G.Estremi(m, 1) - 1) +
+                                  "larghezza B o costante K non positiva");
+      return false;
+    }
+  }
+  return true;
+}
+
 // With shear deformability a beam or column divides by the shear area of its section.
 bool ControllaAreeTaglio(StatoRet& st) {
   if (!st.Opz.DefTag) return true;
@@ -75,7 +90,7 @@ bool FormaModelloRet(StatoRet& st) {
   G.ImpostaModuli(st.ECalc, st.GCalc);
   st.TraversiPiani = TraversiSonoPiani(T, G.NTraversi, G.GruppiTraversi);
   DimensionaSchemi(st);
-  if (!ControllaTraversi(st) || !ControllaAreeTaglio(st)) return false;
+  if (!ControllaTraversi(st) || !ControllaTronchi(st) || !ControllaAreeTaglio(st)) return false;
   FormaModello(G, st.Opz.DefTag, st.Modello);
   st.Spost.Ridimensiona(0, st.Modello.NGdl);
   return true;

@@ -26,7 +26,7 @@ std::vector<std::string> Linee(const fs::path& p) {
 }
 
 template <typename F>
-EsitoRet Esegui(const std::string& dati, OpzioniCalcolo opz, F calcola) {
+EsitoRet Esegui(const std::string& dati, OpzioniCalcolo opz, const std::string& report, F calcola) {
   static int contatore = 0;
   const fs::path cartella = fs::temp_directory_path() / ("qx_ret_" + std::to_string(::getpid()) +
                                                          "_" + std::to_string(++contatore));
@@ -37,15 +37,15 @@ EsitoRet Esegui(const std::string& dati, OpzioniCalcolo opz, F calcola) {
   fs::current_path(cartella);
   EsitoRet e;
   try {
-    e.stato = calcola(opz, "dati.dat", "report.out", e.msg) ? 0 : 1;
+    e.stato = calcola(opz, "dati.dat", report, e.msg) ? 0 : 1;
   } catch (const ErroreFatale& err) {
     e.stato = 3;
     e.fatale = err.Testo();
   }
   fs::current_path(prima);
-  e.righe = Linee(cartella / "report.out");
+  e.righe = Linee(cartella / report);
   for (const char* t : {"OUTPUT.SPO", "OUTPUT.TRA", "OUTPUT.PIL", "OUTPUT.AST"})
-    if (fs::exists(cartella / t)) e.tabelle[t] = Linee(cartella / t);
+    if (fs::exists(cartella / t) && t != report) e.tabelle[t] = Linee(cartella / t);
   fs::remove_all(cartella);
   return e;
 }
@@ -68,15 +68,15 @@ bool Titolo(const std::string& r) {
 
 }  // namespace
 
-EsitoRet EseguiRet(const std::string& dati, OpzioniCalcolo opz) {
-  return Esegui(dati, opz,
+EsitoRet EseguiRet(const std::string& dati, OpzioniCalcolo opz, const std::string& report) {
+  return Esegui(dati, opz, report,
                 [](OpzioniCalcolo& o, const std::string& fi, const std::string& fo, Messaggi& m) {
                   return CalcolaRet(o, fi, fo, "RET", "0", '.', m);
                 });
 }
 
 EsitoRet EseguiGen(const std::string& dati, OpzioniCalcolo opz) {
-  return Esegui(dati, opz,
+  return Esegui(dati, opz, "report.out",
                 [](OpzioniCalcolo& o, const std::string& fi, const std::string& fo, Messaggi& m) {
                   return CalcolaGen(o, fi, fo, "GEN", "0", '.', m);
                 });

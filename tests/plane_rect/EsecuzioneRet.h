@@ -19,7 +19,9 @@ struct EsitoRet {
   MessaggiRegistrati msg;
 };
 
-EsitoRet EseguiRet(const std::string& dati, OpzioniCalcolo opz = {});
+// `report` is the report's name in the private folder.
+EsitoRet EseguiRet(const std::string& dati, OpzioniCalcolo opz = {},
+                   const std::string& report = "report.out");
 EsitoRet EseguiGen(const std::string& dati, OpzioniCalcolo opz = {});
 
 // The numbers of each row of the n-th (from 0) report section titled `titolo`: the rows
