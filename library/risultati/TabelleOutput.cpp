@@ -60,55 +60,60 @@ const FormaRecord kForme[5] = {
 
 void ApriColonna(TabelleRisultati& T) {
   if (T.NCond == 0) {
-    for (int k = 1; k <= 4; ++k) {
-      TabellaRisultati& tab = T.*kForme[k].tabella;
-      tab.righe.assign(1, kForme[k].intestazione);
-      tab.colonne.assign(1, 0);
-      tab.blocchi.clear();
-    }
+    for (int k = 1; k <= 4; ++k) T.*kForme[k].tabella = TabellaRisultati();
   }
   ++T.NCond;
-  const std::string cella = FormattaNumero("  CondCar ##", T.NCond);
   for (int k = 1; k <= 4; ++k) {
     TabellaRisultati& tab = T.*kForme[k].tabella;
-    tab.righe[0] += cella;
-    tab.colonne[0] = T.NCond;
+    // A column receives as a rule the records of the one before it: room for its rows.
+    const std::size_t righe = tab.record.size() * static_cast<std::size_t>(kForme[k].righe);
+    tab.valori.emplace_back().reserve(righe);
+    tab.pieni.emplace_back().reserve(righe);
   }
-  T.conteggio.clear();
+}
+
+// The labels are 16-bit numbers, the rank below 65536.
+std::uint64_t Chiave(int Num1, int Num2, int Num3, int rango) {
+  auto u = [](int v) { return static_cast<std::uint64_t>(static_cast<std::uint16_t>(v)); };
+  return u(Num1) << 48 | u(Num2) << 32 | u(Num3) << 16 | u(rango);
 }
 
 void Registra(TabelleRisultati& T, int tipo, int Num1, int Num2, int Num3, const double* val) {
   const FormaRecord& f = kForme[tipo];
   if (f.pictNum2 == nullptr) Num2 = 0;  // not part of the identity
   TabellaRisultati& tab = T.*f.tabella;
-  const int rango = T.conteggio[{tipo, Num1, Num2, Num3}]++;
-  const std::array<int, 4> chiave = {Num1, Num2, Num3, rango};
-  auto it = tab.blocchi.find(chiave);
-  int primo;
-  if (it == tab.blocchi.end()) {
-    primo = static_cast<int>(tab.righe.size());
-    std::string comune = FormattaNumero(f.pictNum1, Num1);
-    if (f.pictNum2) comune += FormattaNumero(f.pictNum2, Num2);
-    for (int r = 0; r < f.righe; ++r) {
-      tab.righe.push_back(comune + FormattaNumero(f.pictRiga[r], Num3));
-      tab.colonne.push_back(0);
+  // The first record of these labels that this column has not filled yet, else a new one.
+  int primo = -1;
+  for (int rango = 0; primo < 0; ++rango) {
+    auto [it, nuovo] = tab.blocchi.try_emplace(Chiave(Num1, Num2, Num3, rango),
+                                               TabellaRisultati::Blocco{0, T.NCond});
+    if (nuovo) {
+      it->second.primo = static_cast<int>(tab.record.size()) * f.righe;
+      tab.record.push_back({static_cast<std::int16_t>(Num1), static_cast<std::int16_t>(Num2),
+                            static_cast<std::int16_t>(Num3)});
+      primo = it->second.primo;
+    } else if (it->second.colonna != T.NCond) {
+      it->second.colonna = T.NCond;
+      primo = it->second.primo;
     }
-    tab.blocchi.emplace(chiave, primo);
-  } else {
-    primo = it->second;
+  }
+  std::vector<double>& valori = tab.valori.back();
+  std::vector<char>& pieni = tab.pieni.back();
+  const std::size_t fine = static_cast<std::size_t>(primo + f.righe);
+  if (valori.size() < fine) {
+    valori.resize(fine, 0.0);
+    pieni.resize(fine, 0);
   }
   for (int r = 0; r < f.righe; ++r) {
-    std::string& riga = tab.righe[static_cast<std::size_t>(primo + r)];
-    int& colonne = tab.colonne[static_cast<std::size_t>(primo + r)];
-    for (; colonne < T.NCond - 1; ++colonne) riga += kCellaVuota;
-    riga += FormattaNumero("  ######.###", val[r]);
-    colonne = T.NCond;
+    valori[static_cast<std::size_t>(primo + r)] = val[r];
+    pieni[static_cast<std::size_t>(primo + r)] = 1;
   }
 }
 
 // The table is written whole under a temporary name beside its final one and then renamed,
 // so that a table is never left half written or mixed from two runs in one folder.
-bool ScriviTabella(const TabelleRisultati& T, const TabellaRisultati& tab, const char* nome) {
+bool ScriviTabella(const TabelleRisultati& T, int tipo, const char* nome) {
+  const TabellaRisultati& tab = T.*kForme[tipo].tabella;
   std::string temporaneo = std::string(nome) + ".XXXXXX";
   const int fd = ::mkstemp(temporaneo.data());
   if (fd < 0) return false;
@@ -119,10 +124,25 @@ bool ScriviTabella(const TabelleRisultati& T, const TabellaRisultati& tab, const
   ::close(fd);
   FileUscita out;
   bool ok = out.Apri(temporaneo);
-  for (std::size_t r = 0; ok && r < tab.righe.size(); ++r) {
-    out.Scrivi(tab.righe[r]);
-    for (int c = tab.colonne[r]; c < T.NCond; ++c) out.Scrivi(kCellaVuota);
-    out.Riga();
+  const FormaRecord& f = kForme[tipo];
+  std::string riga = f.intestazione;
+  for (int c = 1; c <= T.NCond; ++c) FormattaNumero(riga, "  CondCar ##", c);
+  if (ok && T.NCond > 0) out.Riga(riga);  // no column opened: no header row either
+  const std::size_t n = static_cast<std::size_t>(f.righe);
+  for (std::size_t r = 0; ok && r < tab.record.size() * n; ++r) {
+    const TabellaRisultati::Record& x = tab.record[r / n];
+    riga.clear();
+    FormattaNumero(riga, f.pictNum1, x.Num1);
+    if (f.pictNum2) FormattaNumero(riga, f.pictNum2, x.Num2);
+    FormattaNumero(riga, f.pictRiga[r % n], x.Num3);
+    for (int c = 0; c < T.NCond; ++c) {
+      const std::size_t col = static_cast<std::size_t>(c);
+      if (col < tab.valori.size() && r < tab.pieni[col].size() && tab.pieni[col][r])
+        FormattaNumero(riga, "  ######.###", tab.valori[col][r]);
+      else
+        riga += kCellaVuota;
+    }
+    out.Riga(riga);
   }
   ok = out.Chiudi() && ok && std::rename(temporaneo.c_str(), nome) == 0;
   if (!ok) std::remove(temporaneo.c_str());
@@ -145,8 +165,7 @@ bool TabelleOutput(TabelleRisultati& Tab, int Azione, int Num1, int Num2, int Nu
   } else if (Azione == 9) {
     Tab.FileNonScritto.clear();
     for (int k = 1; k <= 4; ++k) {
-      const TabellaRisultati& tab = Tab.*kForme[k].tabella;
-      if (!ScriviTabella(Tab, tab, kNomiTabelle[k])) {
+      if (!ScriviTabella(Tab, k, kNomiTabelle[k])) {
         Tab.FileNonScritto = kNomiTabelle[k];
         return false;
       }

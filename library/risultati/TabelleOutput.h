@@ -8,27 +8,39 @@
 // fill holds 12 blanks there. Each run owns its tables, starting empty.
 #pragma once
 
-#include <array>
-#include <map>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "library/base/Matrice.h"
 
 namespace qx {
 
-// One of the four tables: row 0 is the header, the others are data rows.
+// One of the four tables. Its data rows are kept as their labels and values and formatted
+// only when the table is written, so that a large frame's tables stay small in memory.
 struct TabellaRisultati {
-  std::vector<std::string> righe;
-  std::vector<int> colonne;                   // columns each row holds so far
-  std::map<std::array<int, 4>, int> blocchi;  // (labels, rank) -> first row of the record
+  // The labels of each record in the order the rows were made; record i holds the rows
+  // i * n .. i * n + n - 1, n being the rows of its kind.
+  struct Record {
+    std::int16_t Num1, Num2, Num3;
+  };
+  std::vector<Record> record;
+  // Per column (0 the first), per row: the value, and whether the column filled the row;
+  // a column's vectors stop at its last filled row.
+  std::vector<std::vector<double>> valori;
+  std::vector<std::vector<char>> pieni;
+  // (labels, rank) packed in 64 bits -> the record's first row and the last column that
+  // filled it; the rank tells apart records of equal labels within one column.
+  struct Blocco {
+    int primo, colonna;
+  };
+  std::unordered_map<std::uint64_t, Blocco> blocchi;
 };
 
 struct TabelleRisultati {
   TabellaRisultati Spo, Tra, Pil, Ast;
   int NCond = 0;  // columns opened so far
-  // Records per (kind, labels) sent in the current column, for the rank of the next one.
-  std::map<std::array<int, 4>, int> conteggio;
   // Name of the file that could not be written by the last action 9, empty when all were.
   std::string FileNonScritto;
 };
