@@ -35,16 +35,6 @@ std::string TestoTipoAstaNonAnalizzabile(int c, const std::string& TipoAsta) {
 bool RigidezzaTipoAsta(const std::string& TipoAsta, bool DefTag, double X1, double X2, double Y1,
                        double Y2, double A, double AChi, double I, double KwScaled, double Bw,
                        double Sl, double Tl, double E, double G, double& L, double& Sen,
-                       double& Cos, Matrice& RotAsta, Matrice& KGlobAsta) {
-  if (!TipoAstaAnalizzabile(TipoAsta)) return false;
-  LavoroAsta Lav;
-  return RigidezzaTipoAsta(TipoAsta, DefTag, X1, X2, Y1, Y2, A, AChi, I, KwScaled, Bw, Sl, Tl, E, G,
-                           L, Sen, Cos, RotAsta, KGlobAsta, Lav);
-}
-
-bool RigidezzaTipoAsta(const std::string& TipoAsta, bool DefTag, double X1, double X2, double Y1,
-                       double Y2, double A, double AChi, double I, double KwScaled, double Bw,
-                       double Sl, double Tl, double E, double G, double& L, double& Sen,
                        double& Cos, Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav) {
   if (TipoAsta == "T") {
     if (DefTag) {
@@ -116,16 +106,6 @@ void ForzeIncastroTipo(double Qx, double Qy, const std::string& TipoAsta, double
 }
 
 }  // namespace
-
-void ForzeIncastroAsta(double Qx, double Qy, const std::string& TipoAsta, double Bw,
-                       double KwScaled, double Sl, double Tl, double L, double Sen, double Cos,
-                       const Matrice& RotAsta, const Matrice& RotAstaT, const Matrice& KGlobAsta,
-                       Matrice& F) {
-  Matrice Kloc;
-  if (TipoAsta == "W" || TipoAsta == "WR") Kloc.Ridimensiona(0, 6, 0, 6);
-  ForzeIncastroTipo(Qx, Qy, TipoAsta, Bw, KwScaled, Sl, Tl, L, Sen, Cos, RotAsta, RotAstaT,
-                    KGlobAsta, F, Kloc);
-}
 
 void ForzeIncastroAsta(double Qx, double Qy, const std::string& TipoAsta, double Bw,
                        double KwScaled, double Sl, double Tl, double L, double Sen, double Cos,

@@ -29,12 +29,7 @@ std::string TestoTipoAstaNonAnalizzabile(int c, const std::string& TipoAsta);
 // (X1, Y1), (X2, Y2); shear forms only when DefTag is true (Chi = A / AChi). KwScaled is
 // 1000 · Kw; Sl, Tl the rigid end lengths in m; E, G the member's moduli in force per m2.
 // Returns false, writing nothing, for a code without a form. A member of zero length ends the
-// program. The overload with a LavoroAsta takes every work array from it and allocates
-// nothing; the other makes a LavoroAsta per call.
-bool RigidezzaTipoAsta(const std::string& TipoAsta, bool DefTag, double X1, double X2, double Y1,
-                       double Y2, double A, double AChi, double I, double KwScaled, double Bw,
-                       double Sl, double Tl, double E, double G, double& L, double& Sen,
-                       double& Cos, Matrice& RotAsta, Matrice& KGlobAsta);
+// program. Every work array comes from Lav: nothing is allocated.
 bool RigidezzaTipoAsta(const std::string& TipoAsta, bool DefTag, double X1, double X2, double Y1,
                        double Y2, double A, double AChi, double I, double KwScaled, double Bw,
                        double Sl, double Tl, double E, double G, double& L, double& Sen,
@@ -43,10 +38,6 @@ bool RigidezzaTipoAsta(const std::string& TipoAsta, bool DefTag, double X1, doub
 // Fixed-end forces F (6 x 1, local) of the member's uniform load Qx, Qy along global X, Y:
 // qa = Cos·Qx + Sen·Qy, qt = Cos·Qy - Sen·Qx. RotAsta, RotAstaT (its transpose) and KGlobAsta
 // are read only for W and WR. F is left as it was for a code without a form.
-void ForzeIncastroAsta(double Qx, double Qy, const std::string& TipoAsta, double Bw,
-                       double KwScaled, double Sl, double Tl, double L, double Sen, double Cos,
-                       const Matrice& RotAsta, const Matrice& RotAstaT, const Matrice& KGlobAsta,
-                       Matrice& F);
 void ForzeIncastroAsta(double Qx, double Qy, const std::string& TipoAsta, double Bw,
                        double KwScaled, double Sl, double Tl, double L, double Sen, double Cos,
                        const Matrice& RotAsta, const Matrice& RotAstaT, const Matrice& KGlobAsta,

@@ -62,11 +62,6 @@ void EquilibrioWinkler(Matrice& Aeq) {
   Aeq(4, 5) = 1;
 }
 
-void RigGlobale(const Matrice& RotAsta, const Matrice& Aeq, const Matrice& Kb, Matrice& KGlobAsta) {
-  LavoroAsta Lav;
-  RigGlobale(RotAsta, Aeq, Kb, KGlobAsta, Lav);
-}
-
 void RigGlobale(const Matrice& RotAsta, const Matrice& Aeq, const Matrice& Kb, Matrice& KGlobAsta,
                 LavoroAsta& Lav) {
   int ndim, lb1, lb2, n, ub2;
@@ -88,23 +83,11 @@ void RigGlobale(const Matrice& RotAsta, const Matrice& Aeq, const Matrice& Kb, M
 }
 
 void RigAstaCerniere(int TipoCerniere, double E, double A, double I, double L,
-                     const Matrice& RotAsta, Matrice& KGlobAsta) {
-  LavoroAsta Lav;
-  RigAstaCerniere(TipoCerniere, E, A, I, L, RotAsta, KGlobAsta, Lav);
-}
-
-void RigAstaCerniere(int TipoCerniere, double E, double A, double I, double L,
                      const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav) {
   const int n = NumeroForzeCerniere(TipoCerniere);
   RigNatCerniere(TipoCerniere, E, A, I, L, Lav.Kb[n]);
   EquilibrioCerniere(TipoCerniere, L, Lav.Aeq[n]);
   RigGlobale(RotAsta, Lav.Aeq[n], Lav.Kb[n], KGlobAsta, Lav);
-}
-
-void RigAstaCerniereTaglio(int TipoCerniere, double E, double G, double Chi, double A, double I,
-                           double L, const Matrice& RotAsta, Matrice& KGlobAsta) {
-  LavoroAsta Lav;
-  RigAstaCerniereTaglio(TipoCerniere, E, G, Chi, A, I, L, RotAsta, KGlobAsta, Lav);
 }
 
 void RigAstaCerniereTaglio(int TipoCerniere, double E, double G, double Chi, double A, double I,
@@ -116,12 +99,6 @@ void RigAstaCerniereTaglio(int TipoCerniere, double E, double G, double Chi, dou
 }
 
 void RigAstaTraveTaglio(double E, double G, double Chi, double A, double I, double L,
-                        const Matrice& RotAsta, Matrice& KGlobAsta) {
-  LavoroAsta Lav;
-  RigAstaTraveTaglio(E, G, Chi, A, I, L, RotAsta, KGlobAsta, Lav);
-}
-
-void RigAstaTraveTaglio(double E, double G, double Chi, double A, double I, double L,
                         const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav) {
   RigNatTraveTaglio(E, G, Chi, A, I, L, Lav.Kb[3]);
   EquilibrioTrave(L, Lav.Aeq[3]);
@@ -129,22 +106,10 @@ void RigAstaTraveTaglio(double E, double G, double Chi, double A, double I, doub
 }
 
 void RigAstaTrattiRigidi(double E, double A, double I, double L, double a, double b,
-                         const Matrice& RotAsta, Matrice& KGlobAsta) {
-  LavoroAsta Lav;
-  RigAstaTrattiRigidi(E, A, I, L, a, b, RotAsta, KGlobAsta, Lav);
-}
-
-void RigAstaTrattiRigidi(double E, double A, double I, double L, double a, double b,
                          const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav) {
   RigNatTrattiRigidi(E, A, I, L, a, b, Lav.Kb[3]);
   EquilibrioTrave(L, Lav.Aeq[3]);
   RigGlobale(RotAsta, Lav.Aeq[3], Lav.Kb[3], KGlobAsta, Lav);
-}
-
-void RigAstaTrattiRigidiTaglio(double E, double G, double Chi, double A, double I, double L,
-                               double a, double b, const Matrice& RotAsta, Matrice& KGlobAsta) {
-  LavoroAsta Lav;
-  RigAstaTrattiRigidiTaglio(E, G, Chi, A, I, L, a, b, RotAsta, KGlobAsta, Lav);
 }
 
 void RigAstaTrattiRigidiTaglio(double E, double G, double Chi, double A, double I, double L,
@@ -156,22 +121,10 @@ void RigAstaTrattiRigidiTaglio(double E, double G, double Chi, double A, double 
 }
 
 void RigAstaWinkler(double k, double Bw, double E, double A, double I, double L,
-                    const Matrice& RotAsta, Matrice& KGlobAsta) {
-  LavoroAsta Lav;
-  RigAstaWinkler(k, Bw, E, A, I, L, RotAsta, KGlobAsta, Lav);
-}
-
-void RigAstaWinkler(double k, double Bw, double E, double A, double I, double L,
                     const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav) {
   RigNatWinkler(k, Bw, E, A, I, L, Lav.Kb[5], Lav);
   EquilibrioWinkler(Lav.Aeq[5]);
   RigGlobale(RotAsta, Lav.Aeq[5], Lav.Kb[5], KGlobAsta, Lav);
-}
-
-void RigAstaWinklerTrattiRigidi(double k, double Bw, double E, double A, double I, double L,
-                                double a, double b, const Matrice& RotAsta, Matrice& KGlobAsta) {
-  LavoroAsta Lav;
-  RigAstaWinklerTrattiRigidi(k, Bw, E, A, I, L, a, b, RotAsta, KGlobAsta, Lav);
 }
 
 void RigAstaWinklerTrattiRigidi(double k, double Bw, double E, double A, double I, double L,

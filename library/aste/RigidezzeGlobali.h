@@ -3,8 +3,8 @@
 // Aeq (6 x n) carrying the natural forces to the local end forces (forces of the nodes on the
 // member: along x, along y, moment at end 1, then at end 2). RotAsta comes from Geometria for
 // the same member; RotAsta and KGlobAsta have upper bounds 6, 6. TipoCerniere is 1 (hinge at
-// end 1, C1), 2 (hinge at end 2, C2) or 3 (hinges at both ends, P). The overloads with a
-// LavoroAsta take every temporary from it (no allocation); the others make their own.
+// end 1, C1), 2 (hinge at end 2, C2) or 3 (hinges at both ends, P). Every temporary comes
+// from the caller's LavoroAsta: forming a member allocates nothing.
 #pragma once
 
 #include "library/aste/LavoroAsta.h"
@@ -20,50 +20,35 @@ void EquilibrioCerniere(int TipoCerniere, double L, Matrice& Aeq);
 void EquilibrioWinkler(Matrice& Aeq);
 
 // KGlobAsta = (RotAsta · Aeq) · Kb · (RotAsta · Aeq)ᵀ, n the upper bound of Kb's rows.
-void RigGlobale(const Matrice& RotAsta, const Matrice& Aeq, const Matrice& Kb, Matrice& KGlobAsta);
 void RigGlobale(const Matrice& RotAsta, const Matrice& Aeq, const Matrice& Kb, Matrice& KGlobAsta,
                 LavoroAsta& Lav);
 
 // C1, C2, P without shear deformability.
 void RigAstaCerniere(int TipoCerniere, double E, double A, double I, double L,
-                     const Matrice& RotAsta, Matrice& KGlobAsta);
-void RigAstaCerniere(int TipoCerniere, double E, double A, double I, double L,
                      const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav);
 
 // C1, C2, P with shear deformability.
-void RigAstaCerniereTaglio(int TipoCerniere, double E, double G, double Chi, double A, double I,
-                           double L, const Matrice& RotAsta, Matrice& KGlobAsta);
 void RigAstaCerniereTaglio(int TipoCerniere, double E, double G, double Chi, double A, double I,
                            double L, const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav);
 
 // T with shear deformability.
 void RigAstaTraveTaglio(double E, double G, double Chi, double A, double I, double L,
-                        const Matrice& RotAsta, Matrice& KGlobAsta);
-void RigAstaTraveTaglio(double E, double G, double Chi, double A, double I, double L,
                         const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav);
 
 // TR without shear deformability; a, b the rigid end lengths as fractions of L.
 void RigAstaTrattiRigidi(double E, double A, double I, double L, double a, double b,
-                         const Matrice& RotAsta, Matrice& KGlobAsta);
-void RigAstaTrattiRigidi(double E, double A, double I, double L, double a, double b,
                          const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav);
 
 // TR with shear deformability.
-void RigAstaTrattiRigidiTaglio(double E, double G, double Chi, double A, double I, double L,
-                               double a, double b, const Matrice& RotAsta, Matrice& KGlobAsta);
 void RigAstaTrattiRigidiTaglio(double E, double G, double Chi, double A, double I, double L,
                                double a, double b, const Matrice& RotAsta, Matrice& KGlobAsta,
                                LavoroAsta& Lav);
 
 // W: beam on Winkler soil, k already in force per m3.
 void RigAstaWinkler(double k, double Bw, double E, double A, double I, double L,
-                    const Matrice& RotAsta, Matrice& KGlobAsta);
-void RigAstaWinkler(double k, double Bw, double E, double A, double I, double L,
                     const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav);
 
 // WR: beam on Winkler soil with rigid end segments.
-void RigAstaWinklerTrattiRigidi(double k, double Bw, double E, double A, double I, double L,
-                                double a, double b, const Matrice& RotAsta, Matrice& KGlobAsta);
 void RigAstaWinklerTrattiRigidi(double k, double Bw, double E, double A, double I, double L,
                                 double a, double b, const Matrice& RotAsta, Matrice& KGlobAsta,
                                 LavoroAsta& Lav);

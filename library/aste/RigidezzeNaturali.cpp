@@ -59,12 +59,6 @@ void RigNatTrattiRigidi(double E, double A, double I, double L, double a, double
 }
 
 void RigNatTrattiRigidiTaglio(double E, double G, double Chi, double A, double I, double L,
-                              double a, double b, Matrice& Kb) {
-  LavoroAsta Lav;
-  RigNatTrattiRigidiTaglio(E, G, Chi, A, I, L, a, b, Kb, Lav);
-}
-
-void RigNatTrattiRigidiTaglio(double E, double G, double Chi, double A, double I, double L,
                               double a, double b, Matrice& Kb, LavoroAsta& Lav) {
   const double r = 1 / ((1 - a) - b);
   Matrice& H = Lav.H3;
@@ -79,11 +73,6 @@ void RigNatTrattiRigidiTaglio(double E, double G, double Chi, double A, double I
   dettaglio_aste::Prodotto(H, Kb, Kb);
   dettaglio_aste::Trasposta(H, H);
   dettaglio_aste::Prodotto(Kb, H, Kb);
-}
-
-void RigNatWinkler(double k, double Bw, double E, double A, double I, double L, Matrice& Kb) {
-  LavoroAsta Lav;
-  RigNatWinkler(k, Bw, E, A, I, L, Kb, Lav);
 }
 
 // Deflection between the ends w(s) = C1·e^(λs)·sin(λs) + C2·e^(λs)·cos(λs)
@@ -141,12 +130,6 @@ void RigNatWinkler(double k, double Bw, double E, double A, double I, double L, 
   AzzeraMat(Kb);
   InserMat(Bf, Kb, 1, 1);
   Kb(5, 5) = E * A / L;
-}
-
-void RigNatWinklerTrattiRigidi(double k, double Bw, double E, double A, double I, double L,
-                               double a, double b, Matrice& Kb) {
-  LavoroAsta Lav;
-  RigNatWinklerTrattiRigidi(k, Bw, E, A, I, L, a, b, Kb, Lav);
 }
 
 // The segment at end 1 moves rigidly as vi + ψi·s, the one at end 2 as vj - ψj·t (t from

@@ -11,8 +11,8 @@
 // E, G in force per m2, A in m2, I in m4, L in m; Chi = A / AChi; a, b the rigid end lengths
 // as fractions of L; k the Winkler modulus in force per m3 (already times 1000), Bw the width.
 // Kb is sized by the caller (from index 0 or 1) with the upper bounds of the table; it is
-// zeroed and written from index 1. The overloads with a LavoroAsta take their temporaries from
-// it; the others make their own.
+// zeroed and written from index 1. The forms that need temporaries take them from the
+// caller's LavoroAsta.
 #pragma once
 
 #include "library/aste/LavoroAsta.h"
@@ -36,19 +36,14 @@ void RigNatTrattiRigidi(double E, double A, double I, double L, double a, double
 // Beam with rigid end segments and shear deformability: H · K0 · Hᵀ, K0 the Timoshenko
 // stiffness of the flexible length.
 void RigNatTrattiRigidiTaglio(double E, double G, double Chi, double A, double I, double L,
-                              double a, double b, Matrice& Kb);
-void RigNatTrattiRigidiTaglio(double E, double G, double Chi, double A, double I, double L,
                               double a, double b, Matrice& Kb, LavoroAsta& Lav);
 
 // Beam on Winkler soil of stiffness k·Bw per unit length (5 x 5). k·Bw = 0 ends the program
 // in InversaMat (singular matrix).
-void RigNatWinkler(double k, double Bw, double E, double A, double I, double L, Matrice& Kb);
 void RigNatWinkler(double k, double Bw, double E, double A, double I, double L, Matrice& Kb,
                    LavoroAsta& Lav);
 
 // Beam on Winkler soil with rigid end segments that rest on the same soil (5 x 5).
-void RigNatWinklerTrattiRigidi(double k, double Bw, double E, double A, double I, double L,
-                               double a, double b, Matrice& Kb);
 void RigNatWinklerTrattiRigidi(double k, double Bw, double E, double A, double I, double L,
                                double a, double b, Matrice& Kb, LavoroAsta& Lav);
 

@@ -91,11 +91,12 @@ TEST(RigAstaTrave, TerminiChiusiEquilibrio) {
 // Timoshenko beam, written with Φ = 12·E·I·χ / (G·A·L²): 12EI/(L³(1+Φ)), 6EI/(L²(1+Φ)),
 // (4+Φ)EI/(L(1+Φ)), (2-Φ)EI/(L(1+Φ)).
 TEST(RigAstaTraveTaglio, Timoshenko) {
+  LavoroAsta lav;
   Matrice R = Mat6(), K = Mat6(), Kt = Mat6();
   double L, s, c;
   for (double chi : {0.0, 1.2, 30.0}) {
     Geometria(0.5, 3.5, -1, 3, L, s, c, R);  // L = 5
-    RigAstaTraveTaglio(E, G, chi, A, I, L, R, K);
+    RigAstaTraveTaglio(E, G, chi, A, I, L, R, K, lav);
     const double F = 12 * E * I * chi / (G * A * L * L);
     double Kl[6][6], Kg[6][6];
     LocaleTrave(12 * E * I / (L * L * L * (1 + F)), 6 * E * I / (L * L * (1 + F)),
@@ -116,15 +117,16 @@ TEST(RigAstaTraveTaglio, Timoshenko) {
 // those of a propped beam, 3EI/L³, 3EI/L², 3EI/L, and with shear the flexibility
 // L/(3EI) + χ/(G·A·L) of the end moment.
 TEST(RigAstaCerniere, MomentoNulloAllaCerniera) {
+  LavoroAsta lav;
   Matrice R = Mat6(), K = Mat6();
   double L, s, c;
   for (int tipo : {1, 2, 3}) {
     for (double chi : {0.0, 1.2}) {
       Geometria(0, 4, 0, 0, L, s, c, R);
       if (chi == 0)
-        RigAstaCerniere(tipo, E, A, I, L, R, K);
+        RigAstaCerniere(tipo, E, A, I, L, R, K, lav);
       else
-        RigAstaCerniereTaglio(tipo, E, G, chi, A, I, L, R, K);
+        RigAstaCerniereTaglio(tipo, E, G, chi, A, I, L, R, K, lav);
       SCOPED_TRACE(testing::Message() << "tipo " << tipo << " chi " << chi);
       AttesoSimmetrica(K);
       AttesoEquilibrio(K, 4, 0);
@@ -157,10 +159,11 @@ TEST(RigAstaCerniere, MomentoNulloAllaCerniera) {
 }
 
 TEST(RigAstaCerniere, BiellaInclinata) {
+  LavoroAsta lav;
   Matrice R = Mat6(), K = Mat6();
   double L, s, c;
   Geometria(0, 3, 0, 4, L, s, c, R);
-  RigAstaCerniere(3, E, A, I, L, R, K);
+  RigAstaCerniere(3, E, A, I, L, R, K, lav);
   const double k = E * A / 5;
   const double atteso[3][3] = {{c * c, c * s, 0}, {c * s, s * s, 0}, {0, 0, 0}};
   for (int i = 0; i < 3; ++i)
@@ -172,6 +175,7 @@ TEST(RigAstaCerniere, BiellaInclinata) {
 }
 
 TEST(RigNat, TerminiNaturali) {
+  LavoroAsta lav;
   Matrice Kb(0, 3, 0, 3);
   const double L = 5;
   RigNatTrattiRigidi(E, A, I, L, 0, 0, Kb);
@@ -186,7 +190,7 @@ TEST(RigNat, TerminiNaturali) {
   EXPECT_DOUBLE_EQ(Kb(3, 3), 1.25 * E * A / L);
 
   Matrice Kt(1, 3, 1, 3);  // from index 1 is accepted as well
-  RigNatTrattiRigidiTaglio(E, G, 0, A, I, L, 0.15, 0.05, Kt);
+  RigNatTrattiRigidiTaglio(E, G, 0, A, I, L, 0.15, 0.05, Kt, lav);
   RigNatTrattiRigidi(E, A, I, L, 0.15, 0.05, Kb);
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j) EXPECT_NEAR(Kt(i, j), Kb(i, j), 1e-12 * Kb(1, 1));
@@ -206,15 +210,16 @@ TEST(RigNat, TerminiNaturali) {
 // Timoshenko) beam of the flexible length l = L·(1 - a - b) and T the rigid-link kinematics
 // v_f1 = v1 + θ1·a·L, v_f2 = v2 - θ2·b·L.
 TEST(RigAstaTrattiRigidi, CatenaCinematica) {
+  LavoroAsta lav;
   Matrice R = Mat6(), K = Mat6();
   double L, s, c;
   Geometria(2, 8, 1, 9, L, s, c, R);  // L = 10
   const double a = 0.12, b = 0.07;
   for (double chi : {0.0, 1.2}) {
     if (chi == 0)
-      RigAstaTrattiRigidi(E, A, I, L, a, b, R, K);
+      RigAstaTrattiRigidi(E, A, I, L, a, b, R, K, lav);
     else
-      RigAstaTrattiRigidiTaglio(E, G, chi, A, I, L, a, b, R, K);
+      RigAstaTrattiRigidiTaglio(E, G, chi, A, I, L, a, b, R, K, lav);
     const double l = L * (1 - a - b);
     const double F = 12 * E * I * chi / (G * A * l * l);
     double Kf[6][6];
@@ -233,7 +238,7 @@ TEST(RigAstaTrattiRigidi, CatenaCinematica) {
     AttesoSimmetrica(K);
     AttesoEquilibrio(K, 6, 8);
   }
-  RigAstaTrattiRigidi(E, A, I, L, 0, 0, R, K);
+  RigAstaTrattiRigidi(E, A, I, L, 0, 0, R, K, lav);
   Matrice Kt = Mat6();
   RigAstaTrave(2, 8, 1, 9, E, A, I, L, s, c, R, Kt);
   for (int i = 1; i <= 6; ++i)
@@ -242,6 +247,7 @@ TEST(RigAstaTrattiRigidi, CatenaCinematica) {
 
 // RigGlobale of the plain beam's natural stiffness is the closed form.
 TEST(RigGlobale, TraveNaturaleComeFormaChiusa) {
+  LavoroAsta lav;
   Matrice R = Mat6(), K = Mat6(), Kt = Mat6();
   Matrice Kb(0, 3, 0, 3), Aeq(0, 6, 0, 3);
   double L, s, c;
@@ -250,16 +256,17 @@ TEST(RigGlobale, TraveNaturaleComeFormaChiusa) {
   Kb(1, 2) = Kb(2, 1) = 2 * E * I / L;
   Kb(3, 3) = E * A / L;
   EquilibrioTrave(L, Aeq);
-  RigGlobale(R, Aeq, Kb, K);
+  RigGlobale(R, Aeq, Kb, K, lav);
   for (int i = 1; i <= 6; ++i)
     for (int j = 1; j <= 6; ++j) EXPECT_NEAR(K(i, j), Kt(i, j), 1e-13 * Scala(Kt));
 }
 
 TEST(RigGlobale, FormeErrateFatali) {
+  LavoroAsta lav;
   Matrice R = Mat6(), K(0, 5, 0, 6), Kb(0, 3, 0, 3), Aeq(0, 6, 0, 3);
   EquilibrioTrave(2, Aeq);
   try {
-    RigGlobale(R, Aeq, Kb, K);
+    RigGlobale(R, Aeq, Kb, K, lav);
     FAIL();
   } catch (const ErroreFatale& e) {
     EXPECT_EQ(e.Testo(),
@@ -267,7 +274,7 @@ TEST(RigGlobale, FormeErrateFatali) {
               "tra loro");
   }
   Matrice R2(2, 6, 0, 6), K6 = Mat6();
-  EXPECT_THROW(RigGlobale(R2, Aeq, Kb, K6), ErroreFatale);
+  EXPECT_THROW(RigGlobale(R2, Aeq, Kb, K6, lav), ErroreFatale);
 }
 
 }  // namespace

@@ -32,21 +32,21 @@ TEST(TipoAstaAnalizzabile, SoloITipiConRigidezza) {
 }
 
 struct Uscite {
+  LavoroAsta lav;
   double L = -1, s = -1, c = -1;
   Matrice R = Mat6(), K = Mat6();
 };
 
+// Forms the member with the work arrays of `u`, or with `lav` when given (a work set that
+// earlier members have used).
 bool Forma(const std::string& tipo, bool DefTag, double achi, Uscite& u, LavoroAsta* lav,
            double Sl = 0.4, double Tl = 0.2) {
-  if (lav)
-    return RigidezzaTipoAsta(tipo, DefTag, 1, 5, 2, 5, A, achi, I, 3000, 0.8, Sl, Tl, E, G, u.L,
-                             u.s, u.c, u.R, u.K, *lav);
   return RigidezzaTipoAsta(tipo, DefTag, 1, 5, 2, 5, A, achi, I, 3000, 0.8, Sl, Tl, E, G, u.L, u.s,
-                           u.c, u.R, u.K);
+                           u.c, u.R, u.K, lav ? *lav : u.lav);
 }
 
-// Each code goes to its builder with the member's own data; the work-array form gives the
-// same bits as the one that makes its own temporaries.
+// Each code goes to its builder with the member's own data; a work set reused from member to
+// member gives the same bits as a fresh one.
 TEST(RigidezzaTipoAsta, SceltaPerTipo) {
   LavoroAsta lav;
   const double L = 5, c = 0.8, s = 0.6, a = 0.4 / 5, b = 0.2 / 5, chi = A / AChi;
@@ -72,17 +72,17 @@ TEST(RigidezzaTipoAsta, SceltaPerTipo) {
     SCOPED_TRACE(testing::Message() << k.tipo << " " << k.taglio);
     const std::string t = k.tipo;
     if (t == "T" && !k.taglio) RigAstaTrave(1, 5, 2, 5, E, A, I, l, ss, cc, R, Ka);
-    if (t == "T" && k.taglio) RigAstaTraveTaglio(E, G, chi, A, I, L, R, Ka);
-    if (t == "W") RigAstaWinkler(3000, 0.8, E, A, I, L, R, Ka);
-    if (t == "WR") RigAstaWinklerTrattiRigidi(3000, 0.8, E, A, I, L, a, b, R, Ka);
-    if (t == "TR" && !k.taglio) RigAstaTrattiRigidi(E, A, I, L, a, b, R, Ka);
-    if (t == "TR" && k.taglio) RigAstaTrattiRigidiTaglio(E, G, chi, A, I, L, a, b, R, Ka);
+    if (t == "T" && k.taglio) RigAstaTraveTaglio(E, G, chi, A, I, L, R, Ka, lav);
+    if (t == "W") RigAstaWinkler(3000, 0.8, E, A, I, L, R, Ka, lav);
+    if (t == "WR") RigAstaWinklerTrattiRigidi(3000, 0.8, E, A, I, L, a, b, R, Ka, lav);
+    if (t == "TR" && !k.taglio) RigAstaTrattiRigidi(E, A, I, L, a, b, R, Ka, lav);
+    if (t == "TR" && k.taglio) RigAstaTrattiRigidiTaglio(E, G, chi, A, I, L, a, b, R, Ka, lav);
     const int tc = t == "C1" ? 1 : t == "C2" ? 2 : 3;
     if (t[0] == 'C' || t == "P") {
       if (k.taglio)
-        RigAstaCerniereTaglio(tc, E, G, chi, A, I, L, R, Ka);
+        RigAstaCerniereTaglio(tc, E, G, chi, A, I, L, R, Ka, lav);
       else
-        RigAstaCerniere(tc, E, A, I, L, R, Ka);
+        RigAstaCerniere(tc, E, A, I, L, R, Ka, lav);
     }
     Uscite u1, u2;
     EXPECT_TRUE(Forma(t, k.taglio, AChi, u1, nullptr));
@@ -136,11 +136,12 @@ TEST(RigidezzaTipoAsta, TipoSenzaFormaNonScriveNulla) {
 }
 
 TEST(RigidezzaTipoAsta, LunghezzaNullaFatale) {
+  LavoroAsta lav;
   for (const char* t : {"T", "TR", "W", "WR", "C1", "C2", "P"}) {
     Uscite u;
     for (bool taglio : {false, true})
       EXPECT_THROW(RigidezzaTipoAsta(t, taglio, 2, 2, 3, 3, A, AChi, I, 3000, 1, 0, 0, E, G, u.L,
-                                     u.s, u.c, u.R, u.K),
+                                     u.s, u.c, u.R, u.K, lav),
                    ErroreFatale)
           << t;
   }
@@ -148,6 +149,7 @@ TEST(RigidezzaTipoAsta, LunghezzaNullaFatale) {
 
 // Global load components resolved into member axes, then the routine of the member's type.
 TEST(ForzeIncastroAsta, ComponentiLocaliPerTipo) {
+  LavoroAsta lav;
   Uscite u;
   Matrice Rt = Mat6(), F = Col6(), Fa = Col6();
   const double Qx = 3, Qy = -7;
@@ -156,7 +158,7 @@ TEST(ForzeIncastroAsta, ComponentiLocaliPerTipo) {
     Forma(t, false, AChi, u, nullptr);
     TrasponeMat(u.R, Rt);
     const double qa = u.c * Qx + u.s * Qy, qt = u.c * Qy - u.s * Qx;
-    ForzeIncastroAsta(Qx, Qy, t, 0.8, 3000, 0.4, 0.2, u.L, u.s, u.c, u.R, Rt, u.K, F);
+    ForzeIncastroAsta(Qx, Qy, t, 0.8, 3000, 0.4, 0.2, u.L, u.s, u.c, u.R, Rt, u.K, F, lav);
     const std::string s = t;
     if (s == "T") SlIncQunifTrave(qt, qa, u.L, Fa);
     if (s == "TR") SlIncQunifTrattiRigidi(qt, qa, u.L, 0.4 / u.L, 0.2 / u.L, Fa);
@@ -177,7 +179,7 @@ TEST(ForzeIncastroAsta, ComponentiLocaliPerTipo) {
     }
   }
   F.Riempi(4);
-  ForzeIncastroAsta(Qx, Qy, "Q8", 0.8, 3000, 0, 0, 5, 0.6, 0.8, u.R, Rt, u.K, F);
+  ForzeIncastroAsta(Qx, Qy, "Q8", 0.8, 3000, 0, 0, 5, 0.6, 0.8, u.R, Rt, u.K, F, lav);
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(F(i, 1), 4);
 }
 

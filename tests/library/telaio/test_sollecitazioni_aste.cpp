@@ -93,6 +93,7 @@ struct Soluzione {
 // the assembled blocks, then by static condensation, compares the two and leaves the
 // displacements in md.Spost.
 Soluzione Risolvi(Modello& md, bool DefTag, int trattiRigidi) {
+  LavoroAsta lav;
   Array<std::string>& tipo = md.T.TipoAsta;
   Array<int> gruppi(0, 3);
   gruppi(1) = 2;
@@ -116,7 +117,7 @@ Soluzione Risolvi(Modello& md, bool DefTag, int trattiRigidi) {
                  Tl = trattiRigidi ? md.T.Tratti(m, 2) : 0;
     RigidezzaTipoAsta(tipo(m), DefTag, md.T.X(i), md.T.X(j), md.T.Y(i), md.T.Y(j), md.T.Sez.A(sz),
                       md.T.Sez.AChi(sz), md.T.Sez.I(sz), 1000 * md.T.Kw(m), md.T.Bw(m), Sl, Tl,
-                      md.T.EAsta(m), md.T.GAsta(m), L, sn, cs, Rot, K);
+                      md.T.EAsta(m), md.T.GAsta(m), L, sn, cs, Rot, K, lav);
     nodi(1) = i;
     nodi(2) = j;
     AssemblaRigidezza(2, nodi, md.M.Gdl, K, nr, s.Banda, KTT, KTA, KAA);
