@@ -10,10 +10,10 @@
 #include "library/base/Messaggi.h"
 #include "library/base/OpzioniCalcolo.h"
 #include "library/dati/StatoLettura.h"
+#include "library/telaio/CombinaSRSSGen.h"
 #include "library/telaio/ForzeEstremita.h"
 #include "library/telaio/ModelloTelaio.h"
 #include "library/telaio/TelaioGenerico.h"
-#include "plane_generic/CombinaSRSSGen.h"
 
 namespace qx {
 

@@ -31,10 +31,8 @@ void SoluzioneModo(StatoRet& st, int k) {
   AzzeraMat(st.Spost);
   AzzeraMat(st.CarAste);
   AzzeraMat(st.CarNodi);
-  st.BetaModo(k) = st.ParSpettro(1) == 1 ? OrdinataSpettroTR(st.Periodi(k), st.ParSpettro(2),
-                                                             st.PeriodiTR, st.OrdinateTR)
-                                         : OrdinataSpettro(st.Periodi(k), st.ParSpettro);
-  const double c = st.BetaModo(k) * st.Partecipazione(k) * 9.81;
+  st.BetaModo(k) = OrdinataSpettroTipo(st.Periodi(k), st.ParSpettro, st.PeriodiTR, st.OrdinateTR);
+  const double c = st.BetaModo(k) * st.Partecipazione(k) * kGravita;
   const double d = c / st.Omega2(k);
   for (int j = 1, p = 1; j <= st.Telaio.NTraversi; ++j) {
     st.C.ForzeTraversi(j) = c * st.InerziaModale(j, k);

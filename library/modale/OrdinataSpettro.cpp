@@ -79,4 +79,10 @@ double OrdinataSpettroTR(double T, double N, const Vettore& PeriodiTR, const Vet
   return OrdinateTR(n);
 }
 
+double OrdinataSpettroTipo(double T, const Vettore& ParSpettro, const Vettore& PeriodiTR,
+                           const Vettore& OrdinateTR) {
+  return ParSpettro(1) == 1 ? OrdinataSpettroTR(T, ParSpettro(2), PeriodiTR, OrdinateTR)
+                            : OrdinataSpettro(T, ParSpettro);
+}
+
 }  // namespace qx

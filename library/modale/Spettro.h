@@ -27,6 +27,13 @@ double OrdinataSpettro(double T, const Vettore& ParSpettro);
 // linear between pairs, the first segment extended below the first period, the last ordinate
 // from the last period on.
 double OrdinataSpettroTR(double T, double N, const Vettore& PeriodiTR, const Vettore& OrdinateTR);
+// Ordinate (g) of the spectrum of any type at the period T (s): OrdinataSpettroTR with
+// ParSpettro(2) pairs for type 1, OrdinataSpettro for the code spectra.
+double OrdinataSpettroTipo(double T, const Vettore& ParSpettro, const Vettore& PeriodiTR,
+                           const Vettore& OrdinateTR);
+
+// The acceleration of gravity (m/s2), by which an ordinate in units of g becomes one in m/s2.
+inline constexpr double kGravita = 9.81;
 
 // The spectrum section of the report.
 void StampaSpettro(FileUscita& out, const Vettore& ParSpettro, const Vettore& PeriodiTR,

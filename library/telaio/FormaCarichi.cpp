@@ -19,7 +19,7 @@ void AggiungiCaricoAsta(int m, const TelaioGenerico& T, const Array<int>& Gdl,
   const int nj = T.Estremi(m, 2);
   const int s = T.SezAsta(m);
   const std::string& tipo = T.TipoAsta(m);
-  const double A = T.Sez.A(s), I = T.Sez.I(s), E = T.EAsta(m), Kw = 1000 * T.Kw(m);
+  const double A = T.Sez.A(s), I = T.Sez.I(s), E = T.EAsta(m), Kw = T.KwCalcolo(m);
   double L, Sen, Cos;
   Geometria(T.X(ni), T.X(nj), T.Y(ni), T.Y(nj), L, Sen, Cos, W.RotAsta);
   // Only the Winkler forms need the stiffness for their fixed-end forces.

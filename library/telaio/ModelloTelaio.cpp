@@ -22,7 +22,7 @@ void AssemblaTelaio(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M) {
   for (int m = 1; m <= T.NAste; ++m) {
     const int a = T.Estremi(m, 1), b = T.Estremi(m, 2), s = T.SezAsta(m);
     RigidezzaTipoAsta(T.TipoAsta(m), DefTag, T.X(a), T.X(b), T.Y(a), T.Y(b), S.A(s), S.AChi(s),
-                      S.I(s), 1000 * T.Kw(m), T.Bw(m), T.Tratti(m, 1), T.Tratti(m, 2), T.EAsta(m),
+                      S.I(s), T.KwCalcolo(m), T.Bw(m), T.Tratti(m, 1), T.Tratti(m, 2), T.EAsta(m),
                       T.GAsta(m), L, Sen, Cos, W.RotAsta, W.KGlobAsta, W.Asta);
     W.NodiElemento(1) = a;
     W.NodiElemento(2) = b;

@@ -84,7 +84,7 @@ void SollecitazioniAste(bool DefTag, const TelaioGenerico& T, ModelloTelaio& M,
     // 1-2. The member's stiffness as assembled.
     const double Sl = T.AsteTrattiRigidi != 0 ? T.Tratti(m, 1) : 0.0;
     const double Tl = T.AsteTrattiRigidi != 0 ? T.Tratti(m, 2) : 0.0;
-    const double Kw = 1000 * T.Kw(m);
+    const double Kw = T.KwCalcolo(m);
     const bool formata = RigidezzaTipoAsta(tipo, DefTag, X(ni), X(nj), Y(ni), Y(nj), A(s), AChi(s),
                                            I(s), Kw, T.Bw(m), Sl, Tl, T.EAsta(m), T.GAsta(m), L,
                                            Sen, Cos, W.RotAsta, W.KGlobAsta, W.Asta);

@@ -56,6 +56,10 @@ struct TelaioGenerico {
 
   // Every member takes the moduli ECalc, GCalc.
   void ImpostaModuli(double ECalc, double GCalc);
+
+  // The Winkler constant of member m in calculation units (force per m3): Kw is read in
+  // N/cm3 or kg/cm3, 1000 times kN/m3 or t/m3.
+  double KwCalcolo(int m) const { return 1000 * Kw(m); }
 };
 
 }  // namespace qx

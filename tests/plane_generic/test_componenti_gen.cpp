@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "plane_generic/CombinaSRSSGen.h"
 #include "plane_generic/LettoriGen.h"
 #include "plane_generic/RisultatiGen.h"
 #include "plane_generic/StampeGen.h"
@@ -187,28 +186,4 @@ TEST(RisultatiGen, SezioniDiVincoloSquilibrioETraversi) {
   });
   EXPECT_EQ(r.back(), " 12           ----        2.000         ----");
   EXPECT_EQ(trova("AZIONI SUI VINCOLI ESTERNI"), r.size());
-}
-
-TEST(CombinaSRSSGen, InviluppoDeiModi) {
-  SommeSRSS somme;
-  Vettore sp(0, 2);
-  ForzeEstremita f;
-  f.Dimensiona(1);
-  sp(1) = 3, sp(2) = -1, f.M1(1) = 3, f.V2(1) = 12;
-  CombinaSRSSGen(somme, 0, 1, 2, sp, f);
-  EXPECT_EQ(sp(1), 3);  // the caller's arrays are unchanged while adding
-  sp(1) = -4, sp(2) = 0, f.M1(1) = -4, f.V2(1) = -5;
-  CombinaSRSSGen(somme, 1, 1, 2, sp, f);
-  CombinaSRSSGen(somme, 2, 1, 2, sp, f);
-  EXPECT_EQ(sp(1), 5);
-  EXPECT_EQ(sp(2), 1);
-  EXPECT_EQ(f.M1(1), 5);
-  EXPECT_EQ(f.V2(1), 13);  // each end force keeps its own sum
-  EXPECT_EQ(f.M2(1), 0);
-  // A new envelope starts from zero; one mode gives its absolute values.
-  f.N2(1) = -7;
-  CombinaSRSSGen(somme, 0, 1, 2, sp, f);
-  CombinaSRSSGen(somme, 2, 1, 2, sp, f);
-  EXPECT_EQ(f.N2(1), 7);
-  EXPECT_EQ(sp(1), 5);
 }

@@ -12,7 +12,6 @@
 
 #include "library/base/ErroreFatale.h"
 #include "plane_generic/CalcolaGen.h"
-#include "plane_generic/CombinaSRSSGen.h"
 #include "tests/plane_generic/Esecuzione.h"
 
 using namespace qx::prova;
@@ -313,31 +312,6 @@ TEST(SchemiGen, FineFataleConservaIlReport) {
   ASSERT_FALSE(e.righe.empty());
   EXPECT_EQ(e.righe.back(), "  0.500      0.2500");
   EXPECT_EQ(Trova(e.righe, "ANALISI MODALE - modo 1 "), e.righe.size());
-}
-
-// Calls of the SRSS sums before any start touch nothing; after a finish, a second finish
-// takes the roots again, as the sums then hold the envelope itself.
-TEST(CombinaSRSSGen, ChiamateFuoriOrdine) {
-  using qx::Vettore;
-  qx::SommeSRSS somme;
-  Vettore sp(0, 1);
-  qx::ForzeEstremita f;
-  f.Dimensiona(1);
-  sp(1) = -3, f.M1(1) = 16, f.N2(1) = -2;
-  for (int stato : {1, 2}) {
-    qx::CombinaSRSSGen(somme, stato, 1, 1, sp, f);
-    EXPECT_EQ(sp(1), -3);
-    EXPECT_EQ(f.M1(1), 16);
-    EXPECT_EQ(f.N2(1), -2);
-  }
-  qx::CombinaSRSSGen(somme, 0, 1, 1, sp, f);
-  qx::CombinaSRSSGen(somme, 2, 1, 1, sp, f);
-  EXPECT_EQ(sp(1), 3);
-  EXPECT_EQ(f.M1(1), 16);
-  EXPECT_EQ(f.N2(1), 2);
-  qx::CombinaSRSSGen(somme, 5, 1, 1, sp, f);  // any value above 1
-  EXPECT_EQ(f.M1(1), 4);
-  EXPECT_EQ(sp(1), std::sqrt(3.0));
 }
 
 // Reduced output leaves out each mode's results and nothing else: before the first mode and

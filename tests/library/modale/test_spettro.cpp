@@ -222,8 +222,7 @@ TEST(LeggiSpettro, RecordAccettatiDannoOrdinateFinite) {
     LetturaSpettro l(d);
     ASSERT_EQ(l.S.Errore, 0) << d << l.Messaggio();
     for (double T = 1e-4; T < 1e4; T *= 1.07) {
-      const double R = l.Par(1) == 1 ? OrdinataSpettroTR(T, l.Par(2), l.PeriodiTR, l.OrdinateTR)
-                                     : OrdinataSpettro(T, l.Par);
+      const double R = OrdinataSpettroTipo(T, l.Par, l.PeriodiTR, l.OrdinateTR);
       ASSERT_TRUE(std::isfinite(R)) << d << " T=" << T;
     }
   }
@@ -285,6 +284,8 @@ TEST(OrdinataSpettro, DM86) {
   EXPECT_NEAR(OrdinataSpettro(0.8, P), 0.084, 1e-15);
   EXPECT_NEAR(OrdinataSpettro(1.6, P), 0.084 * std::pow(0.5, 0.6666667), 1e-15);
   EXPECT_NEAR(OrdinataSpettro(200, P), 0.084 * std::pow(0.008, 0.6666667) * 0.5, 1e-15);
+  // The type picks the formula; the pairs of a type 1 spectrum are not read.
+  EXPECT_EQ(OrdinataSpettroTipo(1.6, P, Vettore(0, 1), Vettore(0, 1)), OrdinataSpettro(1.6, P));
 }
 
 TEST(OrdinataSpettroTR, InterpolazioneEstremi) {
@@ -298,6 +299,10 @@ TEST(OrdinataSpettroTR, InterpolazioneEstremi) {
   // Three pairs: the middle segment.
   const Vettore T3 = VettoreDa({0, 0.4, 1.0}), R3 = VettoreDa({0.1, 0.5, 0.2});
   EXPECT_NEAR(OrdinataSpettroTR(0.7, 3, T3, R3), 0.35, 1e-15);
+  // Type 1 with ParSpettro(2) pairs: 2 of the 3 given.
+  const Vettore P = VettoreDa({1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_NEAR(OrdinataSpettroTipo(0.7, P, T3, R3), 0.5, 1e-15);
+  EXPECT_NEAR(OrdinataSpettroTipo(0.2, P, T3, R3), 0.3, 1e-15);
 }
 
 // Report section.

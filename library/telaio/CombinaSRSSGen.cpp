@@ -1,4 +1,4 @@
-#include "plane_generic/CombinaSRSSGen.h"
+#include "library/telaio/CombinaSRSSGen.h"
 
 #include <cmath>
 

@@ -1,5 +1,7 @@
-// SRSS envelope of the modes of one modal scheme: the squares of every displacement and
-// member end action are summed mode by mode, and the square roots handed back at the end.
+// SRSS envelope of the modes of one modal scheme of a plane frame: the squares of every
+// displacement and member end force are summed mode by mode, and the square roots handed
+// back at the end. The generic program combines its modes so, and a program that combines
+// the solutions of its plane frames (the space frame) can keep one SommeSRSS per frame.
 #pragma once
 
 #include "library/base/Matrice.h"
