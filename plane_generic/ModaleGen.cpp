@@ -3,7 +3,7 @@
 // of the whole frame, the end forces and the printouts, and the SRSS envelope.
 #include <cmath>
 
-#include "library/base/TestoNumero.h"
+#include "library/formato/RigheReport.h"
 #include "library/matrici/Matrici.h"
 #include "library/modale/AnalisiModale.h"
 #include "library/modale/Spettro.h"
@@ -73,10 +73,7 @@ bool ParteModaleGen(StatoGen& st) {
   DimensionaModi(st, nModi);
   FileUscita& out = st.Report();
   const bool SistInt = st.Opz.SistInt;
-  out.Riga();
-  out.Riga();
-  out.Riga();
-  out.Riga("SCHEMA DI CARICO N." + TestoNumeroRiga(st.NumSchema, st.S.sep) + " - ANALISI MODALE");
+  IntestazioneSchema(out, st.NumSchema, st.S.sep, true);
   const TelaioGenerico& T = st.Telaio;
   const ModelloTelaio& M = st.Modello;
   StampaMasseGen(out, T.NTraversi, st.Masse);

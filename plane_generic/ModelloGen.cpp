@@ -1,7 +1,7 @@
 // The stiffness model of a generic plane frame and its load-scheme loop with the static part
 // of each scheme: numbering, assembly, condensation onto the traverso equations, and per
 // scheme the load vector, the solution, the end forces, the results and the notes.
-#include "library/base/TestoNumero.h"
+#include "library/formato/RigheReport.h"
 #include "library/telaio/ModelloTelaio.h"
 #include "library/telaio/SoluzioneTelaio.h"
 #include "plane_generic/LettoriGen.h"
@@ -55,10 +55,7 @@ bool AnalizzaSchemiGen(StatoGen& st) {
 void ParteStaticaGen(StatoGen& st) {
   FileUscita& out = st.Report();
   const OpzioniCalcolo& o = st.Opz;
-  out.Riga();
-  out.Riga();
-  out.Riga();
-  out.Riga("SCHEMA DI CARICO N." + TestoNumeroRiga(st.NumSchema, st.S.sep));
+  IntestazioneSchema(out, st.NumSchema, st.S.sep, false);
   out.Riga();
   StampaCarichiGen(out, o.SistInt, st.Telaio.NNodi, st.Telaio.NAste, st.NCarNodali, st.NCarAste,
                    st.CarNodi, st.CarAste);

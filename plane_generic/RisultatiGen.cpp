@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "library/formato/FormattaNumero.h"
+#include "library/formato/RigheReport.h"
 
 namespace qx {
 
@@ -14,17 +15,13 @@ constexpr const char* kMancante = "         ----";
 constexpr double kSquilibrio = 0.01;
 
 // Pictures and headings chosen by the unit system.
-struct Unita {
+struct Unita : UnitaReport {
   explicit Unita(bool SistInt)
-      : P(SistInt ? " #######.##" : " ######.###"),
+      : UnitaReport(SistInt),
         P2(SistInt ? "   #######.##" : "   ######.###"),
-        PTrav(SistInt ? " #######.##   " : " ######.###   "),
-        U(SistInt ? "nodo        Fx (kN)      Fy (kN)      M (kNm)"
-                  : "nodo        Fx (t)       Fy (t)       M (tm)") {}
-  const char* P;      // force values
-  const char* P2;     // "  " & P: nodal action tables
-  const char* PTrav;  // P & "   ": traverso actions
-  const char* U;      // heading of the nodal action tables
+        PTrav(SistInt ? " #######.##   " : " ######.###   ") {}
+  const char* P2;     // "  " & Forza: nodal action tables
+  const char* PTrav;  // Forza & "   ": traverso actions
 };
 
 double Componente(const Array<int>& Gdl, const Vettore& Spost, int i, int k) {
@@ -36,23 +33,9 @@ char Carattere(const std::string& codice, int k) {
   return k <= static_cast<int>(codice.size()) ? codice[static_cast<std::size_t>(k - 1)] : '\0';
 }
 
-void Vuote(FileUscita& out, int n) {
-  for (int i = 0; i < n; ++i) out.Riga();
-}
-
-// The opening of a section: blank lines, its title, a blank line, its column heading and a
-// blank line.
-void Intestazione(FileUscita& out, int vuote, const char* titolo, const char* colonne) {
-  Vuote(out, vuote);
-  out.Riga(titolo);
-  out.Riga();
-  out.Riga(colonne);
-  out.Riga();
-}
-
 void StampaSpostamenti(FileUscita& out, int NNodi, const Array<int>& Gdl, const Vettore& Spost) {
-  Intestazione(out, 2, "SPOSTAMENTI E ROTAZIONI DEI NODI",
-               "nodo         vx (mm)     vy (mm)   rotaz.x1000");
+  IntestazioneSezione(out, 2, "SPOSTAMENTI E ROTAZIONI DEI NODI",
+                      "nodo         vx (mm)     vy (mm)   rotaz.x1000");
   std::string riga;
   for (int i = 1; i <= NNodi; ++i) {
     riga.clear();
@@ -66,15 +49,15 @@ void StampaSpostamenti(FileUscita& out, int NNodi, const Array<int>& Gdl, const 
 
 void StampaAzioniAste(FileUscita& out, bool SistInt, const Unita& u, int NAste,
                       const Vettore* az[6]) {
-  Intestazione(out, 3, "CARATTERISTICHE DI SOLLECITAZIONE NELLE ASTE",
-               SistInt
-                   ? "asta      M1 (kNm)   M2 (kNm)    V1 (kN)    V2 (kN)    N1 (kN)    N2 (kN)"
-                   : "asta      M1 (tm)    M2 (tm)     V1 (t)     V2 (t)     N1 (t)     N2 (t)");
+  IntestazioneSezione(
+      out, 3, "CARATTERISTICHE DI SOLLECITAZIONE NELLE ASTE",
+      SistInt ? "asta      M1 (kNm)   M2 (kNm)    V1 (kN)    V2 (kN)    N1 (kN)    N2 (kN)"
+              : "asta      M1 (tm)    M2 (tm)     V1 (t)     V2 (t)     N1 (t)     N2 (t)");
   std::string riga;
   for (int m = 1; m <= NAste; ++m) {
     riga.clear();
     FormattaNumero(riga, "###   ", m);
-    for (int q = 0; q < 6; ++q) FormattaNumero(riga, u.P, (*az[q])(m));
+    for (int q = 0; q < 6; ++q) FormattaNumero(riga, u.Forza, (*az[q])(m));
     out.Riga(riga);
   }
 }
@@ -88,7 +71,7 @@ void StampaVincoliElastici(FileUscita& out, const Unita& u, int NNodi,
     const std::string& codice = CodVincolo(i);
     if (codice.find('C') == std::string::npos) continue;
     if (primo) {
-      Intestazione(out, 3, "AZIONI SUI VINCOLI ELASTICI", u.U);
+      IntestazioneSezione(out, 3, "AZIONI SUI VINCOLI ELASTICI", u.AzioniNodi);
       primo = false;
     }
     riga.clear();
@@ -118,7 +101,7 @@ bool StampaVincoliEsterni(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
     for (int k = 1; k <= 3; ++k) vincolato = vincolato || Carattere(codice, k) == '1';
     if (vincolato) {
       if (primo) {
-        Intestazione(out, 3, "AZIONI SUI VINCOLI ESTERNI", u.U);
+        IntestazioneSezione(out, 3, "AZIONI SUI VINCOLI ESTERNI", u.AzioniNodi);
         primo = false;
       }
       riga.clear();
@@ -140,7 +123,7 @@ bool StampaVincoliEsterni(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
 
 void StampaSquilibrioNodi(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
                           const Array<int>& Gdl, const Matrice& AzioniNodi) {
-  Intestazione(out, 2, "SQUILIBRIO NEI NODI", u.U);
+  IntestazioneSezione(out, 2, "SQUILIBRIO NEI NODI", u.AzioniNodi);
   std::string riga;
   for (int i = 1; i <= NNodi; ++i) {
     bool squilibrato[4] = {false, false, false, false};
@@ -164,7 +147,7 @@ void StampaSquilibrioNodi(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
 void StampaTraversi(FileUscita& out, bool SistInt, const Unita& u, int NNodi, int NTraversi,
                     int NGdlT, const Array<int>& GruppiTraversi, const Array<int>& Gdl,
                     const Matrice& AzioniNodi) {
-  Vuote(out, 3);
+  RigheVuote(out, 3);
   out.Riga("AZIONI SUI VINCOLI MUTUI (TRAVERSI ORIZZONTALI)");
   out.Riga();
   // The first node of each list and the largest list.

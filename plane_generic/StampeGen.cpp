@@ -2,6 +2,7 @@
 
 #include "library/dati/TestoDati.h"
 #include "library/formato/FormattaNumero.h"
+#include "library/formato/RigheReport.h"
 
 namespace qx {
 
@@ -109,14 +110,11 @@ void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, int AsteWinkler,
 
 void StampaCarichiGen(FileUscita& out, bool SistInt, int NNodi, int NAste, int NCarNodali,
                       int NCarAste, const Matrice& CarNodi, const Matrice& CarAste) {
-  const char* p = SistInt ? "    ######.##" : "    #####.###";
+  const UnitaReport u(SistInt);
+  const char* p = u.Carico;
   std::string riga;
   if (NCarNodali != 0) {
-    out.Riga("CARICHI NODALI");
-    out.Riga();
-    out.Riga(SistInt ? "nodo        Fx (kN)      Fy (kN)      M (kNm)"
-                     : "nodo        Fx (t)       Fy (t)       M (tm)");
-    out.Riga();
+    IntestazioneSezione(out, 0, "CARICHI NODALI", u.AzioniNodi);
     for (int i = 1; i <= NNodi; ++i) {
       if (CarNodi(i, 1) == 0 && CarNodi(i, 2) == 0 && CarNodi(i, 3) == 0) continue;
       riga.clear();
@@ -128,10 +126,9 @@ void StampaCarichiGen(FileUscita& out, bool SistInt, int NNodi, int NAste, int N
     out.Riga();
   }
   if (NCarAste != 0) {
-    out.Riga("CARICHI SULLE ASTE");
-    out.Riga();
-    out.Riga(SistInt ? "asta       px (kN/m)    py (kN/m)" : "asta       px (t/m)     py (t/m)");
-    out.Riga();
+    IntestazioneSezione(
+        out, 0, "CARICHI SULLE ASTE",
+        SistInt ? "asta       px (kN/m)    py (kN/m)" : "asta       px (t/m)     py (t/m)");
     for (int m = 1; m <= NAste; ++m) {
       if (CarAste(m, 1) == 0 && CarAste(m, 2) == 0) continue;
       riga.clear();

@@ -3,7 +3,7 @@
 // frame's displacements, end forces and printouts, and the SRSS envelope.
 #include <cmath>
 
-#include "library/base/TestoNumero.h"
+#include "library/formato/RigheReport.h"
 #include "library/matrici/Matrici.h"
 #include "library/modale/AnalisiModale.h"
 #include "library/modale/Spettro.h"
@@ -56,10 +56,7 @@ bool ParteModaleRet(StatoRet& st) {
   DimensionaModi(st, nModi);
   FileUscita& out = st.Report();
   const bool SistInt = st.Opz.SistInt;
-  out.Riga();
-  out.Riga();
-  out.Riga();
-  out.Riga("SCHEMA DI CARICO N." + TestoNumeroRiga(st.NumSchema, st.S.sep) + " - ANALISI MODALE");
+  IntestazioneSchema(out, st.NumSchema, st.S.sep, true);
   StampaMasseRet(out, st.Telaio.NTraversi, st.Masse);
   StampaSpettro(out, st.ParSpettro, st.PeriodiTR, st.OrdinateTR);
   AnalisiModale(st.Modello.KCond, st.MasseCalc, st.Telaio.NTraversi, nModi, st.Omega2,

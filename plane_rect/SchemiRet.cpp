@@ -2,6 +2,7 @@
 // result tables opened, its modal part and then its static part solved, each followed by the
 // results step and the closing notes, and the storey stiffness after the static part.
 #include "library/base/TestoNumero.h"
+#include "library/formato/RigheReport.h"
 #include "library/modale/Spettro.h"
 #include "library/risultati/StampaSpostamentiTraversi.h"
 #include "library/telaio/SoluzioneTelaio.h"
@@ -53,10 +54,7 @@ bool LeggiSchemaRet(StatoRet& st) {
 
 void ParteStaticaRet(StatoRet& st) {
   FileUscita& out = st.Report();
-  out.Riga();
-  out.Riga();
-  out.Riga();
-  out.Riga("SCHEMA DI CARICO N." + TestoNumeroRiga(st.NumSchema, st.S.sep));
+  IntestazioneSchema(out, st.NumSchema, st.S.sep, false);
   StampaCarichiRet(out, st.Opz.SistInt, st.T, st.Telaio.NTraversi, st.Telaio.CodVincolo, st.A(),
                    st.I(), st.C);
   FormaCarichiRet(st.T, st.A(), st.I(), st.C, st.Telaio.NTraversi, st.Telaio.CodVincolo,

@@ -4,16 +4,13 @@
 
 #include "library/dati/TestoDati.h"
 #include "library/formato/FormattaNumero.h"
+#include "library/formato/RigheReport.h"
 #include "plane_rect/NumerazioneMaglia.h"
 #include "plane_rect/StampeDatiRet.h"
 
 namespace qx {
 
 namespace {
-
-void RigheVuote(FileUscita& out, int n) {
-  for (int i = 0; i < n; ++i) out.Riga();
-}
 
 // Four values of a present member, or four dash cells; ends the line.
 void StampaQuattro(FileUscita& out, std::string& riga, bool presente, const char* pict, double a,

@@ -1,15 +1,12 @@
 #include "plane_rect/StampeDatiRet.h"
 
 #include "library/formato/FormattaNumero.h"
+#include "library/formato/RigheReport.h"
 #include "plane_rect/NumerazioneMaglia.h"
 
 namespace qx {
 
 namespace {
-
-void RigheVuote(FileUscita& out, int n) {
-  for (int i = 0; i < n; ++i) out.Riga();
-}
 
 // The section cells of one member: type, b, h, inertia, then the rigid lengths.
 void StampaDatiSezione(std::string& riga, int s, const SezioniRet& Sez, int TrattiRigidi,
