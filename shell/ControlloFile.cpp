@@ -13,23 +13,42 @@ namespace qx {
 
 namespace {
 
-// The report can be written: an existing one must be an ordinary file without the
-// read-only mode (no write permission for anyone) that opens for writing, and it is left as
-// it is; a missing one is created empty. A dangling symbolic link is refused, not followed.
-bool ReportScrivibile(const std::string& fo) {
+constexpr const char* kNonOrdinario = "non è un file ordinario";
+
+// Why the data file cannot be read, "" when it can: it must be an ordinary file.
+std::string MotivoDati(const std::string& fi) {
+  if (fi.empty()) return "file dati non indicato";
+  struct stat st;
+  if (::stat(fi.c_str(), &st) != 0) return MotivoSistema(errno);
+  return S_ISREG(st.st_mode) ? "" : kNonOrdinario;
+}
+
+// Why the data file holds nothing to read, "" when it holds at least one byte.
+std::string MotivoVuoto(const std::string& fi) {
+  errno = 0;
+  if (FileNonVuoto(fi)) return "";
+  return errno != 0 ? MotivoSistema(errno) : "il file è vuoto";
+}
+
+// Why the report cannot be written, "" when it can: an existing one must be an ordinary file
+// without the read-only mode (no write permission for anyone) that opens for writing, and it
+// is left as it is; a missing one is created empty. A dangling symbolic link is refused, not
+// followed.
+std::string MotivoReport(const std::string& fo) {
   struct stat st;
   if (::stat(fo.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    if (!S_ISREG(st.st_mode)) return kNonOrdinario;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return "il file è in sola lettura";
     const int fd = ::open(fo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return false;
+    if (fd < 0) return MotivoSistema(errno);
     ::close(fd);
-    return true;
+    return "";
   }
-  if (errno != ENOENT) return false;
+  if (errno != ENOENT) return MotivoSistema(errno);
   const int fd = ::open(fo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-  if (fd < 0) return false;
+  if (fd < 0) return MotivoSistema(errno);
   ::close(fd);
-  return EsisteFile(fo);
+  return EsisteFile(fo) ? "" : kNonOrdinario;
 }
 
 }  // namespace
@@ -47,18 +66,28 @@ void NomeFileOutput(const std::string& FI, std::string& FO) {
   if (Maiuscolo(FO) == Maiuscolo(FI)) FO += "PUT";
 }
 
-void VerificaFile(const std::string& FI, std::string& FO, bool& ok) {
+void VerificaFile(const std::string& FI, std::string& FO, bool& ok, std::string& Testo) {
   ok = false;
-  if (FI.empty() || !EsisteFile(FI)) return;
-  if (StessoFile(FI, FO)) return;
+  const auto rifiuta = [&](const std::string& file, const std::string& motivo) {
+    Testo = TestoErroreFile(file, motivo);
+  };
+  constexpr const char* kStesso = "il file dati e il report sono lo stesso file";
+  if (const std::string m = MotivoDati(FI); !m.empty()) return rifiuta(FI, m);
+  if (StessoFile(FI, FO)) return rifiuta(FO, kStesso);
   if (FO.empty()) {
     NomeFileOutput(FI, FO);
     // A derived name may still lead to the data file (a link beside it).
-    if (StessoFile(FI, FO)) return;
+    if (StessoFile(FI, FO)) return rifiuta(FO, kStesso);
   }
-  if (!FileNonVuoto(FI)) return;
-  if (!ReportScrivibile(FO)) return;
+  if (const std::string m = MotivoVuoto(FI); !m.empty()) return rifiuta(FI, m);
+  if (const std::string m = MotivoReport(FO); !m.empty()) return rifiuta(FO, m);
+  Testo.clear();
   ok = true;
+}
+
+void VerificaFile(const std::string& FI, std::string& FO, bool& ok) {
+  std::string testo;
+  VerificaFile(FI, FO, ok, testo);
 }
 
 }  // namespace qx

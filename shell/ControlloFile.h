@@ -7,7 +7,8 @@
 
 namespace qx {
 
-// The message of a failed file check: kTitoloErroreFile and kTestoErroreFile.
+// The message of a failed file check: kTitoloErroreFile and kTestoErroreFile, completed
+// with the file and the reason.
 
 // Sets `FO` to the default report name for `FI`: the folder part as typed; when the last
 // path component holds a dot, that component without the text from its last dot on, upper
@@ -20,5 +21,8 @@ void NomeFileOutput(const std::string& FI, std::string& FO);
 // for writing (it is not emptied here), a missing one is created empty. Nothing is changed
 // when a check fails.
 void VerificaFile(const std::string& FI, std::string& FO, bool& ok);
+// The same; on a failure `Testo` receives the file-access message naming the file and the
+// reason (TestoErroreFile), else it is emptied.
+void VerificaFile(const std::string& FI, std::string& FO, bool& ok, std::string& Testo);
 
 }  // namespace qx

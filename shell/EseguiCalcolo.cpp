@@ -12,9 +12,10 @@ EsitoCalcolo EseguiCalcolo(const OpzioniCalcolo& Opzioni, std::string& FI, std::
                            Messaggi& msg) {
   (void)DirTemp;  // only the space frame program keeps temporary files
   bool ok = false;
-  VerificaFile(FI, FO, ok);
+  std::string guasto;
+  VerificaFile(FI, FO, ok, guasto);
   if (!ok) {
-    msg.Avviso(kTitoloErroreFile, kTestoErroreFile);
+    msg.Avviso(kTitoloErroreFile, guasto);
     return kEsitoErrore;
   }
   std::string Intestazione;

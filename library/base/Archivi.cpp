@@ -1,5 +1,7 @@
 #include "library/base/Archivi.h"
 
+#include <cerrno>
+
 #include "library/base/Asserzioni.h"
 
 namespace qx {
@@ -105,6 +107,8 @@ bool FileTesto::SaltaRigheVuote() {
 bool FileUscita::Apri(const std::string& percorso, bool accoda) {
   Chiudi();
   guasto_ = false;
+  errore_ = 0;
+  percorso_ = percorso;
   f_ = std::fopen(percorso.c_str(), accoda ? "ab" : "wb");
   if (f_) std::setvbuf(f_, nullptr, _IOFBF, 1 << 16);
   return f_ != nullptr;
@@ -112,7 +116,7 @@ bool FileUscita::Apri(const std::string& percorso, bool accoda) {
 
 void FileUscita::Scrivi(std::string_view testo) {
   if (!f_) return;
-  if (std::fwrite(testo.data(), 1, testo.size(), f_) != testo.size()) guasto_ = true;
+  if (std::fwrite(testo.data(), 1, testo.size(), f_) != testo.size()) Guasta();
 }
 
 void FileUscita::Riga(std::string_view testo) {
@@ -120,10 +124,15 @@ void FileUscita::Riga(std::string_view testo) {
   Scrivi("\n");
 }
 
+void FileUscita::Guasta() {
+  if (!guasto_) errore_ = errno;
+  guasto_ = true;
+}
+
 bool FileUscita::Chiudi() {
   if (!f_) return !guasto_;
-  if (std::fflush(f_) != 0) guasto_ = true;
-  if (std::fclose(f_) != 0) guasto_ = true;
+  if (std::fflush(f_) != 0) Guasta();
+  if (std::fclose(f_) != 0) Guasta();
   f_ = nullptr;
   return !guasto_;
 }

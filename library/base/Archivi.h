@@ -66,10 +66,17 @@ class FileUscita {
   bool Chiudi();
   bool Aperto() const { return f_ != nullptr; }
   bool Guasto() const { return guasto_; }
+  // The system's error number (errno) of the first write that failed; 0 when none did.
+  int ErroreSistema() const { return errore_; }
+  // The path it was opened with.
+  const std::string& Percorso() const { return percorso_; }
 
  private:
   std::FILE* f_ = nullptr;
   bool guasto_ = false;
+  int errore_ = 0;
+  std::string percorso_;
+  void Guasta();  // records a failed write and its errno
 };
 
 // The table of open files of one run.

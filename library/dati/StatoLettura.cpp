@@ -1,6 +1,8 @@
 #include "library/dati/StatoLettura.h"
 
+#include <cerrno>
 #include <cmath>
+#include <system_error>
 
 #include "library/base/TestoNumero.h"
 
@@ -13,10 +15,23 @@ constexpr const char* kNumeroFuoriLimiti =
     "Esecuzione interrotta: Un numero del file dati è fuori dai limiti ammessi";
 }  // namespace
 
+std::string TestoErroreFile(const std::string& percorso, const std::string& motivo) {
+  if (percorso.empty()) return std::string(kTestoErroreFile) + " (" + motivo + ")";
+  return std::string(kTestoErroreFile) + " (file \"" + percorso + "\": " + motivo + ")";
+}
+
+std::string MotivoSistema(int errore) {
+  if (errore == 0) return "errore di accesso al file";  // the system gave no reason
+  return std::generic_category().message(errore);
+}
+
 bool ApriFileCalcolo(StatoLettura& S, const std::string& FI, const std::string& FO) {
-  if (!S.file.ApriLettura(1, FI) || !S.file.ApriScrittura(2, FO)) {
+  const bool dati = S.file.ApriLettura(1, FI);
+  const bool report = dati && S.file.ApriScrittura(2, FO);
+  if (!report) {
+    const int errore = errno;
     S.file.ChiudiTutti();
-    S.msg.Avviso(kTitoloErroreFile, kTestoErroreFile);
+    S.msg.Avviso(kTitoloErroreFile, TestoErroreFile(dati ? FO : FI, MotivoSistema(errore)));
     return false;
   }
   S.lettore.Inizializza();
@@ -26,10 +41,15 @@ bool ApriFileCalcolo(StatoLettura& S, const std::string& FI, const std::string& 
 
 bool ChiudiFileCalcolo(StatoLettura& S) {
   S.file.Chiudi(1);
-  if (!S.file.Chiudi(2)) {
-    S.msg.Avviso(kTitoloErroreFile, kTestoErroreFile);
+  if (!S.file.Aperto(2)) return true;
+  FileUscita& report = S.file.Scrittura(2);
+  if (!report.Chiudi()) {
+    S.msg.Avviso(kTitoloErroreFile,
+                 TestoErroreFile(report.Percorso(), MotivoSistema(report.ErroreSistema())));
+    S.file.Chiudi(2);
     return false;
   }
+  S.file.Chiudi(2);
   return true;
 }
 

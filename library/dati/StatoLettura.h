@@ -30,6 +30,11 @@ inline constexpr const char* kTitoloErroreFile = "Errore nell'aperture dei files
 inline constexpr const char* kTestoErroreFile =
     "Attenzione si è verificato un errore nell'accesso o nella lettura dei files di input o di "
     "output: impossibile effettuare il calcolo";
+// kTestoErroreFile completed with the file and the reason, so that the engineer knows what to
+// fix: " (file \"<percorso>\": <motivo>)", or " (<motivo>)" when no file was named.
+std::string TestoErroreFile(const std::string& percorso, const std::string& motivo);
+// The system's own wording of error number `errore` (an errno value).
+std::string MotivoSistema(int errore);
 
 // A driver's opening: the data file FI as file 1, the report FO as file 2 (emptied), the
 // token reader reset and Errore 0. False, with the file-access message shown and every file

@@ -258,5 +258,6 @@ TEST(ErroriGen, FileDatiNonApribile) {
   EXPECT_EQ(e.msg.voci[0].titolo, "Errore nell'aperture dei files");
   EXPECT_EQ(e.msg.voci[0].testo,
             "Attenzione si è verificato un errore nell'accesso o nella lettura dei files di "
-            "input o di output: impossibile effettuare il calcolo");
+            "input o di output: impossibile effettuare il calcolo (file \"" +
+                std::string(QX_TEST_DATA) + "/non_esiste.dat\": No such file or directory)");
 }

@@ -107,7 +107,8 @@ TEST_F(ControlloFile, UnRifiutoNonBloccaIlControlloSeguente) {
   EXPECT_EQ(msg.voci[0].titolo, "Errore nell'aperture dei files");
   EXPECT_EQ(msg.voci[0].testo,
             "Attenzione si è verificato un errore nell'accesso o nella lettura dei files di "
-            "input o di output: impossibile effettuare il calcolo");
+            "input o di output: impossibile effettuare il calcolo (file \"" +
+                fi + "\": il file è vuoto)");
   EXPECT_FALSE(Esiste(fo));
   // The same report checked again with a good input passes.
   bool ok = false;

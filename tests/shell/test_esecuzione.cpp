@@ -25,7 +25,18 @@ namespace fs = std::filesystem;
 
 const std::string kMessaggioFile =
     "Errore nell'aperture dei files: Attenzione si è verificato un errore nell'accesso o nella "
-    "lettura dei files di input o di output: impossibile effettuare il calcolo\n";
+    "lettura dei files di input o di output: impossibile effettuare il calcolo";
+// The file-access message with its file and reason, "file dati non indicato" alone.
+std::string MessaggioFile(const std::string& file, const std::string& motivo = "") {
+  if (motivo.empty()) return kMessaggioFile + " (" + file + ")\n";
+  return kMessaggioFile + " (file \"" + file + "\": " + motivo + ")\n";
+}
+const std::string kNessunFile = MessaggioFile("file dati non indicato");
+const std::string kInesistente = "No such file or directory";
+const std::string kNonOrdinario = "non è un file ordinario";
+const std::string kStesso = "il file dati e il report sono lo stesso file";
+const std::string kSolaLettura = "il file è in sola lettura";
+const std::string kTroppoLungo = "File name too long";
 const std::string kMessaggioSpa =
     "Programma non disponibile: Il programma per telai spaziali (DIVEDA) non è disponibile in "
     "questa versione: impossibile effettuare il calcolo\n";
@@ -76,35 +87,43 @@ TEST_F(Esecuzione, SenzaESoloUso) {
 }
 
 TEST_F(Esecuzione, ControlliFallitiLascianoTuttoComEra) {
-  const std::vector<std::vector<std::string>> casi = {
-      {"/E"},  // no data file at all
-      {"/E", "/INP=manca.dat", "/OUT=r.out"},
-      {"/E", "/INP=vuoto.dat", "/OUT=r.out"},
-      {"/E", "/INP=vuoto.dat"},
-      {"/E", "/INP=cartella"},
-      {"/E", "/INP=portale.dat", "/OUT=./portale.dat"},
-      {"/E", "/INP=./portale.dat", "/OUT=" + (d / "portale.dat")},
-      {"/E", "/INP=portale.dat", "/OUT=link.out"},
-      {"/E", "/INP=link.out", "/OUT=portale.dat"},
-      {"/E", "/INP=portale.dat", "/OUT=ro.out"},
-      {"/E", "/INP=sub/tel.dat"},  // derived report sub/TEL.OUT is read-only
-      {"/E", "/INP=portale.dat", "/OUT=cartella"},
-      {"/E", "/INP=portale.dat", "/OUT=manca/r.out"},
-      {"/E", "/INP=" + std::string(5000, 'a')},
-      {"/E", "/INP=portale.dat", "/OUT=" + std::string(5000, 'b')},
-      {"/E", "/INP=/OUT=", "/OUT="},
-      {"/E", "/INP=", "/INP=portale.dat"},  // the first /INP= counts
-      {"/E", "/INP=\xff\xfe\x80", "/OUT=\xc3\xa9"},
-      {"/e", "/Inp=PORTALE.DAT"},  // values are case-sensitive file names
-      {"/E", "/TEM=", "/PROG=", "/S=", "/", "", " ", "/INP=cartella/"},
+  const std::string a5000(5000, 'a'), b5000(5000, 'b');
+  const struct {
+    std::vector<std::string> arg;
+    std::string err;
+  } casi[] = {
+      {{"/E"}, kNessunFile},  // no data file at all
+      {{"/E", "/INP=manca.dat", "/OUT=r.out"}, MessaggioFile("manca.dat", kInesistente)},
+      {{"/E", "/INP=vuoto.dat", "/OUT=r.out"}, MessaggioFile("vuoto.dat", "il file è vuoto")},
+      {{"/E", "/INP=vuoto.dat"}, MessaggioFile("vuoto.dat", "il file è vuoto")},
+      {{"/E", "/INP=cartella"}, MessaggioFile("cartella", kNonOrdinario)},
+      {{"/E", "/INP=portale.dat", "/OUT=./portale.dat"}, MessaggioFile("./portale.dat", kStesso)},
+      {{"/E", "/INP=./portale.dat", "/OUT=" + (d / "portale.dat")},
+       MessaggioFile(d / "portale.dat", kStesso)},
+      {{"/E", "/INP=portale.dat", "/OUT=link.out"}, MessaggioFile("link.out", kStesso)},
+      {{"/E", "/INP=link.out", "/OUT=portale.dat"}, MessaggioFile("portale.dat", kStesso)},
+      {{"/E", "/INP=portale.dat", "/OUT=ro.out"}, MessaggioFile("ro.out", kSolaLettura)},
+      // The derived report sub/TEL.OUT is read-only.
+      {{"/E", "/INP=sub/tel.dat"}, MessaggioFile("sub/TEL.OUT", kSolaLettura)},
+      {{"/E", "/INP=portale.dat", "/OUT=cartella"}, MessaggioFile("cartella", kNonOrdinario)},
+      {{"/E", "/INP=portale.dat", "/OUT=manca/r.out"}, MessaggioFile("manca/r.out", kInesistente)},
+      {{"/E", "/INP=" + a5000}, MessaggioFile(a5000, kTroppoLungo)},
+      {{"/E", "/INP=portale.dat", "/OUT=" + b5000}, MessaggioFile(b5000, kTroppoLungo)},
+      {{"/E", "/INP=/OUT=", "/OUT="}, MessaggioFile("/OUT=", kInesistente)},
+      {{"/E", "/INP=", "/INP=portale.dat"}, kNessunFile},  // the first /INP= counts
+      {{"/E", "/INP=\xff\xfe\x80", "/OUT=\xc3\xa9"}, MessaggioFile("\xff\xfe\x80", kInesistente)},
+      // Values are case-sensitive file names.
+      {{"/e", "/Inp=PORTALE.DAT"}, MessaggioFile("PORTALE.DAT", kInesistente)},
+      {{"/E", "/TEM=", "/PROG=", "/S=", "/", "", " ", "/INP=cartella/"},
+       MessaggioFile("cartella/", kNonOrdinario)},
   };
   const Istantanea prima = Foto();
-  for (const auto& arg : casi) {
+  for (const auto& c : casi) {
     std::string quale;
-    for (const auto& a : arg) quale += a.substr(0, 40) + " ";
-    const EsitoProcesso r = Run(arg);
+    for (const auto& a : c.arg) quale += a.substr(0, 40) + " ";
+    const EsitoProcesso r = Run(c.arg);
     EXPECT_EQ(r.stato, 1) << quale;
-    EXPECT_EQ(r.err, kMessaggioFile) << quale;
+    EXPECT_EQ(r.err, c.err) << quale;
     EXPECT_EQ(r.out, "") << quale;
     EXPECT_EQ(Differenze(prima, Foto()), "") << quale;
   }
@@ -122,8 +141,10 @@ TEST_F(Esecuzione, DispositiviEIngressoStandardRifiutatiSenzaAttesa) {
   const Istantanea prima = Foto();
   for (const auto& arg : casi) {
     const EsitoProcesso r = Run(arg);
+    // The device is named, as the data file or as the report.
+    const std::string dev = arg[1] == "/INP=portale.dat" ? arg[2].substr(5) : arg[1].substr(5);
     EXPECT_EQ(r.stato, 1) << arg[1] << " " << arg[2];
-    EXPECT_EQ(r.err, kMessaggioFile) << arg[1] << " " << arg[2];
+    EXPECT_EQ(r.err, MessaggioFile(dev, kNonOrdinario)) << arg[1] << " " << arg[2];
     EXPECT_EQ(Differenze(prima, Foto()), "") << arg[1] << " " << arg[2];
   }
 }
@@ -275,7 +296,7 @@ TEST_F(FileIniAccanto, PercorsiDalFileIniEPrecedenzaDellaRigaDiComando) {
   // The command line overrides the ini file.
   r = RunCopia({"/E", "/INP=vuoto.dat"});
   EXPECT_EQ(r.stato, 1);
-  EXPECT_EQ(r.err, kMessaggioFile);
+  EXPECT_EQ(r.err, MessaggioFile("vuoto.dat", "il file è vuoto"));
   r = RunCopia({"/E", "/INP=portale.dat", "/OUT=report.out"});
   EXPECT_EQ(r.stato, 0) << r.err;
 }
@@ -305,7 +326,7 @@ TEST_F(FileIniAccanto, FileIniStraniNonFannoDanni) {
     const Istantanea con_ini = Foto();
     const EsitoProcesso r = RunCopia({"/E"});
     EXPECT_EQ(r.stato, 1);
-    EXPECT_EQ(r.err, kMessaggioFile);
+    EXPECT_EQ(r.err.rfind(kMessaggioFile + " (", 0), 0u) << r.err;
     EXPECT_EQ(Differenze(con_ini, Foto()), "");
   }
   // A folder in the place of the ini file is ignored.
@@ -322,7 +343,7 @@ TEST_F(FileIniAccanto, UnLinkSimbolicoLeggeIlFileIniDelBersaglio) {
   Scrivi(d / "link/qendrix.ini", "FILEINP=" + (d / "portale.dat") + "\n");
   EsitoProcesso r = prova::Esegui(d / "link/qendrix", {"/E"}, d.Percorso());
   EXPECT_EQ(r.stato, 1);
-  EXPECT_EQ(r.err, kMessaggioFile);
+  EXPECT_EQ(r.err, kNessunFile);
   Scrivi(d / "bin/qendrix.ini", "FILEINP=" + (d / "portale.dat") + "\nFILEOUT=l.out\n");
   r = prova::Esegui(d / "link/qendrix", {"/E"}, d.Percorso());
   EXPECT_EQ(r.stato, 0) << r.err;
