@@ -5,6 +5,7 @@
 #include <new>
 
 #include "library/base/ErroreFatale.h"
+#include "library/base/Interruzione.h"
 #include "library/base/TestoNumero.h"
 #include "shell/EseguiCalcolo.h"
 #include "shell/FileIni.h"
@@ -43,19 +44,31 @@ int EseguiAvviato(StatoShell& s, Messaggi& msg) {
     std::fputs(kUso, stderr);
     return kEsitoNessunProgramma;
   }
+  InstallaGestoriInterruzione();
   // Without /TEM= the run gets a private folder; one given by /TEM= is used as it is.
   const bool privata = s.DirTemp.empty();
   if (privata) ImpostaDirTemp(s.DirTemp);
   EsitoCalcolo esito;
   try {
     esito = EseguiCalcolo(s.Opzioni, s.FI, s.FO, s.DirTemp, s.Tipo, s.Separatore, msg);
+  } catch (const Interruzione& e) {
+    // Stopped on request: the report ends with e's line, nothing of the run is worth keeping.
+    if (privata) RimuoviDirTemp(s.DirTemp, true);
+    msg.Fatale(e.what());
+    return 128 + e.Segnale();
   } catch (...) {
     // A fatal end leaves the temporary files in place; an empty private folder goes.
     if (privata) RimuoviDirTemp(s.DirTemp, false);
     throw;
   }
   // What a failed run left behind stays for inspection; a normal end removes everything.
-  if (privata) RimuoviDirTemp(s.DirTemp, esito == kEsitoNormale);
+  // A request to stop that came after the run's last step still ends with its status.
+  const int segnale = SegnaleRicevuto();
+  if (privata) RimuoviDirTemp(s.DirTemp, esito == kEsitoNormale || segnale != 0);
+  if (segnale != 0) {
+    msg.Fatale(Interruzione(segnale).what());
+    return 128 + segnale;
+  }
   return esito;
 }
 

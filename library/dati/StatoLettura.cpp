@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "library/base/Interruzione.h"
 #include "library/base/TestoNumero.h"
 
 namespace qx {
@@ -40,6 +41,7 @@ bool ApriFileCalcolo(StatoLettura& S, const std::string& FI, const std::string& 
 }
 
 bool ChiudiFileCalcolo(StatoLettura& S) {
+  ControllaInterruzione(S);
   S.file.Chiudi(1);
   if (!S.file.Aperto(2)) return true;
   FileUscita& report = S.file.Scrittura(2);
@@ -58,6 +60,7 @@ void LeggiDato(StatoLettura& S, std::string& Testo) {
     S.lettore.Inizializza();
     return;
   }
+  ControllaInterruzione(S);
   Testo.clear();
   if (!S.file.Aperto(1) || !S.lettore.Prossimo(S.file.Lettura(1), Testo)) {
     S.msg.Avviso(kTitoloLettura, kFileIncompleto);
@@ -93,7 +96,16 @@ bool ValoreDelCampo(StatoLettura& S, const std::string& Testo, double& Valore) {
   return false;
 }
 
+void ControllaInterruzione(const StatoLettura& S) {
+  const int segnale = SegnaleRicevuto();
+  if (segnale == 0) return;
+  const Interruzione fine(segnale);
+  if (S.file.Aperto(2)) S.file.Scrittura(2).Riga(fine.what());
+  throw fine;
+}
+
 bool AltriDati(const StatoLettura& S) {
+  ControllaInterruzione(S);
   if (!S.file.Aperto(1)) return false;
   return S.lettore.AltriCampi(S.file.Lettura(1));
 }

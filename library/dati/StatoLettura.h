@@ -61,6 +61,11 @@ bool ValoreDelCampo(StatoLettura& S, const std::string& Testo, double& Valore);
 // True while the data file holds at least one more field with text (not only blanks): a
 // driver goes on reading load schemes while this holds. Reads nothing.
 bool AltriDati(const StatoLettura& S);
+// When the run has been asked to stop (SegnaleRicevuto): the report (file 2, when open) gets
+// the line of Interruzione, and Interruzione is thrown. Called between the steps of a run:
+// at every field read, at the start of every load scheme and before the report is closed,
+// when every line written so far is whole.
+void ControllaInterruzione(const StatoLettura& S);
 // Writes the echo list into file `NumFile` and closes files 1 to 5.
 void StampaEco(StatoLettura& S, int NumFile);
 // A reader's refusal of bad data: warning box titled kTitoloErroreCalcolo with `testo`,

@@ -37,6 +37,12 @@ CartellaTemp::~CartellaTemp() {
 EsitoProcesso Esegui(const std::string& exe, const std::vector<std::string>& argomenti,
                      const std::string& cartella, const std::vector<std::string>& ambiente,
                      int limite_secondi) {
+  return EseguiESegnala(exe, argomenti, cartella, ambiente, nullptr, 0, limite_secondi);
+}
+
+EsitoProcesso EseguiESegnala(const std::string& exe, const std::vector<std::string>& argomenti,
+                             const std::string& cartella, const std::vector<std::string>& ambiente,
+                             const std::function<bool()>& pronto, int segnale, int limite_secondi) {
   EsitoProcesso r;
   char modello[] = "/tmp/qx-test-io-XXXXXX";
   if (!::mkdtemp(modello)) throw std::runtime_error("mkdtemp");
@@ -74,9 +80,14 @@ EsitoProcesso Esegui(const std::string& exe, const std::vector<std::string>& arg
   ::close(tubo[0]);
   const auto scadenza = std::chrono::steady_clock::now() + std::chrono::seconds(limite_secondi);
   int stato = 0;
+  bool segnalato = !pronto;
   for (;;) {
     const pid_t w = ::waitpid(pid, &stato, WNOHANG);
     if (w == pid) break;
+    if (!segnalato && pronto()) {
+      ::kill(pid, segnale);
+      segnalato = true;
+    }
     if (std::chrono::steady_clock::now() > scadenza) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &stato, 0);

@@ -2,6 +2,7 @@
 // child process with its arguments, environment and working folder.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ struct EsitoProcesso {
 EsitoProcesso Esegui(const std::string& exe, const std::vector<std::string>& argomenti,
                      const std::string& cartella, const std::vector<std::string>& ambiente = {},
                      int limite_secondi = 60);
+// The same, sending `segnale` to the child once `pronto` (asked every few milliseconds while
+// the child runs) returns true.
+EsitoProcesso EseguiESegnala(const std::string& exe, const std::vector<std::string>& argomenti,
+                             const std::string& cartella, const std::vector<std::string>& ambiente,
+                             const std::function<bool()>& pronto, int segnale,
+                             int limite_secondi = 60);
 
 // Whole contents of a file; "<missing>" when it cannot be read.
 std::string Leggi(const std::string& percorso);

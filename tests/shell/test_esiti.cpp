@@ -2,6 +2,9 @@
 // executable, each with its status, its message on standard error and what its report keeps.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -126,6 +129,86 @@ TEST(Esiti, CampiNumericiConErroriDiBattitura) {
   EXPECT_EQ(vuoto.r.err, "");
   EXPECT_EQ(vuoto.report.substr(vuoto.report.find("\n\n")),
             zero.report.substr(zero.report.find("\n\n")));
+}
+
+}  // namespace
+}  // namespace qx
+
+namespace qx {
+namespace {
+
+// A frame of 150 storeys and `schemi` modal schemes of one mode each: every scheme takes the
+// eigen-solution of 150 traversi, some tens of milliseconds.
+std::string Modale(int schemi) {
+  const int piani = 150;
+  std::ostringstream d;
+  d << "DUVARU, Molti schemi modali\n"
+    << 2 * (piani + 1) << ", " << 3 * piani << ", " << piani << ", 2\n";
+  for (int s = 0; s <= piani; ++s)
+    for (int c = 0; c < 2; ++c) d << 6 * c << ", " << 3 * s << (s == 0 ? ", 111\n" : ", 000\n");
+  for (int s = 1; s <= piani; ++s) d << 2 * s + 1 << ", " << 2 * s + 2 << ", 0\n";
+  d << "30000\nR, 1, 2\nR, 0.3, 0.6\n";
+  for (int s = 1; s <= piani; ++s)
+    d << "T, " << 2 * s - 1 << ", " << 2 * s + 1 << ", 1\nT, " << 2 * s << ", " << 2 * s + 2
+      << ", 1\nT, " << 2 * s + 1 << ", " << 2 * s + 2 << ", 2\n";
+  for (int k = 0; k < schemi; ++k) {
+    d << "M=1, 0, 0\n";
+    for (int s = 1; s <= piani; ++s) d << (s == 1 ? "" : ", ") << 10;
+    d << "\n1, 1, 0.5, 0.25\n";
+  }
+  return d.str();
+}
+
+// The report without its header's date and time.
+std::string SenzaData(const std::string& report) {
+  const std::size_t a = report.find("data: "), b = report.find('\n');
+  return a < b ? report.substr(0, a) + report.substr(b) : report;
+}
+
+TEST(Esiti, InterrottoDaUnSegnale) {
+  namespace fs = std::filesystem;
+  const int kSchemi = 20;
+  const std::string inviluppo = "ANALISI MODALE - inviluppo dei modi";
+  for (int segnale : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(segnale);
+    CartellaTemp d;
+    prova::Scrivi(d / "dati.dat", Modale(kSchemi));
+    fs::create_directory(d / "tmp");
+    // Signalled once the report holds its first 64 KiB, well before its last scheme.
+    const auto pronto = [&] {
+      std::error_code ec;
+      return fs::exists(d / "r.out") && fs::file_size(d / "r.out", ec) >= 65536;
+    };
+    const EsitoProcesso r =
+        prova::EseguiESegnala(QX_EXE, {"/E", "/INP=dati.dat", "/OUT=r.out"}, d.Percorso(),
+                              {"TMPDIR=" + (d / "tmp")}, pronto, segnale);
+    const std::string nome = segnale == SIGINT    ? "SIGINT"
+                             : segnale == SIGTERM ? "SIGTERM"
+                                                  : "SIGHUP";
+    const std::string riga = "CALCOLO INTERROTTO dal segnale " + nome + ": il report è incompleto";
+    EXPECT_EQ(r.stato, 128 + segnale);
+    EXPECT_EQ(r.err, riga + "\n");
+    EXPECT_TRUE(fs::is_empty(d / "tmp"));  // the private temporary folder is gone
+
+    // The report ends with that line after whole schemes: before it stands exactly the report
+    // of the data file cut after those schemes.
+    const std::string report = Leggi(d / "r.out");
+    ASSERT_GE(report.size(), riga.size() + 1);
+    EXPECT_EQ(UltimaRiga(report), riga);
+    int fatti = 0;
+    for (std::size_t p = report.find(inviluppo); p != std::string::npos;
+         p = report.find(inviluppo, p + 1))
+      ++fatti;
+    EXPECT_GT(fatti, 0);
+    EXPECT_LT(fatti, kSchemi);
+    CartellaTemp e;
+    prova::Scrivi(e / "dati.dat", Modale(fatti));
+    const EsitoProcesso intero =
+        prova::Esegui(QX_EXE, {"/E", "/INP=dati.dat", "/OUT=r.out"}, e.Percorso());
+    EXPECT_EQ(intero.stato, 0);
+    EXPECT_EQ(SenzaData(report.substr(0, report.size() - riga.size() - 1)),
+              SenzaData(Leggi(e / "r.out")));
+  }
 }
 
 }  // namespace

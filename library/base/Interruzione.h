@@ -1,0 +1,36 @@
+// A command-line run stopped on request (SIGINT, SIGTERM or SIGHUP).
+//
+// The signal handler only records the signal. The run notices it between its steps (when it
+// reads the next field of the data file, starts a load scheme or closes its report: see
+// ControllaInterruzione), ends its report with a line saying so and throws Interruzione; the
+// top level removes the private temporary folder and ends with status 128 + the signal. A
+// second signal while the first waits to be noticed ends the process at once, as the signal
+// does by default.
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace qx {
+
+class Interruzione : public std::exception {
+ public:
+  explicit Interruzione(int segnale);
+  int Segnale() const { return segnale_; }
+  // The line that ends the report and goes to standard error.
+  const char* what() const noexcept override { return testo_.c_str(); }
+
+ private:
+  int segnale_;
+  std::string testo_;
+};
+
+// Installs the handler for SIGINT, SIGTERM and SIGHUP (command-line runs only: the window
+// keeps the default behaviour).
+void InstallaGestoriInterruzione();
+// The signal recorded by the handler, 0 when none.
+int SegnaleRicevuto();
+// What the handler does: records `segnale` (for tests; 0 forgets it).
+void RegistraSegnale(int segnale);
+
+}  // namespace qx
