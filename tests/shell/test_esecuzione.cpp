@@ -229,6 +229,33 @@ TEST_F(Esecuzione, ErroreFataleDa3ETieneIlReport) {
   EXPECT_NE(report.find("COORDINATE E VINCOLI DEI NODI"), std::string::npos);
 }
 
+// The rectangular-mesh program under the options of the command line: each shows in the
+// report, and inextensible columns on a foundation beam are refused.
+TEST_F(Esecuzione, OpzioniDelTelaioAMaglieRettangolari) {
+  fs::copy_file(std::string(QX_SOURCE_DIR) + "/examples/maglia_fondazione.dat", d / "maglia.dat");
+  EsitoProcesso r = Run({"/E", "/INP=maglia.dat", "/OUT=a.out", "/OR", "/DT", "/NRIG"});
+  EXPECT_EQ(r.stato, 0) << r.err;
+  std::string report = Leggi(d / "a.out");
+  EXPECT_NE(report.find("- tenendo conto della deformazione a taglio di travi e pilastri\n"
+                        "- trascurando la deformazione a taglio della trave di fondazione\n"),
+            std::string::npos);
+  EXPECT_EQ(report.find("RIGIDEZZE DEI TELAI"), std::string::npos);
+  EXPECT_EQ(report.find("SPOSTAMENTO VERTICALE E ROTAZIONE DEI NODI"),
+            report.rfind("SPOSTAMENTO VERTICALE E ROTAZIONE DEI NODI"));  // no mode printed
+  r = Run({"/E", "/INP=maglia.dat", "/OUT=b.out", "/RIG"});
+  EXPECT_EQ(r.stato, 0) << r.err;
+  EXPECT_NE(Leggi(d / "b.out").find("    RIGIDEZZE DEI TELAI:"), std::string::npos);
+  r = Run({"/E", "/INP=maglia.dat", "/OUT=c.out", "/NDE"});
+  EXPECT_EQ(r.stato, 1);
+  EXPECT_EQ(r.err,
+            "Errore durante l'esecuzione del calcolo: Esecuzione interrotta:  il programma non "
+            "consente l'ipotesi di aste inestensibili quando esiste una trave di fondazione\n");
+  // The data file's unit keyword wins over /ST.
+  r = Run({"/E", "/INP=maglia.dat", "/OUT=d.out", "/ST"});
+  EXPECT_EQ(r.stato, 0) << r.err;
+  EXPECT_NE(Leggi(d / "d.out").find("N/mm2"), std::string::npos);
+}
+
 TEST_F(Esecuzione, DatiIncompletiDanno1) {
   Scrivi(d / "corto.dat", "DUVARU, Portale interrotto\n4, 3, 1, 2\n0, 0, 111\n");
   const EsitoProcesso r = Run({"/E", "/INP=corto.dat", "/OUT=report.out"});
