@@ -48,12 +48,16 @@ void ApplicaTestoIni(OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO, 
   while (f.LeggiRiga(riga)) ApplicaRigaIni(Opzioni, FI, FO, riga);
 }
 
+std::string PercorsoFileIni(const std::string& Cartella) {
+  if (Cartella.empty()) return "";
+  return Cartella + (Cartella.back() == '/' ? "" : "/") + "qendrix.ini";
+}
+
 void LeggiFileIni(OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,
                   const std::string& Cartella) {
-  if (Cartella.empty()) return;
-  const std::string percorso = Cartella + "/qendrix.ini";
+  const std::string percorso = PercorsoFileIni(Cartella);
   std::string testo;
-  if (!EsisteFile(percorso) || !LeggiFileRegolare(percorso, testo)) return;
+  if (percorso.empty() || !EsisteFile(percorso) || !LeggiFileRegolare(percorso, testo)) return;
   ApplicaTestoIni(Opzioni, FI, FO, std::move(testo));
 }
 

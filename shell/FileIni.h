@@ -18,6 +18,8 @@ void ApplicaRigaIni(OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,
                     std::string_view Riga);
 // Applies every line of a text, in order (later lines overwrite earlier ones).
 void ApplicaTestoIni(OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO, std::string Testo);
+// The path of the ini file of `Cartella` (the program's folder); "" when `Cartella` is "".
+std::string PercorsoFileIni(const std::string& Cartella);
 // Applies the file "qendrix.ini" of `Cartella`; a missing or unreadable file (or an empty
 // folder name) changes nothing and shows nothing.
 void LeggiFileIni(OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,

@@ -1,0 +1,304 @@
+// The text editor: which program is started, with exactly which arguments, without a shell,
+// reaped when it ends; and the questions and messages of viewing a file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <thread>
+
+#include "Processo.h"
+#include "library/base/Messaggi.h"
+#include "shell/Editore.h"
+#include "shell/VisualizzaFile.h"
+
+namespace qx {
+namespace {
+
+using prova::CartellaTemp;
+using prova::Esiste;
+using prova::Leggi;
+using prova::Scrivi;
+namespace fs = std::filesystem;
+
+// A stand-in editor: writes its arguments, each ended by a NUL byte, into the file named by
+// $QX_REGISTRO (renamed into place when complete).
+constexpr const char* kEditoreFinto =
+    "#!/bin/sh\n"
+    ": > \"$QX_REGISTRO.tmp\"\n"
+    "for a in \"$@\"; do printf '%s\\0' \"$a\" >> \"$QX_REGISTRO.tmp\"; done\n"
+    "mv \"$QX_REGISTRO.tmp\" \"$QX_REGISTRO\"\n";
+
+// Sets environment variables for one test and puts the old values back at its end.
+class Ambiente {
+ public:
+  ~Ambiente() {
+    for (const auto& [nome, valore] : vecchi_) {
+      if (valore)
+        ::setenv(nome.c_str(), valore->c_str(), 1);
+      else
+        ::unsetenv(nome.c_str());
+    }
+  }
+  void Imposta(const std::string& nome, const std::optional<std::string>& valore) {
+    if (!vecchi_.count(nome)) {
+      const char* v = std::getenv(nome.c_str());
+      vecchi_[nome] = v ? std::optional<std::string>(v) : std::nullopt;
+    }
+    if (valore)
+      ::setenv(nome.c_str(), valore->c_str(), 1);
+    else
+      ::unsetenv(nome.c_str());
+  }
+
+ private:
+  std::map<std::string, std::optional<std::string>> vecchi_;
+};
+
+// True once this process has no child left, running or waiting to be reaped.
+bool NessunFiglio() {
+  for (int i = 0; i < 1000; ++i) {
+    siginfo_t info{};
+    if (::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+class Editore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directory(d / "bin");
+    Finto(d / "bin/finto");
+    Finto(d / "bin/xdg-open");
+    Scrivi(d / "bin/rotto",
+           "\x7f"
+           "ELF non un programma\n");
+    ::chmod((d / "bin/rotto").c_str(), 0755);
+    amb.Imposta("QX_REGISTRO", registro);
+    amb.Imposta("VISUAL", std::nullopt);
+    amb.Imposta("EDITOR", std::nullopt);
+    amb.Imposta("PATH", "/usr/bin:/bin");  // no xdg-open there unless the machine has one
+    vecchia_cartella = fs::current_path();
+    fs::current_path(d.Percorso());
+  }
+  void TearDown() override { fs::current_path(vecchia_cartella); }
+  static void Finto(const std::string& percorso) {
+    Scrivi(percorso, kEditoreFinto);
+    ::chmod(percorso.c_str(), 0755);
+  }
+  // The arguments the stand-in editor received; nullopt when it did not run within 10 s.
+  std::optional<std::vector<std::string>> Argomenti() {
+    for (int i = 0; i < 1000 && !Esiste(registro); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!Esiste(registro)) return std::nullopt;
+    const std::string testo = Leggi(registro);
+    fs::remove(registro);
+    std::vector<std::string> r;
+    for (std::size_t p = 0; p < testo.size();) {
+      const std::size_t fine = testo.find('\0', p);
+      r.push_back(testo.substr(p, fine - p));
+      p = fine + 1;
+    }
+    return r;
+  }
+  CartellaTemp d;
+  const std::string registro = d / "argomenti";
+  Ambiente amb;
+  fs::path vecchia_cartella;
+};
+
+TEST_F(Editore, ArgomentoUnicoSenzaShell) {
+  amb.Imposta("VISUAL", d / "bin/finto");
+  const std::string nome = "a b 'c' \"d\" $(touch PRESO) ; & | * ? \\ `id` -x.dat";
+  Scrivi(d / nome, "dati\n");
+  for (const std::string& percorso : {nome, d / nome, std::string("./-n.dat")}) {
+    ASSERT_TRUE(AvviaEditore(percorso)) << percorso;
+    const auto arg = Argomenti();
+    ASSERT_TRUE(arg) << percorso;
+    EXPECT_EQ(*arg, std::vector<std::string>{fs::absolute(percorso).string()});
+    EXPECT_EQ(arg->front().front(), '/');
+  }
+  EXPECT_FALSE(Esiste(d / "PRESO"));
+  // Not waited for, and reaped once it has ended.
+  EXPECT_TRUE(NessunFiglio());
+}
+
+TEST_F(Editore, QualeProgramma) {
+  struct Caso {
+    std::optional<std::string> visual, editor, path;
+    bool trovato;        // EsisteEditore()
+    bool nuovo_trovato;  // EsisteEditore(true): xdg-open opens no new document
+  } casi[] = {
+      {d / "bin/finto", std::nullopt, std::nullopt, true, true},
+      {"", "finto", d / "bin", true, true},                 // looked up in $PATH
+      {d / "manca", std::nullopt, d / "bin", true, false},  // on to xdg-open
+      {std::nullopt, std::nullopt, d / "bin", true, false},
+      {std::nullopt, "finto", "bin:.:", false, false},        // relative folders skipped
+      {d / "bin", std::nullopt, std::nullopt, false, false},  // a folder is no program
+      {std::nullopt, std::nullopt, "/usr/bin:/bin", fs::exists("/usr/bin/xdg-open"), false},
+  };
+  for (const auto& c : casi) {
+    amb.Imposta("VISUAL", c.visual);
+    amb.Imposta("EDITOR", c.editor);
+    if (c.path) amb.Imposta("PATH", c.path);
+    const std::string quale = c.visual.value_or("-") + " " + c.editor.value_or("-");
+    EXPECT_EQ(EsisteEditore(), c.trovato) << quale;
+    EXPECT_EQ(EsisteEditore(true), c.nuovo_trovato) << quale;
+    amb.Imposta("PATH", "/usr/bin:/bin");
+  }
+}
+
+TEST_F(Editore, ProgrammaCheNonPartePassaAlSeguente) {
+  amb.Imposta("VISUAL", d / "bin/rotto");
+  amb.Imposta("EDITOR", d / "bin/finto");
+  ASSERT_TRUE(AvviaEditore("x.dat"));
+  EXPECT_EQ(Argomenti(), std::vector<std::string>{d / "x.dat"});
+  // A new document: no argument at all.
+  ASSERT_TRUE(AvviaEditore(""));
+  EXPECT_EQ(Argomenti(), std::vector<std::string>{});
+  // Nothing that starts.
+  amb.Imposta("EDITOR", std::nullopt);
+  EXPECT_FALSE(AvviaEditore("x.dat"));
+  EXPECT_TRUE(NessunFiglio());
+}
+
+// Viewing a file: questions, messages and what the editor gets.
+class Visualizza : public Editore {
+ protected:
+  void SetUp() override {
+    Editore::SetUp();
+    amb.Imposta("VISUAL", d / "bin/finto");
+    Scrivi(d / "dati.dat", "DUVARU, prova\n");
+    fs::create_directory(d / "cartella");
+    fs::create_symlink(d / "bersaglio.dat", d / "pendente.dat");
+  }
+  MessaggiRegistrati msg;
+};
+
+TEST_F(Visualizza, FileEsistenteSenzaDomande) {
+  VisualizzaFile(FileDaVisualizzare::Input, "dati.dat", msg);
+  EXPECT_TRUE(msg.voci.empty());
+  EXPECT_EQ(Argomenti(), std::vector<std::string>{d / "dati.dat"});
+  EXPECT_EQ(Leggi(d / "dati.dat"), "DUVARU, prova\n");
+}
+
+TEST_F(Visualizza, CampoVuoto) {
+  const prova::Istantanea prima = prova::Fotografa(d.Percorso(), registro);
+  for (bool ok : {false, true}) {
+    for (auto [quale, nome] : {std::pair{FileDaVisualizzare::Input, "input"},
+                               std::pair{FileDaVisualizzare::Output, "output"}}) {
+      msg.voci.clear();
+      msg.risposta_domanda = ok;
+      VisualizzaFile(quale, "", msg);
+      ASSERT_EQ(msg.voci.size(), 1u);
+      EXPECT_EQ(msg.voci[0].tipo, "domanda");
+      EXPECT_EQ(msg.voci[0].titolo, "Errore nell'apertura del file");
+      EXPECT_EQ(msg.voci[0].testo, std::string("Attenzione non è stato specificato il file di ") +
+                                       nome + ": creare un nuovo documento?");
+      // OK: a new, unnamed document; no file is made.
+      if (ok) {
+        EXPECT_EQ(Argomenti(), std::vector<std::string>{});
+      }
+    }
+  }
+  EXPECT_FALSE(Esiste(registro));
+  EXPECT_EQ(prova::Differenze(prima, prova::Fotografa(d.Percorso(), registro)), "");
+  // Only xdg-open, which has no new document: the missing-editor message after the question.
+  amb.Imposta("VISUAL", std::nullopt);
+  amb.Imposta("PATH", d / "bin");
+  msg.voci.clear();
+  VisualizzaFile(FileDaVisualizzare::Output, "", msg);
+  ASSERT_EQ(msg.voci.size(), 2u);
+  EXPECT_EQ(msg.voci[1].tipo, "avviso");
+  EXPECT_EQ(msg.voci[1].titolo, "Errore nella visualizazione");
+  EXPECT_EQ(msg.voci[1].testo,
+            "Attenzione non è stato trovato il file NOTEPAD.EXE: impossibile visualizzare il file "
+            "di output");
+  EXPECT_FALSE(Esiste(registro));
+}
+
+TEST_F(Visualizza, FileMancante) {
+  struct Caso {
+    FileDaVisualizzare quale;
+    const char* nome;
+  } casi[] = {{FileDaVisualizzare::Input, "input"},
+              {FileDaVisualizzare::Output, "output"},
+              {FileDaVisualizzare::Ini, "inizializazione"}};
+  for (const auto& c : casi) {
+    const std::string percorso = d / (std::string("nuovo ") + c.nome + ".txt");
+    const std::string domanda = std::string("Attenzione non è stato trovato il file di ") + c.nome +
+                                ": creare un nuovo documento?";
+    // Cancel: nothing made, nothing started.
+    msg.voci.clear();
+    msg.risposta_domanda = false;
+    VisualizzaFile(c.quale, percorso, msg);
+    ASSERT_EQ(msg.voci.size(), 1u) << c.nome;
+    EXPECT_EQ(msg.voci[0].titolo, "Errore nell'apertura del file");
+    EXPECT_EQ(msg.voci[0].testo, domanda);
+    EXPECT_FALSE(Esiste(percorso));
+    // OK: created empty, then opened.
+    msg.voci.clear();
+    msg.risposta_domanda = true;
+    VisualizzaFile(c.quale, percorso, msg);
+    EXPECT_EQ(msg.voci.size(), 1u);
+    EXPECT_EQ(Argomenti(), std::vector<std::string>{percorso}) << c.nome;
+    EXPECT_EQ(Leggi(percorso), "");
+  }
+}
+
+TEST_F(Visualizza, FileCheNonSiPuoCreare) {
+  msg.risposta_domanda = true;
+  // A missing folder, a folder in the file's place, a link to nowhere (never followed).
+  for (const std::string& percorso : {d / "manca/r.out", d / "cartella", d / "pendente.dat"}) {
+    msg.voci.clear();
+    VisualizzaFile(FileDaVisualizzare::Output, percorso, msg);
+    ASSERT_EQ(msg.voci.size(), 2u) << percorso;
+    EXPECT_EQ(msg.voci[0].tipo, "domanda");
+    EXPECT_EQ(msg.voci[1].tipo, "avviso");
+    EXPECT_EQ(msg.voci[1].titolo, "Errore nell'apertura del file");
+    EXPECT_EQ(
+        msg.voci[1].testo.rfind("Attenzione non è stato possibile creare il file di output (", 0),
+        0u)
+        << msg.voci[1].testo;
+    EXPECT_NE(msg.voci[1].testo.find("): impossibile visualizzare il file di output"),
+              std::string::npos);
+  }
+  EXPECT_FALSE(Esiste(d / "bersaglio.dat"));
+  EXPECT_FALSE(Esiste(d / "manca"));
+  EXPECT_FALSE(Esiste(registro));
+}
+
+TEST_F(Visualizza, NessunEditorPrimaDiTutto) {
+  amb.Imposta("VISUAL", std::nullopt);
+  msg.risposta_domanda = true;
+  struct Caso {
+    FileDaVisualizzare quale;
+    std::string percorso;
+    const char* nome;
+  } casi[] = {{FileDaVisualizzare::Input, "", "input"},
+              {FileDaVisualizzare::Output, d / "nuovo.out", "output"},
+              {FileDaVisualizzare::Ini, d / "qendrix.ini", "inizializazione"},
+              {FileDaVisualizzare::Input, d / "dati.dat", "input"}};
+  for (const auto& c : casi) {
+    msg.voci.clear();
+    VisualizzaFile(c.quale, c.percorso, msg);
+    ASSERT_EQ(msg.voci.size(), 1u);
+    EXPECT_EQ(msg.voci[0].tipo, "avviso");
+    EXPECT_EQ(msg.voci[0].titolo, "Errore nella visualizazione");
+    EXPECT_EQ(msg.voci[0].testo, std::string("Attenzione non è stato trovato il file NOTEPAD.EXE: "
+                                             "impossibile visualizzare il file di ") +
+                                     c.nome);
+  }
+  EXPECT_FALSE(Esiste(d / "nuovo.out"));
+  EXPECT_FALSE(Esiste(d / "qendrix.ini"));
+}
+
+}  // namespace
+}  // namespace qx
