@@ -30,6 +30,10 @@ function(qx_test target)
     QX_EXE="$<TARGET_FILE_DIR:qendrix>/qendrix")
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C")
+                       DISCOVERY_TIMEOUT 60)
+  # The environment of every test, set once the tests are known: gtest_discover_tests would
+  # keep only the first entry of a list given through its PROPERTIES.
+  set(ambiente ${CMAKE_CURRENT_BINARY_DIR}/${target}_ambiente.cmake)
+  file(WRITE ${ambiente} "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;LC_ALL=C\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${ambiente})
 endfunction()

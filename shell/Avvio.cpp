@@ -33,14 +33,15 @@ void Avvio(StatoShell& Stato, const std::vector<std::string>& Argomenti) {
                    Argomenti);
 }
 
-int Qendrix(const std::vector<std::string>& Argomenti, Messaggi& msg) {
+int Qendrix(const std::vector<std::string>& Argomenti, Messaggi& msg, const Finestra& finestra) {
   StatoShell s;
   Avvio(s, Argomenti);
-  return EseguiAvviato(s, msg);
+  return EseguiAvviato(s, msg, finestra);
 }
 
-int EseguiAvviato(StatoShell& s, Messaggi& msg) {
+int EseguiAvviato(StatoShell& s, Messaggi& msg, const Finestra& finestra) {
   if (!s.Esegui) {
+    if (finestra) return finestra(s);
     std::fputs(kUso, stderr);
     return kEsitoNessunProgramma;
   }

@@ -14,12 +14,16 @@ namespace qx {
 // defaults, the ini file of that folder, then the command line `Argomenti` (the arguments
 // after the program's name).
 void Avvio(StatoShell& Stato, const std::vector<std::string>& Argomenti);
+// The window, when the program has one: shown for the state of start-up, it gives the exit
+// status.
+using Finestra = std::function<int(StatoShell&)>;
 // What follows start-up: with /E one run (a private temporary folder when /TEM= gives none,
-// removed at the normal end) and its outcome as exit status; without /E a short usage text
-// on standard error and status 2.
-int EseguiAvviato(StatoShell& Stato, Messaggi& msg);
+// removed at the normal end) and its outcome as exit status; without /E the window
+// `finestra`, or without one a short usage text on standard error and status 2.
+int EseguiAvviato(StatoShell& Stato, Messaggi& msg, const Finestra& finestra = {});
 // The whole life of the process: Avvio, then EseguiAvviato.
-int Qendrix(const std::vector<std::string>& Argomenti, Messaggi& msg);
+int Qendrix(const std::vector<std::string>& Argomenti, Messaggi& msg,
+            const Finestra& finestra = {});
 // Runs `Corpo` and returns its status; a fatal end (ErroreFatale, or any other exception
 // that escapes the program) is shown through `msg` and gives status 3.
 int EseguiProtetto(Messaggi& msg, const std::function<int()>& Corpo);

@@ -4,13 +4,21 @@
 
 #include "library/base/Messaggi.h"
 #include "shell/Avvio.h"
+#ifdef QX_FINESTRA
+#include "shell/finestra/Finestra.h"
+#endif
 
 int main(int argc, char** argv) {
   qx::MessaggiConsole msg;
+#ifdef QX_FINESTRA
+  const qx::Finestra finestra = qx::FinestraQendrix;
+#else
+  const qx::Finestra finestra;
+#endif
   // The one place where a fatal end is caught: its message is shown and the status is 3.
   return qx::EseguiProtetto(msg, [&] {
     std::vector<std::string> argomenti;
     for (int i = 1; i < argc; ++i) argomenti.emplace_back(argv[i]);
-    return qx::Qendrix(argomenti, msg);
+    return qx::Qendrix(argomenti, msg, finestra);
   });
 }

@@ -157,4 +157,48 @@ std::string Differenze(const Istantanea& a, const Istantanea& b) {
   return r;
 }
 
+Ambiente::~Ambiente() {
+  for (const auto& [nome, valore] : vecchi_) {
+    if (valore)
+      ::setenv(nome.c_str(), valore->c_str(), 1);
+    else
+      ::unsetenv(nome.c_str());
+  }
+}
+
+void Ambiente::Imposta(const std::string& nome, const std::optional<std::string>& valore) {
+  if (!vecchi_.count(nome)) {
+    const char* v = std::getenv(nome.c_str());
+    vecchi_[nome] = v ? std::optional<std::string>(v) : std::nullopt;
+  }
+  if (valore)
+    ::setenv(nome.c_str(), valore->c_str(), 1);
+  else
+    ::unsetenv(nome.c_str());
+}
+
+void ScriviEditoreFinto(const std::string& percorso) {
+  Scrivi(percorso,
+         "#!/bin/sh\n"
+         ": > \"$QX_REGISTRO.tmp\"\n"
+         "for a in \"$@\"; do printf '%s\\0' \"$a\" >> \"$QX_REGISTRO.tmp\"; done\n"
+         "mv \"$QX_REGISTRO.tmp\" \"$QX_REGISTRO\"\n");
+  ::chmod(percorso.c_str(), 0755);
+}
+
+std::optional<std::vector<std::string>> ArgomentiRegistrati(const std::string& registro) {
+  for (int i = 0; i < 1000 && !Esiste(registro); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (!Esiste(registro)) return std::nullopt;
+  const std::string testo = Leggi(registro);
+  std::filesystem::remove(registro);
+  std::vector<std::string> r;
+  for (std::size_t p = 0; p < testo.size();) {
+    const std::size_t fine = testo.find('\0', p);
+    r.push_back(testo.substr(p, fine - p));
+    p = fine + 1;
+  }
+  return r;
+}
+
 }  // namespace qx::prova

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,5 +59,26 @@ using Istantanea = std::map<std::string, std::string>;
 Istantanea Fotografa(const std::string& cartella, const std::string& escluso = "");
 // The entries that differ between two snapshots, "" when none.
 std::string Differenze(const Istantanea& a, const Istantanea& b);
+
+// Sets environment variables for one test and puts the old values back at its end.
+class Ambiente {
+ public:
+  Ambiente() = default;
+  Ambiente(const Ambiente&) = delete;
+  Ambiente& operator=(const Ambiente&) = delete;
+  ~Ambiente();
+  // Sets `nome` to `valore`, or removes it for nullopt.
+  void Imposta(const std::string& nome, const std::optional<std::string>& valore);
+
+ private:
+  std::map<std::string, std::optional<std::string>> vecchi_;
+};
+
+// A stand-in text editor: an executable script at `percorso` that writes its arguments, each
+// ended by a NUL byte, into the file named by $QX_REGISTRO (renamed into place when complete).
+void ScriviEditoreFinto(const std::string& percorso);
+// The arguments that the stand-in editor wrote into `registro`, which is then removed;
+// nullopt when it did not run within 10 s.
+std::optional<std::vector<std::string>> ArgomentiRegistrati(const std::string& registro);
 
 }  // namespace qx::prova

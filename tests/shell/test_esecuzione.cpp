@@ -75,12 +75,20 @@ class Esecuzione : public ::testing::Test {
 };
 
 TEST_F(Esecuzione, SenzaESoloUso) {
+  // Without /E the program opens its window; here there is no display (nor, in a build
+  // without the window, any window): one line or the usage text says to use /E.
+#ifdef QX_CON_FINESTRA
+  const std::string inizio = "Qendrix: nessun display disponibile";
+#else
+  const std::string inizio = "uso: qendrix /E /INP=";
+#endif
   const Istantanea prima = Foto();
   for (const auto& arg : std::vector<std::vector<std::string>>{
            {}, {"/INP=portale.dat"}, {"/EXE", "/INP=portale.dat"}, {"E"}}) {
     const EsitoProcesso r = Run(arg);
     EXPECT_EQ(r.stato, 2);
-    EXPECT_EQ(r.err.rfind("uso: qendrix /E /INP=", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind(inizio, 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("/E"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
   }
   EXPECT_EQ(Differenze(prima, Foto()), "");

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <thread>
 
@@ -27,40 +26,6 @@ using prova::Leggi;
 using prova::Scrivi;
 namespace fs = std::filesystem;
 
-// A stand-in editor: writes its arguments, each ended by a NUL byte, into the file named by
-// $QX_REGISTRO (renamed into place when complete).
-constexpr const char* kEditoreFinto =
-    "#!/bin/sh\n"
-    ": > \"$QX_REGISTRO.tmp\"\n"
-    "for a in \"$@\"; do printf '%s\\0' \"$a\" >> \"$QX_REGISTRO.tmp\"; done\n"
-    "mv \"$QX_REGISTRO.tmp\" \"$QX_REGISTRO\"\n";
-
-// Sets environment variables for one test and puts the old values back at its end.
-class Ambiente {
- public:
-  ~Ambiente() {
-    for (const auto& [nome, valore] : vecchi_) {
-      if (valore)
-        ::setenv(nome.c_str(), valore->c_str(), 1);
-      else
-        ::unsetenv(nome.c_str());
-    }
-  }
-  void Imposta(const std::string& nome, const std::optional<std::string>& valore) {
-    if (!vecchi_.count(nome)) {
-      const char* v = std::getenv(nome.c_str());
-      vecchi_[nome] = v ? std::optional<std::string>(v) : std::nullopt;
-    }
-    if (valore)
-      ::setenv(nome.c_str(), valore->c_str(), 1);
-    else
-      ::unsetenv(nome.c_str());
-  }
-
- private:
-  std::map<std::string, std::optional<std::string>> vecchi_;
-};
-
 // True once this process has no child left, running or waiting to be reaped.
 bool NessunFiglio() {
   for (int i = 0; i < 1000; ++i) {
@@ -75,8 +40,8 @@ class Editore : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directory(d / "bin");
-    Finto(d / "bin/finto");
-    Finto(d / "bin/xdg-open");
+    prova::ScriviEditoreFinto(d / "bin/finto");
+    prova::ScriviEditoreFinto(d / "bin/xdg-open");
     Scrivi(d / "bin/rotto",
            "\x7f"
            "ELF non un programma\n");
@@ -89,28 +54,13 @@ class Editore : public ::testing::Test {
     fs::current_path(d.Percorso());
   }
   void TearDown() override { fs::current_path(vecchia_cartella); }
-  static void Finto(const std::string& percorso) {
-    Scrivi(percorso, kEditoreFinto);
-    ::chmod(percorso.c_str(), 0755);
-  }
   // The arguments the stand-in editor received; nullopt when it did not run within 10 s.
   std::optional<std::vector<std::string>> Argomenti() {
-    for (int i = 0; i < 1000 && !Esiste(registro); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (!Esiste(registro)) return std::nullopt;
-    const std::string testo = Leggi(registro);
-    fs::remove(registro);
-    std::vector<std::string> r;
-    for (std::size_t p = 0; p < testo.size();) {
-      const std::size_t fine = testo.find('\0', p);
-      r.push_back(testo.substr(p, fine - p));
-      p = fine + 1;
-    }
-    return r;
+    return prova::ArgomentiRegistrati(registro);
   }
   CartellaTemp d;
   const std::string registro = d / "argomenti";
-  Ambiente amb;
+  prova::Ambiente amb;
   fs::path vecchia_cartella;
 };
 
@@ -169,6 +119,16 @@ TEST_F(Editore, ProgrammaCheNonPartePassaAlSeguente) {
   EXPECT_TRUE(NessunFiglio());
 }
 
+// A recorded message as "kind | title | text".
+std::string Voce(const MessaggiRegistrati::Voce& v) {
+  return v.tipo + " | " + v.titolo + " | " + v.testo;
+}
+
+const std::string kApertura = " | Errore nell'apertura del file | ";
+const std::string kEditoreMancante =
+    "avviso | Errore nella visualizazione | Attenzione non è stato trovato il file NOTEPAD.EXE: "
+    "impossibile visualizzare il file di ";
+
 // Viewing a file: questions, messages and what the editor gets.
 class Visualizza : public Editore {
  protected:
@@ -198,10 +158,9 @@ TEST_F(Visualizza, CampoVuoto) {
       msg.risposta_domanda = ok;
       VisualizzaFile(quale, "", msg);
       ASSERT_EQ(msg.voci.size(), 1u);
-      EXPECT_EQ(msg.voci[0].tipo, "domanda");
-      EXPECT_EQ(msg.voci[0].titolo, "Errore nell'apertura del file");
-      EXPECT_EQ(msg.voci[0].testo, std::string("Attenzione non è stato specificato il file di ") +
-                                       nome + ": creare un nuovo documento?");
+      EXPECT_EQ(Voce(msg.voci[0]), "domanda" + kApertura +
+                                       "Attenzione non è stato specificato il file di " + nome +
+                                       ": creare un nuovo documento?");
       // OK: a new, unnamed document; no file is made.
       if (ok) {
         EXPECT_EQ(Argomenti(), std::vector<std::string>{});
@@ -216,11 +175,7 @@ TEST_F(Visualizza, CampoVuoto) {
   msg.voci.clear();
   VisualizzaFile(FileDaVisualizzare::Output, "", msg);
   ASSERT_EQ(msg.voci.size(), 2u);
-  EXPECT_EQ(msg.voci[1].tipo, "avviso");
-  EXPECT_EQ(msg.voci[1].titolo, "Errore nella visualizazione");
-  EXPECT_EQ(msg.voci[1].testo,
-            "Attenzione non è stato trovato il file NOTEPAD.EXE: impossibile visualizzare il file "
-            "di output");
+  EXPECT_EQ(Voce(msg.voci[1]), kEditoreMancante + "output");
   EXPECT_FALSE(Esiste(registro));
 }
 
@@ -240,8 +195,7 @@ TEST_F(Visualizza, FileMancante) {
     msg.risposta_domanda = false;
     VisualizzaFile(c.quale, percorso, msg);
     ASSERT_EQ(msg.voci.size(), 1u) << c.nome;
-    EXPECT_EQ(msg.voci[0].titolo, "Errore nell'apertura del file");
-    EXPECT_EQ(msg.voci[0].testo, domanda);
+    EXPECT_EQ(Voce(msg.voci[0]), "domanda" + kApertura + domanda);
     EXPECT_FALSE(Esiste(percorso));
     // OK: created empty, then opened.
     msg.voci.clear();
@@ -261,14 +215,14 @@ TEST_F(Visualizza, FileCheNonSiPuoCreare) {
     VisualizzaFile(FileDaVisualizzare::Output, percorso, msg);
     ASSERT_EQ(msg.voci.size(), 2u) << percorso;
     EXPECT_EQ(msg.voci[0].tipo, "domanda");
-    EXPECT_EQ(msg.voci[1].tipo, "avviso");
-    EXPECT_EQ(msg.voci[1].titolo, "Errore nell'apertura del file");
-    EXPECT_EQ(
-        msg.voci[1].testo.rfind("Attenzione non è stato possibile creare il file di output (", 0),
-        0u)
-        << msg.voci[1].testo;
-    EXPECT_NE(msg.voci[1].testo.find("): impossibile visualizzare il file di output"),
-              std::string::npos);
+    // The system's reason stands in the brackets.
+    const std::string v = Voce(msg.voci[1]);
+    EXPECT_EQ(v.rfind("avviso" + kApertura +
+                          "Attenzione non è stato possibile creare il file di output (",
+                      0),
+              0u)
+        << v;
+    EXPECT_NE(v.find("): impossibile visualizzare il file di output"), std::string::npos) << v;
   }
   EXPECT_FALSE(Esiste(d / "bersaglio.dat"));
   EXPECT_FALSE(Esiste(d / "manca"));
@@ -290,11 +244,7 @@ TEST_F(Visualizza, NessunEditorPrimaDiTutto) {
     msg.voci.clear();
     VisualizzaFile(c.quale, c.percorso, msg);
     ASSERT_EQ(msg.voci.size(), 1u);
-    EXPECT_EQ(msg.voci[0].tipo, "avviso");
-    EXPECT_EQ(msg.voci[0].titolo, "Errore nella visualizazione");
-    EXPECT_EQ(msg.voci[0].testo, std::string("Attenzione non è stato trovato il file NOTEPAD.EXE: "
-                                             "impossibile visualizzare il file di ") +
-                                     c.nome);
+    EXPECT_EQ(Voce(msg.voci[0]), kEditoreMancante + c.nome);
   }
   EXPECT_FALSE(Esiste(d / "nuovo.out"));
   EXPECT_FALSE(Esiste(d / "qendrix.ini"));

@@ -1,0 +1,273 @@
+#include "shell/finestra/FormQendrix.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "shell/Avvio.h"
+#include "shell/EseguiCalcolo.h"
+#include "shell/FileIni.h"
+#include "shell/FileSistema.h"
+#include "shell/VisualizzaFile.h"
+#include "shell/finestra/Disposizione.h"
+#include "shell/finestra/FormLicenza.h"
+#include "shell/finestra/formAbout.h"
+
+namespace qx {
+
+namespace {
+
+// A path field that selects its whole text when it gains the focus.
+class CampoTesto : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    QLineEdit::focusInEvent(e);
+    // After the mouse press that may have brought the focus has placed the cursor.
+    QTimer::singleShot(0, this, &QLineEdit::selectAll);
+  }
+};
+
+template <typename T>
+T* Controllo(QWidget* genitore, const char* nome, const char* testo, int x, int y, int l, int a) {
+  T* w = new T(QString::fromUtf8(testo), genitore);
+  w->setObjectName(nome);
+  Posiziona(w, x, y, l, a);
+  return w;
+}
+
+QGroupBox* Cornice(QWidget* genitore, const char* nome, const char* testo, int x, int y, int l,
+                   int a) {
+  auto* f = new QGroupBox(QString::fromUtf8(testo), genitore);
+  f->setObjectName(nome);
+  Posiziona(f, x, y, l, a, false);
+  return f;
+}
+
+QLineEdit* Campo(QWidget* genitore, const char* nome, int x, int y, int l, int a) {
+  auto* t = new CampoTesto(genitore);
+  t->setObjectName(nome);
+  Posiziona(t, x, y, l, a, false);
+  return t;
+}
+
+}  // namespace
+
+FormQendrix::FormQendrix(StatoShell& Stato)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      stato_(Stato) {
+  setObjectName("FormQendrix");
+  setWindowTitle(kTitoloFinestra);
+  // The places were designed for captions of about 11 pixels.
+  QFont carattere = font();
+  carattere.setPixelSize(11);
+  setFont(carattere);
+  CreaControlli();
+  CreaMenu();
+  msg_ = std::make_unique<MessaggiFinestra>(*this, *TxtComodo);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void FormQendrix::CreaControlli() {
+  auto* area = new QWidget(this);
+  setCentralWidget(area);
+
+  QGroupBox* f = Cornice(area, "FrmFile", "", 0, 0, 5892, 972);
+  auto* etichetta = Controllo<QLabel>(f, "LblFi", "File di input", 120, 240, 852, 252);
+  fi_.campo = Campo(f, "TxtFi", 1080, 240, 3852, 288);
+  Affianca(etichetta, fi_.campo);
+  auto* sfoglia_fi = Controllo<QPushButton>(f, "CmbSfogliaFi", "Sfoglia", 5040, 240, 732, 252);
+  etichetta = Controllo<QLabel>(f, "Lblfo", "File di output", 120, 600, 972, 252);
+  fo_.campo = Campo(f, "TxtFo", 1080, 600, 3852, 288);
+  Affianca(etichetta, fo_.campo);
+  auto* sfoglia_fo = Controllo<QPushButton>(f, "CmbSfogliaFo", "Sfoglia", 5040, 600, 732, 252);
+
+  f = Cornice(area, "FrmModaOper", "Modalità operative", 0, 1080, 2892, 972);
+  ChbDefEst =
+      Controllo<QCheckBox>(f, "ChbDefEst", "Deformabilità estensionale", 120, 240, 2652, 252);
+  ChbDefTag = Controllo<QCheckBox>(f, "ChbDefTag", "Deformabilità a taglio", 120, 600, 2652, 252);
+
+  f = Cornice(area, "FrmOpzioniOutput", "Opzioni di output", 3000, 1080, 2892, 612);
+  ChbStampaRig = Controllo<QCheckBox>(f, "ChbStampaRig", "Stampa rigidezza", 120, 240, 2652, 192);
+
+  f = Cornice(area, "FrmSovrMod", "Analisi Modale", 3000, 1800, 2892, 1212);
+  OpbSRSS = Controllo<QRadioButton>(f, "OpbSRSS", "SRSS", 120, 240, 2652, 192);
+  OpbCQC = Controllo<QRadioButton>(f, "OpbCQC", "CQC", 120, 480, 2652, 252);
+  ChbOutRid = Controllo<QCheckBox>(f, "ChbOutRid", "Output ridotto", 120, 840, 2652, 192);
+  OpbSRSS->setChecked(true);
+
+  f = Cornice(area, "FrmSM", "Sistema di misura", 0, 2160, 2892, 852);
+  OpbSI = Controllo<QRadioButton>(f, "OpbSI", "Sistema Internazionale", 120, 240, 2652, 252);
+  OpbST = Controllo<QRadioButton>(f, "OpbST", "Sistema tecnico", 120, 480, 2652, 252);
+  OpbSI->setChecked(true);
+
+  CmbMostraInput =
+      Controllo<QPushButton>(area, "CmbMostraInput", "Mostra Input", 0, 3120, 1452, 372);
+  CmbEseguiCalcolo =
+      Controllo<QPushButton>(area, "CmbEseguiCalcolo", "Esegui calcolo", 1560, 3120, 2772, 372);
+  CmbMostraOutput =
+      Controllo<QPushButton>(area, "CmbMostraOutput", "Mostra Output", 4440, 3120, 1452, 372);
+  // Below the visible area: it only carries the code of the program-choice dialog.
+  TxtComodo = Campo(area, "TxtComodo", 720, 4080, 3612, 288);
+  TxtComodo->hide();
+  area->setFixedSize(Pixel(5910), Pixel(3525));
+
+  connect(CmbEseguiCalcolo, &QPushButton::clicked, this, [this] { CmbEseguiCalcolo_Click(); });
+  connect(sfoglia_fi, &QPushButton::clicked, this, [this] { CmbSfogliaFi_Click(); });
+  connect(sfoglia_fo, &QPushButton::clicked, this, [this] { CmbSfogliaFo_Click(); });
+  connect(CmbMostraInput, &QPushButton::clicked, this, [this] { CmbMostraInput_Click(); });
+  connect(CmbMostraOutput, &QPushButton::clicked, this, [this] { CmbMostraOutput_Click(); });
+  // Any change of the input path, typed or set, forgets the program of the earlier file.
+  connect(fi_.campo, &QLineEdit::textChanged, this, [this] { stato_.Tipo.clear(); });
+}
+
+void FormQendrix::CreaMenu() {
+  QMenu* file = menuBar()->addMenu("&File");
+  file->setObjectName("MNUFile");
+  QAction* a =
+      file->addAction("&Modifica file di inizializazione", this, [this] { MNUinizial_Click(); });
+  a->setObjectName("MNUinizial");
+  a = file->addAction("&Esci", this, [this] { MNUEsci_Click(); });
+  a->setObjectName("MNUEsci");
+  QMenu* aiuto = menuBar()->addMenu("&?");
+  aiuto->setObjectName("HelpMNU");
+  a = aiuto->addAction("&Licenza", this, [this] { MNULicenza_Click(); });
+  a->setObjectName("MNULicenza");
+  a = aiuto->addAction("&Documentazione", this, [this] { MNUDocumentazione_Click(); });
+  a->setObjectName("MNUDocumentazione");
+  a = aiuto->addAction("&Infotmazioni su Qendrix", this, [this] { MNUAbout_Click(); });
+  a->setObjectName("MNUAbout");
+}
+
+void FormQendrix::MostraPercorso(CampoPercorso& c, const std::string& percorso) {
+  c.percorso = percorso;
+  c.mostrato = QFile::decodeName(QByteArray::fromStdString(percorso));
+  c.campo->setText(c.mostrato);
+}
+
+std::string FormQendrix::PercorsoDi(const CampoPercorso& c) {
+  const QString testo = c.campo->text();
+  return testo == c.mostrato ? c.percorso : QFile::encodeName(testo).toStdString();
+}
+
+void FormQendrix::CompilaFrom(const OpzioniCalcolo& Opzioni, const std::string& FI,
+                              const std::string& FO) {
+  ChbOutRid->setChecked(Opzioni.OutRid);
+  ChbStampaRig->setChecked(Opzioni.CalcRig);
+  ChbDefEst->setChecked(Opzioni.DefEst);
+  ChbDefTag->setChecked(Opzioni.DefTag);
+  (Opzioni.SovrCQC ? OpbCQC : OpbSRSS)->setChecked(true);
+  (Opzioni.SistInt ? OpbSI : OpbST)->setChecked(true);
+  // A program code given at start-up survives the change of the input path.
+  const std::string tipo = stato_.Tipo;
+  MostraPercorso(fi_, FI);
+  stato_.Tipo = tipo;
+  MostraPercorso(fo_, FO);
+}
+
+void FormQendrix::LeggiOpzioniForm(OpzioniCalcolo& Opzioni, std::string& FI,
+                                   std::string& FO) const {
+  Opzioni.OutRid = ChbOutRid->isChecked();
+  Opzioni.CalcRig = ChbStampaRig->isChecked();
+  Opzioni.SovrCQC = OpbCQC->isChecked();
+  Opzioni.DefEst = ChbDefEst->isChecked();
+  Opzioni.DefTag = ChbDefTag->isChecked();
+  Opzioni.SistInt = OpbSI->isChecked();
+  FI = PercorsoDi(fi_);
+  FO = PercorsoDi(fo_);
+}
+
+void FormQendrix::AbilitaPulsanti(bool Abilitati) {
+  for (QPushButton* b : {CmbEseguiCalcolo, CmbMostraInput, CmbMostraOutput})
+    b->setEnabled(Abilitati);
+}
+
+void FormQendrix::CmbEseguiCalcolo_Click() {
+  AbilitaPulsanti(false);
+  LeggiOpzioniForm(stato_.Opzioni, stato_.FI, stato_.FO);
+  const int esito = EseguiProtetto(*msg_, [this] {
+    return EseguiCalcolo(stato_.Opzioni, stato_.FI, stato_.FO, stato_.DirTemp, stato_.Tipo,
+                         stato_.Separatore, *msg_);
+  });
+  // A report name derived from the input is shown for the next runs.
+  if (PercorsoDi(fo_) != stato_.FO) MostraPercorso(fo_, stato_.FO);
+  AbilitaPulsanti(true);
+  if (esito == kEsitoFatale) {
+    // The fatal message has been shown: the program ends.
+    esito_ = kEsitoFatale;
+    hide();
+    QCoreApplication::exit(kEsitoFatale);
+  }
+}
+
+void FormQendrix::Sfoglia(CampoPercorso& c, const char* Filtro) {
+  QFileDialog dialogo(this, "Apri");
+  // The caption of the filter is shown without its last bracket, which holds the pattern.
+  dialogo.setOption(QFileDialog::HideNameFilterDetails);
+  dialogo.setNameFilter(QString::fromUtf8(Filtro));
+  // An open dialog that also takes the name of a file not yet there.
+  dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+  dialogo.setFileMode(QFileDialog::AnyFile);
+  dialogo.setLabelText(QFileDialog::Accept, "Apri");
+  dialogo.setLabelText(QFileDialog::Reject, "Annulla");
+  dialogo.setLabelText(QFileDialog::LookIn, "Cerca in:");
+  dialogo.setLabelText(QFileDialog::FileName, "Nome file:");
+  dialogo.setLabelText(QFileDialog::FileType, "Tipo file:");
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
+  const QString scelto = dialogo.selectedFiles().front();
+  if (!scelto.isEmpty()) c.campo->setText(scelto);
+}
+
+// Every file is listed: here the pattern "*.*" would hide the names without a dot.
+void FormQendrix::CmbSfogliaFi_Click() {
+  Sfoglia(fi_, "File di input per Qendrix (*.*) (*)");
+}
+
+void FormQendrix::CmbSfogliaFo_Click() {
+  Sfoglia(fo_, "File di output per Qendrix (*.*) (*)");
+}
+
+void FormQendrix::CmbMostraInput_Click() {
+  VisualizzaFile(FileDaVisualizzare::Input, PercorsoDi(fi_), *msg_);
+}
+
+void FormQendrix::CmbMostraOutput_Click() {
+  VisualizzaFile(FileDaVisualizzare::Output, PercorsoDi(fo_), *msg_);
+}
+
+void FormQendrix::MNUinizial_Click() {
+  LeggiDirProgramma(stato_.PathProgramma);
+  VisualizzaFile(FileDaVisualizzare::Ini, PercorsoFileIni(stato_.PathProgramma), *msg_);
+}
+
+void FormQendrix::MNUEsci_Click() {
+  close();
+  QCoreApplication::quit();
+}
+
+void FormQendrix::MNULicenza_Click() {
+  FormLicenza(*this).exec();
+}
+
+void FormQendrix::MNUDocumentazione_Click() {
+  msg_->Nota(kTitoloProgramma, kTestoDocumentazione);
+}
+
+void FormQendrix::MNUAbout_Click() {
+  formAbout(*this, *msg_).exec();
+}
+
+}  // namespace qx

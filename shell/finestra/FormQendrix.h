@@ -1,0 +1,84 @@
+// The main window: the two paths, the six run options, the run and the viewers of the input,
+// the output and the ini file, the menus and their dialogs.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+#include "library/base/OpzioniCalcolo.h"
+#include "shell/StatoShell.h"
+#include "shell/finestra/MessaggiFinestra.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace qx {
+
+inline constexpr const char* kTitoloFinestra = "Qendrix (versione beta)";
+inline constexpr const char* kTestoDocumentazione =
+    "L'help in linea non è disponibile in questa versione del programma. Riferirsi al file "
+    "help.htm";
+
+class FormQendrix : public QMainWindow {
+ public:
+  // The window works on `Stato` (options, paths, temporary folder, program code) for the
+  // life of the process.
+  explicit FormQendrix(StatoShell& Stato);
+
+  // Copies the options and paths into the controls; the program code survives the change of
+  // the input path.
+  void CompilaFrom(const OpzioniCalcolo& Opzioni, const std::string& FI, const std::string& FO);
+  // Copies the controls into the options and the two paths, as they are shown.
+  void LeggiOpzioniForm(OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO) const;
+  // The exit status of the program once the window is done: kEsitoFatale after a run that
+  // ended on a fatal message, else 0.
+  int Esito() const { return esito_; }
+
+  void CmbEseguiCalcolo_Click();
+  void CmbSfogliaFi_Click();
+  void CmbSfogliaFo_Click();
+  void CmbMostraInput_Click();
+  void CmbMostraOutput_Click();
+  void MNUinizial_Click();
+  void MNUEsci_Click();
+  void MNULicenza_Click();
+  void MNUDocumentazione_Click();
+  void MNUAbout_Click();
+
+ private:
+  // A path field: shows a path and gives back its bytes exactly while its text is not
+  // edited (a path need not be valid UTF-8).
+  struct CampoPercorso {
+    QLineEdit* campo = nullptr;
+    std::string percorso;
+    QString mostrato;
+  };
+  static void MostraPercorso(CampoPercorso& c, const std::string& percorso);
+  static std::string PercorsoDi(const CampoPercorso& c);
+  void CreaControlli();
+  void CreaMenu();
+  void Sfoglia(CampoPercorso& c, const char* Filtro);
+  void AbilitaPulsanti(bool Abilitati);
+
+  StatoShell& stato_;
+  int esito_ = 0;
+  CampoPercorso fi_, fo_;
+  QCheckBox* ChbDefEst;
+  QCheckBox* ChbDefTag;
+  QCheckBox* ChbStampaRig;
+  QCheckBox* ChbOutRid;
+  QRadioButton* OpbSRSS;
+  QRadioButton* OpbCQC;
+  QRadioButton* OpbSI;
+  QRadioButton* OpbST;
+  QPushButton* CmbMostraInput;
+  QPushButton* CmbEseguiCalcolo;
+  QPushButton* CmbMostraOutput;
+  QLineEdit* TxtComodo;
+  std::unique_ptr<MessaggiFinestra> msg_;
+};
+
+}  // namespace qx

@@ -1,0 +1,588 @@
+// The main window: its controls as designed, the fill from the options of start-up, runs
+// from its button (the same report as from the command line, the program-choice dialog, the
+// buttons during a run, a fatal end), the viewers, the file dialogs and the end of the
+// program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "Dialoghi.h"
+#include "Processo.h"
+#include "shell/FileIni.h"
+#include "shell/Opzioni.h"
+#include "shell/RigaComando.h"
+#include "shell/finestra/Disposizione.h"
+#include "shell/finestra/Finestra.h"
+#include "shell/finestra/FormQendrix.h"
+
+namespace qx {
+namespace {
+
+using prova::CartellaTemp;
+using prova::Clicca;
+using prova::Leggi;
+using prova::LeggiScatola;
+using prova::Risposte;
+using prova::Scatola;
+using prova::Scrivi;
+namespace fs = std::filesystem;
+
+const std::string kDatiShell = std::string(QX_SOURCE_DIR) + "/tests/shell/data/";
+const std::string kEsempi = std::string(QX_SOURCE_DIR) + "/examples/";
+
+// The six options as a string "OutRid CalcRig SovrCQC DefEst DefTag SistInt", 1 or 0 each.
+std::string Flag(const OpzioniCalcolo& o) {
+  std::string s;
+  for (bool b : {o.OutRid, o.CalcRig, o.SovrCQC, o.DefEst, o.DefTag, o.SistInt}) s += b ? '1' : '0';
+  return s;
+}
+
+// A report without its first line, which holds the date and time of the run.
+std::string SenzaData(const std::string& report) {
+  return report.substr(report.find('\n') + 1);
+}
+
+class Finestra : public ::testing::Test, private prova::ConApplicazione {
+ protected:
+  void SetUp() override {
+    for (const char* f : {"portale.dat", "senza_chiave.dat", "asta_nulla.dat"})
+      fs::copy_file(kDatiShell + f, d / f);
+    fs::copy_file(kEsempi + "telaio_multipiano.dat", d / "multipiano.dat");
+    Scrivi(d / "report.out", "OLD REPORT\n");
+    fs::create_directory(d / "tmp");
+    OpzioniDefault(s.Opzioni);
+    s.DirTemp = d / "tmp";
+    w = std::make_unique<FormQendrix>(s);
+    w->show();
+  }
+  template <typename T = QWidget>
+  T* Trova(const char* nome) {
+    T* c = w->findChild<T*>(nome);
+    EXPECT_TRUE(c) << nome;
+    return c;
+  }
+  QLineEdit* TxtFi() { return Trova<QLineEdit>("TxtFi"); }
+  QLineEdit* TxtFo() { return Trova<QLineEdit>("TxtFo"); }
+  // Enabled state of "Esegui calcolo", "Mostra Input", "Mostra Output" and the two
+  // "Sfoglia", 1 or 0 each.
+  std::string Pulsanti() {
+    std::string r;
+    for (const char* nome :
+         {"CmbEseguiCalcolo", "CmbMostraInput", "CmbMostraOutput", "CmbSfogliaFi", "CmbSfogliaFo"})
+      r += Trova<QPushButton>(nome)->isEnabled() ? '1' : '0';
+    return r;
+  }
+  void Percorsi(const std::string& fi, const std::string& fo) {
+    TxtFi()->setText(QString::fromStdString(fi));
+    TxtFo()->setText(QString::fromStdString(fo));
+  }
+  void Esegui() { Trova<QPushButton>("CmbEseguiCalcolo")->click(); }
+
+  CartellaTemp d;
+  StatoShell s;
+  std::unique_ptr<FormQendrix> w;
+};
+
+TEST_F(Finestra, ControlliComeDisegnati) {
+  struct Controllo {
+    const char* nome;
+    const char* genitore;
+    const char* testo;
+    int x, y, l, a;  // twips
+  } controlli[] = {
+      {"FrmFile", "", "", 0, 0, 5892, 972},
+      {"LblFi", "FrmFile", "File di input", 120, 240, 852, 252},
+      {"TxtFi", "FrmFile", nullptr, 1080, 240, 3852, 288},
+      {"CmbSfogliaFi", "FrmFile", "Sfoglia", 5040, 240, 732, 252},
+      {"Lblfo", "FrmFile", "File di output", 120, 600, 972, 252},
+      {"TxtFo", "FrmFile", nullptr, 1080, 600, 3852, 288},
+      {"CmbSfogliaFo", "FrmFile", "Sfoglia", 5040, 600, 732, 252},
+      {"FrmModaOper", "", "Modalità operative", 0, 1080, 2892, 972},
+      {"ChbDefEst", "FrmModaOper", "Deformabilità estensionale", 120, 240, 2652, 252},
+      {"ChbDefTag", "FrmModaOper", "Deformabilità a taglio", 120, 600, 2652, 252},
+      {"FrmOpzioniOutput", "", "Opzioni di output", 3000, 1080, 2892, 612},
+      {"ChbStampaRig", "FrmOpzioniOutput", "Stampa rigidezza", 120, 240, 2652, 192},
+      {"FrmSovrMod", "", "Analisi Modale", 3000, 1800, 2892, 1212},
+      {"OpbSRSS", "FrmSovrMod", "SRSS", 120, 240, 2652, 192},
+      {"OpbCQC", "FrmSovrMod", "CQC", 120, 480, 2652, 252},
+      {"ChbOutRid", "FrmSovrMod", "Output ridotto", 120, 840, 2652, 192},
+      {"FrmSM", "", "Sistema di misura", 0, 2160, 2892, 852},
+      {"OpbSI", "FrmSM", "Sistema Internazionale", 120, 240, 2652, 252},
+      {"OpbST", "FrmSM", "Sistema tecnico", 120, 480, 2652, 252},
+      {"CmbMostraInput", "", "Mostra Input", 0, 3120, 1452, 372},
+      {"CmbEseguiCalcolo", "", "Esegui calcolo", 1560, 3120, 2772, 372},
+      {"CmbMostraOutput", "", "Mostra Output", 4440, 3120, 1452, 372},
+  };
+  auto Disegno = [](const Controllo& c) {
+    return QRect(Pixel(c.x), Pixel(c.y), Pixel(c.l), Pixel(c.a));
+  };
+  EXPECT_EQ(w->windowTitle().toStdString(), "Qendrix (versione beta)");
+  EXPECT_EQ(w->minimumSize(), w->maximumSize());
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(w->centralWidget()->size(), QSize(394, 235));
+  for (const auto& c : controlli) {
+    QWidget* q = Trova(c.nome);
+    if (!q) continue;
+    const QString genitore = q->parentWidget()->objectName();
+    EXPECT_EQ(genitore.toStdString(), c.genitore) << c.nome;
+    QString testo;
+    if (auto* b = qobject_cast<QAbstractButton*>(q)) testo = b->text();
+    if (auto* l = qobject_cast<QLabel*>(q)) testo = l->text();
+    if (auto* f = qobject_cast<QGroupBox*>(q)) testo = f->title();
+    if (c.testo) {
+      EXPECT_EQ(testo.toStdString(), c.testo) << c.nome;
+    }
+    // The designed place; a caption may need more room, and a field beside a grown label
+    // starts after it but keeps its right edge.
+    const QRect g = q->geometry();
+    EXPECT_EQ(g.y(), Pixel(c.y)) << c.nome;
+    if (c.testo) {
+      EXPECT_EQ(g.x(), Pixel(c.x)) << c.nome;
+    } else {
+      EXPECT_GE(g.x(), Pixel(c.x)) << c.nome;
+    }
+    EXPECT_GE(g.x() + g.width(), Pixel(c.x) + Pixel(c.l)) << c.nome;
+    EXPECT_GE(g.height(), Pixel(c.a)) << c.nome;
+    // Nothing sticks out of its frame or the window, and nothing covers a neighbour that
+    // the design keeps clear of it.
+    EXPECT_TRUE(q->parentWidget()->rect().contains(g)) << c.nome;
+    for (const auto& altro : controlli) {
+      QWidget* v = w->findChild<QWidget*>(altro.nome);
+      if (&altro == &c || !v || v->parentWidget() != q->parentWidget()) continue;
+      if (Disegno(c).intersects(Disegno(altro))) continue;
+      EXPECT_FALSE(g.intersects(v->geometry())) << c.nome << " covers " << altro.nome;
+    }
+  }
+  // The program-choice code field exists and is never seen.
+  EXPECT_FALSE(Trova<QLineEdit>("TxtComodo")->isVisible());
+
+  // Menus and their mnemonics.
+  std::vector<std::string> menu;
+  for (QAction* a : w->menuBar()->actions()) {
+    menu.push_back(a->menu()->objectName().toStdString() + " " + a->text().toStdString());
+    for (QAction* v : a->menu()->actions())
+      menu.push_back(v->objectName().toStdString() + " " + v->text().toStdString());
+  }
+  EXPECT_EQ(menu, (std::vector<std::string>{
+                      "MNUFile &File", "MNUinizial &Modifica file di inizializazione",
+                      "MNUEsci &Esci", "HelpMNU &?", "MNULicenza &Licenza",
+                      "MNUDocumentazione &Documentazione", "MNUAbout &Infotmazioni su Qendrix"}));
+}
+
+TEST_F(Finestra, CompilaDaDefaultFileIniERigaDiComando) {
+  const std::string ini =
+      "OUTRID=TRUE\nCALCRIG=false\nSOVRCQC=true\nDEFEST=no\nDEFTAG=TRUE\nSISTINT=0\n"
+      "FILEINP = dati/a b.dat \nFILEOUT=r.out\n";
+  struct Caso {
+    bool con_ini;
+    std::vector<std::string> argomenti;
+    const char* flag;
+    std::string fi, fo, tipo;
+  } casi[] = {
+      {false, {}, "010101", "", "", ""},
+      {true, {}, "101010", "dati/a b.dat", "r.out", ""},
+      {true,
+       {"/NOR", "/RIG", "/S=SRSS", "/DE", "/NDT", "/SI", "/INP=x.dat", "/OUT=\xff\xfe.out",
+        "/PROG=SPA"},
+       "010101",
+       "x.dat",
+       "\xff\xfe.out",
+       "SPA"},
+      {false, {"/OR", "/ST", "/PROG=GEN", "/INP=riga.dat"}, "110100", "riga.dat", "", "GEN"},
+  };
+  Scrivi(d / "qendrix.ini", ini);
+  for (const auto& c : casi) {
+    StatoShell avvio;
+    OpzioniDefault(avvio.Opzioni);
+    if (c.con_ini) LeggiFileIni(avvio.Opzioni, avvio.FI, avvio.FO, d.Percorso());
+    LeggiRigaComando(avvio.Opzioni, avvio.FI, avvio.FO, avvio.DirTemp, avvio.Tipo, avvio.Esegui,
+                     c.argomenti);
+    s.Tipo = avvio.Tipo;
+    w->CompilaFrom(avvio.Opzioni, avvio.FI, avvio.FO);
+    OpzioniCalcolo mostrate;
+    mostrate.OutRid = Trova<QCheckBox>("ChbOutRid")->isChecked();
+    mostrate.CalcRig = Trova<QCheckBox>("ChbStampaRig")->isChecked();
+    mostrate.SovrCQC = Trova<QRadioButton>("OpbCQC")->isChecked();
+    mostrate.DefEst = Trova<QCheckBox>("ChbDefEst")->isChecked();
+    mostrate.DefTag = Trova<QCheckBox>("ChbDefTag")->isChecked();
+    mostrate.SistInt = Trova<QRadioButton>("OpbSI")->isChecked();
+    EXPECT_EQ(Flag(mostrate), c.flag);
+    EXPECT_NE(Trova<QRadioButton>("OpbSRSS")->isChecked(), mostrate.SovrCQC);
+    EXPECT_NE(Trova<QRadioButton>("OpbST")->isChecked(), mostrate.SistInt);
+    EXPECT_EQ(TxtFi()->text().toStdString(), c.fi);
+    // The program code of /PROG= survives the setting of the input path.
+    EXPECT_EQ(s.Tipo, c.tipo);
+    // What the controls give back is what was filled in, byte for byte.
+    OpzioniCalcolo letto;
+    std::string fi, fo;
+    w->LeggiOpzioniForm(letto, fi, fo);
+    EXPECT_EQ(Flag(letto), c.flag);
+    EXPECT_EQ(fi, c.fi);
+    EXPECT_EQ(fo, c.fo);
+  }
+  // Typing in the input field forgets the program code.
+  ASSERT_EQ(s.Tipo, "GEN");
+  QTest::keyClicks(TxtFi(), "x");
+  EXPECT_EQ(s.Tipo, "");
+  std::string fi, fo;
+  w->LeggiOpzioniForm(s.Opzioni, fi, fo);
+  EXPECT_EQ(fi, "riga.datx");
+}
+
+TEST_F(Finestra, IlFuocoSelezionaTuttoIlCampo) {
+  Percorsi("dati/telaio.dat", "dati/TELAIO.OUT");
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  for (QLineEdit* campo : {TxtFi(), TxtFo(), TxtFi()}) {
+    campo->deselect();
+    campo->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(campo->selectedText(), campo->text()) << campo->objectName().toStdString();
+  }
+}
+
+TEST_F(Finestra, CorsaComeDallaRigaDiComando) {
+  struct Caso {
+    const char* dati;
+    std::vector<std::string> switch_;
+    const char* segno;  // a line the options put in the report
+  } casi[] = {
+      {"portale.dat", {}, "- trascurando la deformazione a taglio delle aste"},
+      {"portale.dat", {"/DT", "/ST"}, "Fx (t)"},
+      {"multipiano.dat", {"/OR", "/S=CQC", "/NRIG", "/NDE"}, "ANALISI MODALE - modo 3"},
+      {"multipiano.dat", {"/DT"}, "- tenendo conto della deformazione a taglio delle aste"},
+  };
+  int n = 0;
+  for (const auto& c : casi) {
+    const std::string fi = d / c.dati;
+    const std::string fo_finestra = d / ("finestra" + std::to_string(n) + ".out");
+    const std::string fo_riga = d / ("riga" + std::to_string(n++) + ".out");
+    OpzioniCalcolo o;
+    OpzioniDefault(o);
+    std::string x;
+    bool e;
+    LeggiRigaComando(o, x, x, x, x, e, c.switch_);
+    w->CompilaFrom(o, fi, fo_finestra);
+    {
+      Risposte r({});
+      Esegui();
+      EXPECT_EQ(r.Imprevisti(), 0) << "no dialog expected";
+    }
+    std::vector<std::string> arg = {"/E", "/INP=" + fi, "/OUT=" + fo_riga};
+    arg.insert(arg.end(), c.switch_.begin(), c.switch_.end());
+    const prova::EsitoProcesso r = prova::Esegui(QX_EXE, arg, d.Percorso());
+    ASSERT_EQ(r.stato, 0) << r.err;
+    const std::string report = Leggi(fo_finestra);
+    EXPECT_NE(report.find(c.segno), std::string::npos) << c.dati << " " << c.segno;
+    EXPECT_EQ(SenzaData(report), SenzaData(Leggi(fo_riga))) << c.dati;
+    EXPECT_EQ(Pulsanti(), "11111");
+  }
+  // No report named: the name derived from the data file is used and then shown.
+  Percorsi(d / "portale.dat", "");
+  Esegui();
+  EXPECT_EQ(TxtFo()->text().toStdString(), d / "PORTALE.OUT");
+  EXPECT_NE(Leggi(d / "PORTALE.OUT").find("Portale della prova di esecuzione"), std::string::npos);
+}
+
+TEST_F(Finestra, SceltaDelProgrammaDuranteLaCorsa) {
+  Percorsi(d / "senza_chiave.dat", d / "report.out");
+  // "Annulla", the close box and OK with nothing selected drop the run; the report stays.
+  for (int modo = 0; modo < 3; ++modo) {
+    std::string durante;
+    {
+      Risposte r({[&](QWidget& dialogo) {
+        EXPECT_EQ(dialogo.objectName(), "FormSceltaProgramma");
+        durante = Pulsanti();
+        if (modo == 0) Clicca(dialogo, "Annulla");
+        if (modo == 1) dialogo.close();
+        if (modo == 2) Clicca(dialogo, "OK");
+      }});
+      Esegui();
+      EXPECT_EQ(r.Aperti(), 1);
+      EXPECT_EQ(r.Imprevisti(), 0);
+    }
+    EXPECT_EQ(durante, "00011") << modo;
+    EXPECT_EQ(Pulsanti(), "11111");
+    EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n");
+    EXPECT_EQ(s.Tipo, "");
+  }
+  // A choice runs the program, and is kept for the next run of the same path.
+  {
+    Risposte r({[](QWidget& dialogo) {
+      dialogo.findChild<QRadioButton*>("OpbGEN")->click();
+      Clicca(dialogo, "OK");
+    }});
+    Esegui();
+    EXPECT_EQ(r.Aperti(), 1);
+  }
+  EXPECT_NE(Leggi(d / "report.out").find("Portale senza parola chiave"), std::string::npos);
+  Scrivi(d / "report.out", "OLD REPORT\n");
+  {
+    Risposte r({});
+    Esegui();
+    EXPECT_EQ(r.Aperti(), 0);
+  }
+  EXPECT_NE(Leggi(d / "report.out"), "OLD REPORT\n");
+  // Retyping the same name asks again.
+  QTest::keyClick(TxtFi(), Qt::Key_End);
+  QTest::keyClick(TxtFi(), Qt::Key_Backspace);
+  QTest::keyClicks(TxtFi(), "t");
+  EXPECT_EQ(TxtFi()->text().toStdString(), d / "senza_chiave.dat");
+  {
+    Risposte r({[](QWidget& dialogo) { Clicca(dialogo, "Annulla"); }});
+    Esegui();
+    EXPECT_EQ(r.Aperti(), 1);
+  }
+}
+
+TEST_F(Finestra, PulsantiDisabilitatiDuranteLaCorsaQualunqueNeSiaLEsito) {
+  Scrivi(d / "corto.dat", "DUVARU, Portale interrotto\n4, 3, 1, 2\n0, 0, 111\n");
+  struct Caso {
+    std::string fi, fo;
+    const char* titolo;
+  } casi[] = {
+      {d / "manca.dat", d / "r.out", "Errore nell'aperture dei files"},
+      {d / "portale.dat", d / "portale.dat", "Errore nell'aperture dei files"},
+      {d / "corto.dat", d / "r.out", "Errore durante la lettura del file dati"},
+  };
+  for (const auto& c : casi) {
+    Percorsi(c.fi, c.fo);
+    std::string durante;
+    Scatola vista;
+    {
+      Risposte r({[&](QWidget& box) {
+        durante = Pulsanti();
+        vista = LeggiScatola(box);
+        Clicca(box, "OK");
+      }});
+      Esegui();
+      EXPECT_EQ(r.Aperti(), 1);
+    }
+    EXPECT_EQ(vista.titolo, c.titolo);
+    EXPECT_EQ(vista.icona, QMessageBox::Warning);
+    EXPECT_EQ(durante, "00011") << c.fi;
+    EXPECT_EQ(Pulsanti(), "11111") << c.fi;
+    EXPECT_EQ(w->Esito(), 0);
+  }
+}
+
+TEST_F(Finestra, ErroreFataleTerminaIlProgramma) {
+  prova::Ambiente amb;
+  amb.Imposta("TMPDIR", d / "tmp");
+  w.reset();
+  StatoShell avvio;
+  OpzioniDefault(avvio.Opzioni);
+  avvio.FI = d / "asta_nulla.dat";
+  avvio.FO = d / "report.out";
+  Scatola vista;
+  Risposte r({[&](QWidget& box) {
+    vista = LeggiScatola(box);
+    Clicca(box, "OK");
+  }});
+  // The run, from the button of the window that the program shows.
+  QTimer::singleShot(50, [] {
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<FormQendrix*>(t); f && f->isVisible())
+        f->findChild<QPushButton*>("CmbEseguiCalcolo")->click();
+  });
+  EXPECT_EQ(MostraFinestra(avvio), 3);
+  EXPECT_EQ(r.Aperti(), 1);
+  EXPECT_EQ(vista.titolo, "Qendrix");
+  EXPECT_EQ(vista.testo, "ERRORE 1 in Geometria - asta di lunghezza nulla");
+  EXPECT_EQ(vista.icona, QMessageBox::NoIcon);
+  EXPECT_EQ(vista.pulsanti, std::vector<std::string>{"OK"});
+  // What was written before the fault is kept; the private folder, empty, is gone.
+  EXPECT_NE(Leggi(d / "report.out").find("COORDINATE E VINCOLI DEI NODI"), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(d / "tmp"));
+}
+
+TEST_F(Finestra, VisualizzatoriEMenu) {
+  prova::Ambiente amb;
+  const std::string registro = d / "argomenti";
+  prova::ScriviEditoreFinto(d / "finto");
+  amb.Imposta("VISUAL", d / "finto");
+  amb.Imposta("QX_REGISTRO", registro);
+  const std::string strano = d / "dati \"strani\" $HOME ;.dat";
+  Scrivi(strano, "DUVARU\n");
+  Percorsi(strano, "");
+  Trova<QPushButton>("CmbMostraInput")->click();
+  EXPECT_EQ(prova::ArgomentiRegistrati(registro), std::vector<std::string>{strano});
+  // An empty output field: the question, whose OK opens a new document.
+  Scatola vista;
+  {
+    Risposte r({[&](QWidget& box) {
+      vista = LeggiScatola(box);
+      Clicca(box, "OK");
+    }});
+    Trova<QPushButton>("CmbMostraOutput")->click();
+    EXPECT_EQ(r.Aperti(), 1);
+  }
+  EXPECT_EQ(vista.titolo, "Errore nell'apertura del file");
+  EXPECT_EQ(vista.testo,
+            "Attenzione non è stato specificato il file di output: creare un nuovo documento?");
+  EXPECT_EQ(vista.pulsanti, (std::vector<std::string>{"OK", "Annulla"}));
+  EXPECT_EQ(prova::ArgomentiRegistrati(registro), std::vector<std::string>{});
+  // A missing input answered OK: created empty, then opened.
+  Percorsi(d / "nuovo.dat", "");
+  {
+    Risposte r({[](QWidget& box) { Clicca(box, "OK"); }});
+    Trova<QPushButton>("CmbMostraInput")->click();
+  }
+  EXPECT_EQ(Leggi(d / "nuovo.dat"), "");
+  EXPECT_EQ(prova::ArgomentiRegistrati(registro), std::vector<std::string>{d / "nuovo.dat"});
+
+  // The menus: the ini file beside the program (only asked about here, never created), the
+  // documentation box, the About box and the terms of use.
+  auto azione = [&](const char* nome) { return w->findChild<QAction*>(nome); };
+  std::vector<std::string> titoli;
+  auto leggi_e = [&](const char* pulsante) {
+    return [&titoli, &vista, pulsante](QWidget& dialogo) {
+      vista = LeggiScatola(dialogo);
+      titoli.push_back(dialogo.windowTitle().toStdString());
+      Clicca(dialogo, pulsante);
+    };
+  };
+  // A test must not make an ini file beside the test program: the question is answered
+  // Annulla, and asked only while there is none.
+  const bool senza_ini = !fs::exists(PercorsoFileIni(fs::path(QX_EXE).parent_path().string()));
+  std::vector<Risposte::Azione> azioni;
+  if (senza_ini) azioni.push_back(leggi_e("Annulla"));
+  for (const char* pulsante : {"OK", "OK", "Chiudi"}) azioni.push_back(leggi_e(pulsante));
+  {
+    Risposte r(azioni);
+    if (senza_ini) {
+      azione("MNUinizial")->trigger();
+      EXPECT_EQ(vista.testo,
+                "Attenzione non è stato trovato il file di inizializazione: creare un nuovo "
+                "documento?");
+    }
+    azione("MNUDocumentazione")->trigger();
+    EXPECT_EQ(vista.testo,
+              "L'help in linea non è disponibile in questa versione del programma. Riferirsi al "
+              "file help.htm");
+    EXPECT_EQ(vista.icona, QMessageBox::NoIcon);
+    azione("MNUAbout")->trigger();
+    azione("MNULicenza")->trigger();
+    EXPECT_EQ(r.Imprevisti(), 0);
+  }
+  std::vector<std::string> attesi = {"Qendrix", "Informazioni su Qendrix", "Licenza"};
+  if (senza_ini) attesi.insert(attesi.begin(), "Errore nell'apertura del file");
+  EXPECT_EQ(titoli, attesi);
+}
+
+TEST_F(Finestra, SfogliaMetteIlNomeNelCampo) {
+  Scrivi(d / "telaio", "DUVARU\n");
+  s.Tipo = "RET";
+  struct Caso {
+    const char* pulsante;
+    const char* filtro;
+    const char* nome;
+    bool accetta;
+  } casi[] = {
+      {"CmbSfogliaFi", "File di input per Qendrix (*.*)", "telaio", true},
+      {"CmbSfogliaFo", "File di output per Qendrix (*.*)", "nuovo.out", true},
+      {"CmbSfogliaFi", "File di input per Qendrix (*.*)", "altro", false},
+  };
+  for (const auto& c : casi) {
+    std::string filtro;
+    {
+      Risposte r({[&](QWidget& w) {
+        auto* dialogo = qobject_cast<QFileDialog*>(&w);
+        ASSERT_TRUE(dialogo);
+        filtro = dialogo->findChild<QComboBox*>("fileTypeCombo")->currentText().toStdString();
+        // The name typed as a user would, then the dialog's own buttons.
+        QTest::keyClicks(dialogo->findChild<QLineEdit*>("fileNameEdit"),
+                         QString::fromStdString(d / c.nome));
+        Clicca(*dialogo, c.accetta ? "Apri" : "Annulla");
+      }});
+      Trova<QPushButton>(c.pulsante)->click();
+      EXPECT_EQ(r.Aperti(), 1);
+    }
+    EXPECT_EQ(filtro, c.filtro);
+  }
+  EXPECT_EQ(TxtFi()->text().toStdString(), d / "telaio");
+  EXPECT_EQ(TxtFo()->text().toStdString(), d / "nuovo.out");
+  EXPECT_EQ(s.Tipo, "");  // a new input path
+}
+
+TEST_F(Finestra, EsciEChiusuraTolgonoLaCartellaTemporanea) {
+  prova::Ambiente amb;
+  amb.Imposta("TMPDIR", d / "tmp");
+  w.reset();
+  for (const char* come : {"MNUEsci", "chiusura"}) {
+    StatoShell avvio;
+    OpzioniDefault(avvio.Opzioni);
+    std::string durante;
+    QTimer::singleShot(50, [&] {
+      for (QWidget* t : QApplication::topLevelWidgets()) {
+        auto* f = dynamic_cast<FormQendrix*>(t);
+        if (!f || !f->isVisible()) continue;
+        durante = avvio.DirTemp;
+        if (std::string(come) == "MNUEsci")
+          f->findChild<QAction*>("MNUEsci")->trigger();
+        else
+          f->close();
+      }
+    });
+    EXPECT_EQ(MostraFinestra(avvio), 0) << come;
+    EXPECT_EQ(fs::path(durante).parent_path(), fs::path(d / "tmp")) << come;
+    EXPECT_TRUE(fs::is_empty(d / "tmp")) << come;
+  }
+  // A folder given by /TEM= is used as it is and stays.
+  StatoShell avvio;
+  avvio.DirTemp = d / "mia";
+  fs::create_directory(avvio.DirTemp);
+  QTimer::singleShot(50, [] {
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t->isVisible()) t->close();
+  });
+  EXPECT_EQ(MostraFinestra(avvio), 0);
+  EXPECT_TRUE(fs::is_directory(d / "mia"));
+}
+
+// The executable itself: without a display it says to use /E; /E never needs one.
+TEST(FinestraEseguibile, SenzaDisplay) {
+  CartellaTemp d;
+  fs::copy_file(kDatiShell + "portale.dat", d / "portale.dat");
+  struct Caso {
+    std::vector<std::string> ambiente;
+    const char* riga;
+  } casi[] = {
+      {{}, kTestoSenzaDisplay},
+      {{"DISPLAY="}, kTestoSenzaDisplay},
+      {{"DISPLAY=:97", "XAUTHORITY=/nonexistent"}, kTestoDisplayNonAperto},
+      {{"WAYLAND_DISPLAY=wayland-97", "XDG_RUNTIME_DIR=" + d.Percorso()}, kTestoDisplayNonAperto},
+      {{"QT_QPA_PLATFORM=nessuna"}, kTestoDisplayNonAperto},
+  };
+  const prova::Istantanea prima = prova::Fotografa(d.Percorso());
+  for (const auto& c : casi) {
+    const prova::EsitoProcesso r =
+        prova::Esegui(QX_EXE, {"/INP=portale.dat"}, d.Percorso(), c.ambiente, 20);
+    EXPECT_FALSE(r.scaduto);
+    EXPECT_EQ(r.stato, 2) << c.ambiente.size();
+    EXPECT_EQ(r.err, c.riga);
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_EQ(prova::Differenze(prima, prova::Fotografa(d.Percorso())), "");
+  const prova::EsitoProcesso r =
+      prova::Esegui(QX_EXE, {"/E", "/INP=portale.dat", "/OUT=r.out"}, d.Percorso(),
+                    {"DISPLAY=:97", "QT_QPA_PLATFORM=xcb"});
+  EXPECT_EQ(r.stato, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+}
+
+}  // namespace
+}  // namespace qx
