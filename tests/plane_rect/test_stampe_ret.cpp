@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,23 +10,10 @@
 #include "plane_rect/CombinaSRSSRet.h"
 #include "plane_rect/StampeDatiRet.h"
 #include "tests/plane_rect/MagliaProva.h"
+#include "tests/support/Report.h"
 
 namespace qx::prova {
 namespace {
-
-std::vector<std::string> Stampato(const std::function<void(FileUscita&)>& stampa) {
-  const std::string p = ::testing::TempDir() + "qx_stampe_ret.txt";
-  {
-    FileUscita out;
-    EXPECT_TRUE(out.Apri(p));
-    stampa(out);
-  }
-  std::ifstream f(p);
-  std::vector<std::string> r;
-  for (std::string riga; std::getline(f, riga);) r.push_back(riga);
-  std::remove(p.c_str());
-  return r;
-}
 
 // The lines from the first one equal to `titolo`.
 std::vector<std::string> Da(const std::vector<std::string>& r, const std::string& titolo) {
@@ -52,7 +37,7 @@ TEST(StampeRet, TraviSuUnPianoESuQuattro) {
   Sezioni z;
   MagliaProva uno(2, 1, 0);
   uno.T.SezTravi(1, 1) = 3;
-  const auto r = Da(Stampato([&](FileUscita& o) { StampaAsteRet(o, true, uno.T, z.Vista()); }),
+  const auto r = Da(RigheStampate([&](FileUscita& o) { StampaAsteRet(o, true, uno.T, z.Vista()); }),
                     "LUCI E SEZIONI DELLE TRAVI");
   ASSERT_GE(r.size(), 6u);
   EXPECT_EQ(r[2], " campata   luce  piano sez.  b     h    inerzia");
@@ -60,8 +45,9 @@ TEST(StampeRet, TraviSuUnPianoESuQuattro) {
 
   MagliaProva quattro(2, 4, 0);
   quattro.T.SezTravi(1, 2) = 0;
-  const auto q = Da(Stampato([&](FileUscita& o) { StampaAsteRet(o, true, quattro.T, z.Vista()); }),
-                    "LUCI E SEZIONI DELLE TRAVI");
+  const auto q =
+      Da(RigheStampate([&](FileUscita& o) { StampaAsteRet(o, true, quattro.T, z.Vista()); }),
+         "LUCI E SEZIONI DELLE TRAVI");
   EXPECT_EQ(q[5],
             "  1 -  2   5.00    4    1  0.30  0.50  0.003125    3    1  0.30  0.50  0.003125");
   EXPECT_EQ(q[6],
@@ -72,7 +58,7 @@ TEST(StampeRet, TrattiRigidiUnPianoPerRiga) {
   Sezioni z;
   MagliaProva m(2, 2, 10);
   m.T.TrattiTravi[1](1, 2) = 0.25;
-  const auto r = Da(Stampato([&](FileUscita& o) { StampaAsteRet(o, true, m.T, z.Vista()); }),
+  const auto r = Da(RigheStampate([&](FileUscita& o) { StampaAsteRet(o, true, m.T, z.Vista()); }),
                     "LUCI E SEZIONI DELLE TRAVI");
   EXPECT_EQ(r[2], " campata   luce  piano sez.  b     h    inerzia    tratto rigido");
   EXPECT_EQ(r[5], "  1 -  2   5.00    2    1  0.30  0.50  0.003125    0.25      ----  ");
@@ -82,7 +68,7 @@ TEST(StampeRet, TrattiRigidiUnPianoPerRiga) {
 TEST(StampeRet, TabellaDelleSezioni) {
   Sezioni z;
   auto stampa = [&](int n) {
-    return Da(Stampato([&](FileUscita& o) { StampaSezioni(o, true, n, z.Vista()); }),
+    return Da(RigheStampate([&](FileUscita& o) { StampaSezioni(o, true, n, z.Vista()); }),
               "TABELLA DEI TIPI DI SEZIONE");
   };
   const auto grandi = stampa(3);
@@ -104,7 +90,7 @@ TEST(StampeRet, CarichiConTraveDiFondazione) {
   c.ConForzeOriz = 1;
   for (int f = 1; f <= 3; ++f) c.CarVertTravi(1, f) = -10 * f;
   c.ForzeTraversi(2) = 12.34;
-  const auto r = Stampato([&](FileUscita& o) {
+  const auto r = RigheStampate([&](FileUscita& o) {
     StampaCarichiRet(o, true, m.T, m.NTraversi, m.CodVincolo, m.A, m.I, c);
   });
   const auto v = Da(r, "CARICHI VERTICALI");
@@ -121,7 +107,7 @@ TEST(StampeRet, AltezzePerRittoOltreQuattroRitti) {
   MagliaProva m(5, 1, 0);
   m.T.Altezze(1) = -3.5;
   m.T.AltVar = 1;
-  const auto r = Stampato([&](FileUscita& o) { StampaAltezze(o, m.T); });
+  const auto r = RigheStampate([&](FileUscita& o) { StampaAltezze(o, m.T); });
   EXPECT_EQ(r[4], "  1       variabile");
   EXPECT_EQ(r[7], "piano       pil.  altezza    pil.  altezza    pil.  altezza    pil.  altezza");
   EXPECT_EQ(r[10], "  1           1     3.00       2     3.00       3     3.00       4     3.00 ");

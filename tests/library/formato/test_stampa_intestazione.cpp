@@ -8,6 +8,7 @@
 
 #include "library/base/Archivi.h"
 #include "library/formato/StampaIntestazione.h"
+#include "tests/support/Lettura.h"
 
 namespace qx {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // Runs `scrivi` on a fresh report file and returns the file's bytes.
 template <class F>
 std::string Report(const char* nome, F scrivi) {
-  const std::string percorso = testing::TempDir() + nome;
+  const std::string percorso = PercorsoReport(nome);
   FileUscita f;
   EXPECT_TRUE(f.Apri(percorso));
   scrivi(f);

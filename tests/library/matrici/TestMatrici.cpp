@@ -14,6 +14,7 @@
 #include "library/matrici/Matrici.h"
 #include "tests/library/matrici/MarcaZero.h"
 #include "tests/support/AiutiProva.h"
+#include "tests/support/Lettura.h"
 
 namespace qx {
 namespace {
@@ -350,7 +351,7 @@ TEST(Errori, FormeNonCompatibili) {
 
 class FileMat : public ::testing::Test {
  protected:
-  std::string percorso = ::testing::TempDir() + "/qx_filemat.txt";
+  std::string percorso = PercorsoReport("qx_filemat_");
   void TearDown() override { std::remove(percorso.c_str()); }
   std::string Contenuto() {
     FileTesto f;
