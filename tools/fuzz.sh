@@ -30,13 +30,14 @@ done
 shift $((OPTIND - 1))
 case $build in /*) ;; *) build=$radice/$build ;; esac
 
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DQENDRIX_FUZZ=ON \
-  -DQENDRIX_TESTS=OFF -DQENDRIX_BENCH=OFF >/dev/null
-cmake --build "$build" -j8 >/dev/null
-
 if [ $# -eq 0 ]; then
   set -- $(cd fuzz && ls fuzz_*.cpp | sed 's/^fuzz_//; s/\.cpp$//')
 fi
+
+# Only the fuzz targets are built (not the window, the tests or the benchmarks).
+cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DQENDRIX_FUZZ=ON \
+  -DQENDRIX_TESTS=OFF -DQENDRIX_BENCH=OFF >/dev/null
+cmake --build "$build" -j8 --target $(printf 'fuzz_%s ' "$@") >/dev/null
 
 # The program keyword of a program target; empty for the other targets.
 parola_chiave() {
