@@ -147,11 +147,11 @@ OpzioniCalcolo OpzioniDaByte(const std::uint8_t* dati, std::size_t n) {
 
 namespace {
 
-// What one run leaves: its status, its report without the date and time of its header, and
-// its messages.
+// What one run leaves: its status, its report without the date and time of its header, its
+// result tables and its messages.
 struct Uscita {
   int esito = 0;
-  std::string report;
+  std::string file;
   std::vector<MessaggiRegistrati::Voce> voci;
 };
 
@@ -164,6 +164,10 @@ bool StessiMessaggi(const std::vector<MessaggiRegistrati::Voce>& a,
   return true;
 }
 
+// The data file, then what a run writes into its folder: the report and the result tables.
+const std::vector<std::string> kFileCorsa = {"dati.dat",   "dati.out",   "OUTPUT.SPO",
+                                             "OUTPUT.TRA", "OUTPUT.PIL", "OUTPUT.AST"};
+
 Uscita Corsa(const OpzioniCalcolo& opzioni, char separatore,
              const std::function<bool(RunProgramma&)>& driver) {
   RunProgramma r;
@@ -172,11 +176,16 @@ Uscita Corsa(const OpzioniCalcolo& opzioni, char separatore,
   r.FI = InCartella("dati.dat");
   r.FO = InCartella("dati.out");
   r.DirTemp = Cartella();
-  ::unlink(r.FO.c_str());
+  Svuota({"dati.dat"});
   Uscita u;
-  u.esito = EseguiIsolato(r.msg, [&] { return driver(r) ? 0 : 1; }, {"dati.dat", "dati.out"});
-  LeggiFileRegolare(r.FO, u.report);
-  if (u.report.rfind("Programma: ", 0) == 0) u.report.erase(0, u.report.find('\n'));
+  u.esito = EseguiIsolato(
+      r.msg, [&] { return driver(r) ? 0 : 1; }, kFileCorsa);
+  for (std::size_t k = 1; k < kFileCorsa.size(); ++k) {
+    std::string testo;
+    if (!LeggiFileRegolare(InCartella(kFileCorsa[k]), testo)) continue;
+    if (k == 1 && testo.rfind("Programma: ", 0) == 0) testo.erase(0, testo.find('\n'));
+    u.file += kFileCorsa[k] + ":\n" + testo;
+  }
   u.voci = std::move(r.msg.voci);
   return u;
 }
@@ -195,8 +204,8 @@ int EseguiProgramma(const std::uint8_t* dati, std::size_t n,
     Violazione("una fine fatale senza il suo solo messaggio");
   // The same data file run again in the same process: nothing of the first run may show.
   const Uscita v = Corsa(opzioni, separatore, driver);
-  if (v.esito != u.esito || v.report != u.report || !StessiMessaggi(v.voci, u.voci))
-    Violazione("la stessa corsa ripetuta ha dato un altro esito, report o messaggio");
+  if (v.esito != u.esito || v.file != u.file || !StessiMessaggi(v.voci, u.voci))
+    Violazione("la stessa corsa ripetuta ha dato un altro esito, report, tabella o messaggio");
   Svuota({});
   return u.esito;
 }

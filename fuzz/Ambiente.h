@@ -54,7 +54,8 @@ char SeparatoreDaByte(const std::uint8_t* dati, std::size_t n);
 // Runs a driver on the bytes as its data file; `driver` returns true on a normal end. Checks
 // that a normal end showed no message and a fatal end exactly one, and that a second run of
 // the same file in the same process gives the same status, report (but for the date and time
-// of its header) and messages. Returns the status (0 normal end, 1 data failure, 3 fatal end).
+// of its header), result tables and messages. Returns the status (0 normal end, 1 data failure, 3
+// fatal end).
 int EseguiProgramma(const std::uint8_t* dati, std::size_t n,
                     const std::function<bool(RunProgramma&)>& driver);
 
