@@ -1,6 +1,7 @@
 #include "plane_generic/CalcolaGen.h"
 
 #include "library/dati/StatoLettura.h"
+#include "library/telaio/SoluzioneTelaio.h"
 #include "plane_generic/StatoGen.h"
 
 namespace qx {
@@ -13,7 +14,9 @@ bool CalcolaGen(const OpzioniCalcolo& Opzioni, const std::string& FI, const std:
   StampaDatiGen(st, FI);
   FormaModelloGen(st);
   if (!AnalizzaSchemiGen(st)) return false;
-  return ChiudiFileGen(st);
+  if (!ChiudiFileGen(st)) return false;
+  ControllaRisultati(st.Modello);
+  return true;
 }
 
 bool ApriFileGen(StatoGen& st, const std::string& FI, const std::string& FO) {

@@ -1,5 +1,6 @@
 #include "plane_rect/CalcolaRet.h"
 
+#include "library/telaio/SoluzioneTelaio.h"
 #include "plane_rect/StatoRet.h"
 
 namespace qx {
@@ -12,7 +13,9 @@ bool CalcolaRet(const OpzioniCalcolo& Opzioni, const std::string& FI, const std:
   StampaDatiRet(st, FI);
   if (!FormaModelloRet(st)) return false;
   if (!AnalizzaSchemiRet(st)) return false;
-  return ScriviTabelleRet(st, FI, FO);
+  if (!ScriviTabelleRet(st, FI, FO)) return false;
+  ControllaRisultati(st.Modello);
+  return true;
 }
 
 bool ApriFileRet(StatoRet& st, const std::string& FI, const std::string& FO) {

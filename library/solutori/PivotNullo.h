@@ -22,9 +22,13 @@ namespace qx {
 inline constexpr double kPivotRelativoMinimo = 1e-11;
 
 // True when pivot `p` of a variable whose value was `iniziale` before the elimination (its
-// diagonal as assembled, or the largest term of its column) counts as zero.
+// diagonal as assembled, or the largest term of its column) counts as zero. A stiffness that
+// is not finite (an overflow) is no mechanism: only an exact zero counts then, and the values
+// that are not finite go on into the results.
 inline bool PivotNullo(double p, double iniziale) {
-  return p == 0.0 || std::fabs(p) <= kPivotRelativoMinimo * std::fabs(iniziale);
+  if (p == 0.0) return true;
+  return std::isfinite(p) && std::isfinite(iniziale) &&
+         std::fabs(p) <= kPivotRelativoMinimo * std::fabs(iniziale);
 }
 
 // The fatal end on a zero pivot: the factorisation's message, and the equation whose pivot it

@@ -34,6 +34,7 @@ struct ModelloTelaio {
   Matrice KTT, KTA, KAA;
   Matrice KCond;          // (0..NGdlTE, 0..NGdlTE), both triangles; left empty when NGdlTE is 0
   DiagonaleK2 Diagonale;  // KTT's diagonal as assembled, for the pivots of the factorisation
+  bool RisultatiNonFiniti = false;  // some solution held a value that is not a finite number
   LavoroTelaio Lavoro;
 };
 

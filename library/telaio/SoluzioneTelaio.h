@@ -25,4 +25,14 @@ void SoluzioneDaTraversi(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M,
                          const Matrice& CarAste, Matrice& CarNodi, Vettore& Spost,
                          ForzeEstremita& F);
 
+// Both solutions mark M.RisultatiNonFiniti when a displacement, an end force or a nodal
+// residual is not a finite number (an overflow of the stiffness or of the solution): the
+// report then holds fields of "+" that are no numbers. The run still writes its report as
+// usual; once it is written and closed, the driver calls this, which ends the program
+// (ErroreFatale with kTestoRisultatiNonFiniti) for such a model.
+void ControllaRisultati(const ModelloTelaio& M);
+inline constexpr const char* kTestoRisultatiNonFiniti =
+    "ERRORE - il calcolo ha prodotto risultati che non sono numeri finiti, stampati come campi "
+    "di \"+\": il report non è utilizzabile";
+
 }  // namespace qx

@@ -98,6 +98,27 @@ std::string NonNumero(const std::string& campo, int riga) {
          " del file dati non è un numero\n";
 }
 
+// Results that are not finite numbers (a stiffness that overflows): the report is written
+// whole, its results as fields of "+", and the run ends with a message and status 3.
+TEST(Esiti, RisultatiNonFiniti) {
+  CartellaTemp d;
+  for (const auto& [riga, testo] :
+       std::vector<std::pair<int, std::string>>{
+           {9, "1e308"},                     // E in calculation units overflows
+           {10, "G, 1e300, 1e300, 1e300"}})  // so do the section's stiffnesses
+  {
+    const Corsa r = Esegui(PortaleCon(d, riga, testo));
+    EXPECT_EQ(r.r.stato, 3) << testo;
+    EXPECT_EQ(r.r.err,
+              "ERRORE - il calcolo ha prodotto risultati che non sono numeri finiti, stampati come "
+              "campi di \"+\": il report non è utilizzabile\n")
+        << testo;
+    EXPECT_NE(r.report.find("  2       +++++++++   +++++++++   +++++++++"), std::string::npos);
+    EXPECT_NE(r.report.find("- trascurando la deformazione a taglio delle aste\n\n\n"),
+              std::string::npos);
+  }
+}
+
 TEST(Esiti, CampiNumericiConErroriDiBattitura) {
   const struct {
     int riga;

@@ -179,6 +179,11 @@ TEST(PivotNullo, Limite) {
   EXPECT_FALSE(PivotNullo(-3.0, 4));
   EXPECT_FALSE(PivotNullo(1e-300, 0.0));
   EXPECT_FALSE(PivotNullo(std::nan(""), 1.0));
+  // A stiffness that overflowed is no mechanism: its values go on into the results.
+  const double inf = HUGE_VAL;
+  EXPECT_FALSE(PivotNullo(inf, inf));
+  EXPECT_FALSE(PivotNullo(1.0, inf));
+  EXPECT_FALSE(PivotNullo(-inf, 4.0));
 }
 
 }  // namespace
