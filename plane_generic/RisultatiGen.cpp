@@ -39,7 +39,7 @@ void StampaSpostamenti(FileUscita& out, int NNodi, const Array<int>& Gdl, const 
   std::string riga;
   for (int i = 1; i <= NNodi; ++i) {
     riga.clear();
-    FormattaNumero(riga, "###       ", i);
+    FormattaEtichetta(riga, "###       ", i);
     FormattaNumero(riga, "#####.###   ", 1000 * Componente(Gdl, Spost, i, 1));
     FormattaNumero(riga, "#####.###   ", 1000 * Componente(Gdl, Spost, i, 2));
     FormattaNumero(riga, "#####.###", 1000 * Componente(Gdl, Spost, i, 3));
@@ -56,7 +56,7 @@ void StampaAzioniAste(FileUscita& out, bool SistInt, const Unita& u, int NAste,
   std::string riga;
   for (int m = 1; m <= NAste; ++m) {
     riga.clear();
-    FormattaNumero(riga, "###   ", m);
+    FormattaEtichetta(riga, "###   ", m);
     for (int q = 0; q < 6; ++q) FormattaNumero(riga, u.Forza, (*az[q])(m));
     out.Riga(riga);
   }
@@ -75,7 +75,7 @@ void StampaVincoliElastici(FileUscita& out, const Unita& u, int NNodi,
       primo = false;
     }
     riga.clear();
-    FormattaNumero(riga, "###  ", i);
+    FormattaEtichetta(riga, "###  ", i);
     for (int k = 1; k <= 3; ++k) {
       if (Carattere(codice, k) == 'C') {
         const double f = CostElastiche(i, k) * Componente(Gdl, Spost, i, k);
@@ -105,7 +105,7 @@ bool StampaVincoliEsterni(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
         primo = false;
       }
       riga.clear();
-      FormattaNumero(riga, "###  ", i);
+      FormattaEtichetta(riga, "###  ", i);
     }
     for (int k = 1; k <= 3; ++k) {
       if (Carattere(codice, k) == '1') {
@@ -134,7 +134,7 @@ void StampaSquilibrioNodi(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
     }
     if (!alcuno) continue;
     riga.clear();
-    FormattaNumero(riga, "###  ", i);
+    FormattaEtichetta(riga, "###  ", i);
     for (int k = 1; k <= 3; ++k)
       if (squilibrato[k])
         FormattaNumero(riga, u.P2, AzioniNodi(i, k));
@@ -188,7 +188,7 @@ void StampaTraversi(FileUscita& out, bool SistInt, const Unita& u, int NNodi, in
   }
   for (int g = 1; g <= NTraversi; ++g) {
     riga.clear();
-    FormattaNumero(riga, "  ###      ", g);
+    FormattaEtichetta(riga, "  ###      ", g);
     double somma = 0;
     const int f = primoNodo[static_cast<std::size_t>(g)];
     const int e = f != 0 ? Gdl(f, 1) : 0;
@@ -203,7 +203,7 @@ void StampaTraversi(FileUscita& out, bool SistInt, const Unita& u, int NNodi, in
           contatore = 1;
         }
         somma += AzioniNodi(i, 1);
-        FormattaNumero(riga, "###", i);
+        FormattaEtichetta(riga, "###", i);
         FormattaNumero(riga, u.PTrav, AzioniNodi(i, 1));
       }
     }

@@ -19,7 +19,7 @@ void StampaNodiGen(FileUscita& out, int NNodi, const Vettore& X, const Vettore& 
   std::string riga;
   for (int i = 1; i <= NNodi; ++i) {
     riga.clear();
-    FormattaNumero(riga, "###    ", i);
+    FormattaEtichetta(riga, "###    ", i);
     FormattaNumero(riga, "#####.##    ", X(i));
     FormattaNumero(riga, "#####.##       ", Y(i));
     riga += CodVincolo(i);
@@ -65,11 +65,11 @@ void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, int AsteWinkler,
     const int s = SezAsta(c);
     const std::string& t = TipoAsta(c);
     riga.clear();
-    FormattaNumero(riga, "###     ", c);
+    FormattaEtichetta(riga, "###     ", c);
     riga += t;
     riga += t.size() != 2 ? "  " : " ";
     const int estremi = t == "Q8" ? 8 : 2;
-    for (int k = 1; k <= estremi; ++k) FormattaNumero(riga, " ###", Estremi(c, k));
+    for (int k = 1; k <= estremi; ++k) FormattaEtichetta(riga, " ###", Estremi(c, k));
     riga += "    ";
     riga += FormaSez(s);
     riga += "  ";
@@ -118,7 +118,7 @@ void StampaCarichiGen(FileUscita& out, bool SistInt, int NNodi, int NAste, int N
     for (int i = 1; i <= NNodi; ++i) {
       if (CarNodi(i, 1) == 0 && CarNodi(i, 2) == 0 && CarNodi(i, 3) == 0) continue;
       riga.clear();
-      FormattaNumero(riga, "###  ", i);
+      FormattaEtichetta(riga, "###  ", i);
       for (int k = 1; k <= 3; ++k) FormattaNumero(riga, p, CarNodi(i, k));
       out.Riga(riga);
     }
@@ -132,7 +132,7 @@ void StampaCarichiGen(FileUscita& out, bool SistInt, int NNodi, int NAste, int N
     for (int m = 1; m <= NAste; ++m) {
       if (CarAste(m, 1) == 0 && CarAste(m, 2) == 0) continue;
       riga.clear();
-      FormattaNumero(riga, "###  ", m);
+      FormattaEtichetta(riga, "###  ", m);
       FormattaNumero(riga, p, CarAste(m, 1));
       FormattaNumero(riga, p, CarAste(m, 2));
       out.Riga(riga);
@@ -152,7 +152,7 @@ void StampaMasseGen(FileUscita& out, int NTraversi, const Vettore& Masse) {
   std::string riga;
   for (int t = 1; t <= NTraversi; ++t) {
     riga.clear();
-    FormattaNumero(riga, "     ##    ", t);
+    FormattaEtichetta(riga, "     ##    ", t);
     FormattaNumero(riga, "######.###", Masse(t));
     out.Riga(riga);
   }

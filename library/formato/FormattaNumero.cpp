@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "library/base/ErroreFatale.h"
@@ -166,6 +167,27 @@ std::string FormattaNumero(std::string_view Modello, double Valore) {
   std::string s;
   s.reserve(Modello.size());
   FormattaNumero(s, Modello, Valore);
+  return s;
+}
+
+void FormattaEtichetta(std::string& uscita, std::string_view Modello, double Etichetta) {
+  const Figura f = Analizza(Modello);
+  const bool intera =
+      std::isfinite(Etichetta) && Etichetta == std::floor(Etichetta) && std::fabs(Etichetta) < 1e15;
+  if (!intera || f.NDec >= 0 || f.cifreEsp > 0) return FormattaNumero(uscita, Modello, Etichetta);
+  const long long n = static_cast<long long>(Etichetta);
+  char buf[24];
+  const int lung = std::snprintf(buf, sizeof buf, "%lld", n);
+  if (lung <= f.w) return FormattaNumero(uscita, Modello, Etichetta);
+  uscita.append(Modello.substr(0, f.inizio));
+  uscita.append(buf, static_cast<std::size_t>(lung));
+  uscita.append(Modello.substr(f.inizio + static_cast<std::size_t>(f.w)));
+}
+
+std::string FormattaEtichetta(std::string_view Modello, double Etichetta) {
+  std::string s;
+  s.reserve(Modello.size() + 8);
+  FormattaEtichetta(s, Modello, Etichetta);
   return s;
 }
 

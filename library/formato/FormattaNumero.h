@@ -25,6 +25,14 @@ void FormattaNumero(std::string& uscita, std::string_view Modello, double Valore
 // The same, as a new text.
 std::string FormattaNumero(std::string_view Modello, double Valore);
 
+// A whole-number label (a node, member, traverso, mode or scheme number: never a measured
+// value) through a picture without decimal point or exponent mark: exactly FormattaNumero's
+// result when the label fits its field; otherwise the field widens by the digits the label
+// needs, so that the row can still be identified (the line grows by as many characters). A
+// value that is not a whole number is formatted as by FormattaNumero.
+void FormattaEtichetta(std::string& uscita, std::string_view Modello, double Etichetta);
+std::string FormattaEtichetta(std::string_view Modello, double Etichetta);
+
 // The exponent shift of the exponent form: `Valore` * 10^Esp is the mantissa that fills a
 // field of `NInt` integer places (one of them kept for the sign when `Valore` < 0).
 // `Valore` should not be 0; for 0 or a value that is not finite, Esp = 0.

@@ -44,7 +44,7 @@ void StampaModo(FileUscita& out, bool SistInt, int N, int k, const Vettore& Omeg
   out.Riga();
   const char* modelloForza = SistInt ? "#####.##" : "####.###";
   for (int i = N; i >= 1; --i) {
-    FormattaNumero(riga, "   ##          ", i);
+    FormattaEtichetta(riga, "   ##          ", i);
     FormattaNumero(riga, "###.######     ", Autovettori(i, k));
     FormattaNumero(riga, modelloForza, Forze(i));
     out.Riga(riga);
@@ -63,7 +63,7 @@ void StampaModoSpa(FileUscita& out, bool /*SistInt*/, int NImpalcati, int k, con
   out.Riga("                   Vx            Vy          rotaz.");
   out.Riga();
   for (int f = n; f >= 1; --f) {
-    FormattaNumero(riga, "   ##          ", f);
+    FormattaEtichetta(riga, "   ##          ", f);
     FormattaNumero(riga, "###.######    ", Autovettori(f, k));
     FormattaNumero(riga, "###.######    ", Autovettori(f + n, k));
     FormattaNumero(riga, "###.######", Autovettori(f + 2 * n, k));

@@ -25,7 +25,7 @@ void StampaSpostamentiTraversi(FileUscita& out, int NPiani, int NTraversi, const
   std::string riga;
   for (int j = NTraversi; j >= 1; --j) {
     riga.clear();
-    FormattaNumero(riga, "   ##          ", j);
+    FormattaEtichetta(riga, "   ##          ", j);
     FormattaNumero(riga, "####.###         ", 1000 * SpostTrav(j));
     if (relativi) FormattaNumero(riga, "####.###", 1000 * SpostRelTrav(j));
     out.Riga(riga);
