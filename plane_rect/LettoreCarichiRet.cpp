@@ -34,7 +34,7 @@ bool LeggiBloccoNodi(StatoLettura& S, const TelaioRet& T, const Array<std::strin
     if (S.Errore == 1) return false;
     const std::string etichetta = t == 0       ? std::string("estr.sin ")
                                   : t == p + 1 ? std::string("estr.des ")
-                                               : FormattaNumero(" ####   ", T.Numerazione(t));
+                                               : FormattaEtichetta(" ####   ", T.Numerazione(t));
     AggiungiEco(S.eco, "trave di fondazione, nodo " + etichetta + simbolo + Eco(S, NodiFond(t)));
   }
   return true;

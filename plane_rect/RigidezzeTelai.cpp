@@ -65,10 +65,10 @@ void StampaRigidezzeTelai(FileUscita& out, bool SistInt, const TelaioRet& T,
       const double rig = rel != 0 ? taglio / rel / 1000 : std::numeric_limits<double>::infinity();
       riga.clear();
       if (f == nf) {
-        FormattaNumero(riga, "      ## ", static_cast<double>(t + 1));
-        FormattaNumero(riga, "    ## ", f);
+        FormattaEtichetta(riga, "      ## ", static_cast<double>(t + 1));
+        FormattaEtichetta(riga, "    ## ", f);
       } else {
-        FormattaNumero(riga, "             ## ", f);
+        FormattaEtichetta(riga, "             ## ", f);
       }
       FormattaNumero(riga, pict_taglio, taglio);
       FormattaNumero(riga, "###.### ", 1000 * rel);

@@ -112,7 +112,7 @@ void StampaSquilibri(FileUscita& out, bool SistInt, const TelaioRet& T, const So
     const double s = squilibrio(t);
     if (!(std::fabs(s) > 0.01)) continue;
     riga.clear();
-    FormattaNumero(riga, "  ###       ", t);
+    FormattaEtichetta(riga, "  ###       ", t);
     FormattaNumero(riga, SistInt ? "######.##" : "#####.###", s);
     out.Riga(riga);
   }
@@ -143,9 +143,9 @@ void StampaRisultatiRet(FileUscita& out, bool SistInt, int CodiceCaso, const Tel
     out.Riga();
     for (int f = T.nPiani; f >= 1; --f) {
       riga.clear();
-      FormattaNumero(riga, "### -", T.Numerazione(b));
-      FormattaNumero(riga, "###   ", T.Numerazione(b + 1));
-      FormattaNumero(riga, "##", f);
+      FormattaEtichetta(riga, "### -", T.Numerazione(b));
+      FormattaEtichetta(riga, "###   ", T.Numerazione(b + 1));
+      FormattaEtichetta(riga, "##", f);
       StampaQuattro(out, riga, AstaPresente(T.SezTravi(b, f), A, I), pict, R.MsinTravi(b, f),
                     R.MdesTravi(b, f), R.VsinTravi(b, f), R.VdesTravi(b, f));
     }
@@ -160,8 +160,8 @@ void StampaRisultatiRet(FileUscita& out, bool SistInt, int CodiceCaso, const Tel
     out.Riga();
     for (int f = T.nPiani; f >= 1; --f) {
       riga.clear();
-      FormattaNumero(riga, "   ###     ", T.Numerazione(c));
-      FormattaNumero(riga, "##", f);
+      FormattaEtichetta(riga, "   ###     ", T.Numerazione(c));
+      FormattaEtichetta(riga, "##", f);
       StampaQuattro(out, riga, AstaPresente(T.SezPilastri(c, f), A, I), pict, R.MsupPilastri(c, f),
                     R.MinfPilastri(c, f), R.VPilastri(c, f), R.SforzoPilastri(c, f));
     }
@@ -179,8 +179,8 @@ void StampaRisultatiRet(FileUscita& out, bool SistInt, int CodiceCaso, const Tel
       } else if (t == p) {
         riga = " sb.des      ";
       } else {
-        FormattaNumero(riga, "### -", T.Numerazione(t));
-        FormattaNumero(riga, "###     ", T.Numerazione(t + 1));
+        FormattaEtichetta(riga, "### -", T.Numerazione(t));
+        FormattaEtichetta(riga, "###     ", T.Numerazione(t + 1));
       }
       StampaQuattro(out, riga, AstaPresente(T.FondSez(t), A, I), pict, R.MsinFond(t), R.MdesFond(t),
                     R.VsinFond(t), R.VdesFond(t));

@@ -12,14 +12,14 @@ namespace {
 void StampaDatiSezione(std::string& riga, int s, const SezioniRet& Sez, int TrattiRigidi,
                        double sin, double des) {
   if (s == 0) {
-    FormattaNumero(riga, "###  ----  ----  --------", s);
+    FormattaEtichetta(riga, "###  ----  ----  --------", s);
   } else if (Sez.FormaSez(s) == "R") {
-    FormattaNumero(riga, "### ", s);
+    FormattaEtichetta(riga, "### ", s);
     FormattaNumero(riga, "##.## ", Sez.B(s));
     FormattaNumero(riga, "##.## ", Sez.H(s));
     FormattaNumero(riga, "##.######", Sez.I(s));
   } else {
-    FormattaNumero(riga, "###  ----  ---- ", s);
+    FormattaEtichetta(riga, "###  ----  ---- ", s);
     FormattaNumero(riga, "##.######", Sez.I(s));
   }
   if (TrattiRigidi == 0) return;
@@ -41,7 +41,7 @@ void StampaPianiAsta(FileUscita& out, std::string& riga, const TelaioRet& T, con
       out.Riga(riga);
       riga = "               ";
     }
-    FormattaNumero(riga, "   ##  ", f);
+    FormattaEtichetta(riga, "   ##  ", f);
     StampaDatiSezione(riga, Tipi(c, f), Sez, T.TrattiRigidi, tr ? Tratti[1](c, f) : 0,
                       tr ? Tratti[2](c, f) : 0);
   }
@@ -65,8 +65,8 @@ void StampaCampata(std::string& riga, int c, int nPil, const Vettore& Numerazion
   } else if (c == nPil) {
     riga += "  sb.des";
   } else if (c > 0 && c < nPil) {
-    FormattaNumero(riga, "### -", Numerazione(c));
-    FormattaNumero(riga, "###", Numerazione(c + 1));
+    FormattaEtichetta(riga, "### -", Numerazione(c));
+    FormattaEtichetta(riga, "###", Numerazione(c + 1));
   }
 }
 
@@ -74,7 +74,7 @@ void StampaPiano(std::string& riga, int f) {
   if (f == 0)
     riga += "fond.";
   else
-    FormattaNumero(riga, " ##  ", f);
+    FormattaEtichetta(riga, " ##  ", f);
 }
 
 void StampaRitto(std::string& riga, int c, int nPil, const Vettore& Numerazione) {
@@ -83,7 +83,7 @@ void StampaRitto(std::string& riga, int c, int nPil, const Vettore& Numerazione)
   else if (c == nPil + 1)
     riga += "estr.des";
   else if (c >= 1 && c <= nPil)
-    FormattaNumero(riga, " ####   ", Numerazione(c));
+    FormattaEtichetta(riga, " ####   ", Numerazione(c));
 }
 
 void StampaAltezze(FileUscita& out, const TelaioRet& T) {
@@ -94,7 +94,7 @@ void StampaAltezze(FileUscita& out, const TelaioRet& T) {
   std::string riga;
   for (int f = T.nPiani; f >= 1; --f) {
     riga.clear();
-    FormattaNumero(riga, "###     ", f);
+    FormattaEtichetta(riga, "###     ", f);
     if (T.Altezze(f) > 0)
       FormattaNumero(riga, "#####.##", T.Altezze(f));
     else
@@ -113,13 +113,13 @@ void StampaAltezze(FileUscita& out, const TelaioRet& T) {
   out.Riga();
   auto stampa_riga = [&](int f) {
     riga.clear();
-    FormattaNumero(riga, " ##     ", f);
+    FormattaEtichetta(riga, " ##     ", f);
     for (int j = 1; j <= T.nPil; ++j) {
       if (j > 1 && (j - 1) % 4 == 0) {
         out.Riga(riga);
         riga = "        ";
       }
-      FormattaNumero(riga, "    ###   ", T.Numerazione(j));
+      FormattaEtichetta(riga, "    ###   ", T.Numerazione(j));
       FormattaNumero(riga, "###.## ", T.AltezzeVar(j, f));
     }
     out.Riga(riga);
@@ -146,8 +146,8 @@ void StampaAsteRet(FileUscita& out, bool SistInt, const TelaioRet& T, const Sezi
   std::string riga;
   for (int c = 1; c <= T.nPil - 1; ++c) {
     riga.clear();
-    FormattaNumero(riga, "### -", T.Numerazione(c));
-    FormattaNumero(riga, "###", T.Numerazione(c + 1));
+    FormattaEtichetta(riga, "### -", T.Numerazione(c));
+    FormattaEtichetta(riga, "###", T.Numerazione(c + 1));
     FormattaNumero(riga, "  ##.##", T.Luci(c));
     StampaPianiAsta(out, riga, T, Sez, T.SezTravi, T.TrattiTravi, c);
   }
@@ -160,7 +160,7 @@ void StampaAsteRet(FileUscita& out, bool SistInt, const TelaioRet& T, const Sezi
   out.Riga();
   for (int c = 1; c <= T.nPil; ++c) {
     riga.clear();
-    FormattaNumero(riga, "  ###          ", T.Numerazione(c));
+    FormattaEtichetta(riga, "  ###          ", T.Numerazione(c));
     StampaPianiAsta(out, riga, T, Sez, T.SezPilastri, T.TrattiPilastri, c);
   }
   if (T.Fondazione != 1) return;
@@ -211,7 +211,7 @@ void StampaSezioni(FileUscita& out, bool DefTag, int NTipiSez, const SezioniRet&
   std::string riga;
   for (int t = 1; t <= NTipiSez; ++t) {
     riga.clear();
-    FormattaNumero(riga, " ###       ", t);
+    FormattaEtichetta(riga, " ###       ", t);
     riga += Sez.FormaSez(t);
     if (Sez.FormaSez(t) == "R") {
       FormattaNumero(riga, "    ##.## ", Sez.B(t));
@@ -323,7 +323,7 @@ void StampaCarichiRet(FileUscita& out, bool SistInt, const TelaioRet& T, int NTr
     out.Riga();
     for (int j = NTraversi; j >= 1; --j) {
       riga.clear();
-      FormattaNumero(riga, "     ##    ", j);
+      FormattaEtichetta(riga, "     ##    ", j);
       FormattaNumero(riga, SistInt ? "######.#" : "#####.##", C.ForzeTraversi(j));
       out.Riga(riga);
     }
@@ -339,7 +339,7 @@ void StampaMasseRet(FileUscita& out, int NTraversi, const Vettore& Masse) {
   std::string riga;
   for (int j = NTraversi; j >= 1; --j) {
     riga.clear();
-    FormattaNumero(riga, "     ##    ", j);
+    FormattaEtichetta(riga, "     ##    ", j);
     FormattaNumero(riga, "######.###", Masse(j));
     out.Riga(riga);
   }

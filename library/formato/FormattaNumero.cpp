@@ -176,9 +176,11 @@ void FormattaEtichetta(std::string& uscita, std::string_view Modello, double Eti
       std::isfinite(Etichetta) && Etichetta == std::floor(Etichetta) && std::fabs(Etichetta) < 1e15;
   if (!intera || f.NDec >= 0 || f.cifreEsp > 0) return FormattaNumero(uscita, Modello, Etichetta);
   const long long n = static_cast<long long>(Etichetta);
-  char buf[24];
-  const int lung = std::snprintf(buf, sizeof buf, "%lld", n);
+  int lung = n < 0 ? 2 : 1;
+  for (long long a = n < 0 ? -n : n; a >= 10; a /= 10) ++lung;
   if (lung <= f.w) return FormattaNumero(uscita, Modello, Etichetta);
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%lld", n);
   uscita.append(Modello.substr(0, f.inizio));
   uscita.append(buf, static_cast<std::size_t>(lung));
   uscita.append(Modello.substr(f.inizio + static_cast<std::size_t>(f.w)));
