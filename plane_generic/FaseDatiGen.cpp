@@ -6,6 +6,7 @@
 #include "library/dati/LeggiRecordComuni.h"
 #include "library/dati/TestoDati.h"
 #include "library/formato/StampaIntestazione.h"
+#include "library/telaio/ControlloTelaio.h"
 #include "plane_generic/LettoriGen.h"
 #include "plane_generic/StampeGen.h"
 #include "plane_generic/StatoGen.h"
@@ -56,7 +57,7 @@ bool LeggiDatiGen(StatoGen& st) {
   LeggiNodiGen(S, T.NNodi, T.X, T.Y, T.CodVincolo, T.VincoliElastici, T.CostElastiche);
   if (S.Errore == 1) return false;
   LeggiTraversiGen(S, T.NTraversi, T.GruppiTraversi);
-  if (S.Errore == 1) return false;
+  if (S.Errore == 1 || !ControllaTraversi(S, T)) return false;
   LeggiSistemaMisura(S, st.Opz.SistInt, st.E);
   if (S.Errore == 1) return false;
   LeggiMateriale(S, st.Opz.SistInt, st.E, st.G, st.ECalc, st.GCalc);
@@ -68,7 +69,7 @@ bool LeggiDatiGen(StatoGen& st) {
             T.Kw, T.AsteTrattiRigidi, T.Tratti);
   if (S.Errore == 1) return false;
   T.ImpostaModuli(st.ECalc, st.GCalc);
-  return ControllaAste(st);
+  return ControllaAste(st) && ControllaAsteTelaio(S, T);
 }
 
 void StampaDatiGen(StatoGen& st, const std::string& FI) {

@@ -35,6 +35,12 @@ void LeggiDimensioniGen(StatoLettura& S, int& NNodi, int& NAste, int& NTraversi,
   const char* cosa[4] = {"nodi", "aste", "traversi", "tipi di sezione"};
   for (int k = 0; k < 4; ++k)
     if (!ControllaConteggioIntero(S, letti[k], cosa[k])) return;
+  // A frame needs nodes and members to be a frame at all.
+  for (int k = 0; k < 2; ++k)
+    if (letti[k] == 0) {
+      InterrompiLettura(S, std::string("Esecuzione interrotta: Il telaio non ha ") + cosa[k]);
+      return;
+    }
   NNodi = static_cast<int>(letti[0]);
   NAste = static_cast<int>(letti[1]);
   NTraversi = static_cast<int>(letti[2]);
@@ -66,6 +72,13 @@ void LeggiNodiGen(StatoLettura& S, int NNodi, Vettore& X, Vettore& Y,
         if (S.Errore == 1) return;
         AggiungiEco(S.eco,
                     "      costante elastica " + Eco(S, k) + " = " + Eco(S, CostElastiche(i, k)));
+        // A negative spring would make the stiffness lose its meaning.
+        if (CostElastiche(i, k) < 0) {
+          InterrompiLettura(S, "Esecuzione interrotta: La costante elastica " +
+                                   TestoNumeroMessaggio(k) + " del nodo " +
+                                   TestoNumeroMessaggio(i) + " è negativa");
+          return;
+        }
       } else {
         InterrompiLettura(S, "Esecuzione interrotta: Elemento " + TestoNumeroMessaggio(k) +
                                  " del codice vincolo nodo " + TestoNumeroMessaggio(i) +

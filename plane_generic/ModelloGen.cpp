@@ -2,6 +2,7 @@
 // of each scheme: numbering, assembly, condensation onto the traverso equations, and per
 // scheme the load vector, the solution, the end forces, the results and the notes.
 #include "library/formato/RigheReport.h"
+#include "library/telaio/ControlloTelaio.h"
 #include "library/telaio/ModelloTelaio.h"
 #include "library/telaio/SoluzioneTelaio.h"
 #include "plane_generic/LettoriGen.h"
@@ -45,7 +46,7 @@ bool AnalizzaSchemiGen(StatoGen& st) {
     S.Errore = 0;
     LeggiCarichiGen(S, st.Modale, st.Telaio.NNodi, st.Telaio.NAste, st.NCarNodali, st.NCarAste,
                     st.NModi, st.CarNodi, st.CarAste);
-    if (S.Errore == 1) return false;
+    if (S.Errore == 1 || !ControllaCarichiAste(S, st.Telaio, st.CarAste)) return false;
     if (st.Modale && !ParteModaleGen(st)) return false;
     if (st.NCarNodali > 0 || st.NCarAste > 0) ParteStaticaGen(st);
   }

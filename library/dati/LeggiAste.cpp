@@ -130,6 +130,14 @@ void LeggiAste(StatoLettura& S, int NNodi, int NAste, int NTipiSez, Array<int>& 
       if (S.Errore == 1) return;
       AggiungiEco(S.eco, "   asta su suolo alla Winkler    B = " + TestoNumero(Bw(c), S.sep) +
                              "   K = " + TestoNumero(Kw(c), S.sep));
+      // A soil of no width or no stiffness (or a negative one) is no soil.
+      if (!(Bw(c) > 0 && Kw(c) > 0)) {
+        InterrompiLettura(S,
+                          "Esecuzione interrotta: Larghezza B o costante K del suolo non "
+                          "positive per la trave " +
+                              TestoNumeroMessaggio(c));
+        return;
+      }
     }
     if (r.tipo.back() == 'R') {
       AsteTrattiRigidi = 1;
@@ -140,6 +148,11 @@ void LeggiAste(StatoLettura& S, int NNodi, int NAste, int NTipiSez, Array<int>& 
       AggiungiEco(S.eco,
                   "   asta con tratti rigidi       sl = " + TestoNumero(Tratti(c, 1), S.sep) +
                       "  tl = " + TestoNumero(Tratti(c, 2), S.sep));
+      if (Tratti(c, 1) < 0 || Tratti(c, 2) < 0) {
+        InterrompiLettura(S, "Esecuzione interrotta: Tratto rigido negativo per la trave " +
+                                 TestoNumeroMessaggio(c));
+        return;
+      }
     }
   }
 }

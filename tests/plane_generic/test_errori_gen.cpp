@@ -49,6 +49,9 @@ constexpr const char* kErrLettura = "Errore durante la lettura del file dati";
 }  // namespace
 
 TEST(ErroriGen, DatiRifiutati) {
+  // The portal with a second traverso: node 1, restrained in x, in traverso 1.
+  const std::string kTraversoVincolato =
+      Sostituisci(Sostituisci(kPortale, "4, 3, 1, 1", "4, 3, 2, 1"), "2, 3, 0", "1, 2, 0\n3, 0");
   const std::string q8 = qx::TestoTipoAstaNonAnalizzabile(3, "Q8");
   const Caso casi[] = {
       {"codice vincolo corto", Sostituisci(kPortale, "0, 0, 111", "0, 0, 11"), kErrCalcolo,
@@ -122,13 +125,49 @@ TEST(ErroriGen, DatiRifiutati) {
        "Esecuzione interrotta: Analisi modale impossibile: il telaio non ha traversi liberi di "
        "traslare orizzontalmente",
        "richiesta analisi modale con uso di 1 modi"},
-      {"traverso vincolato in x",
-       Sostituisci(Sostituisci(kPortale, "4, 3, 1, 1", "4, 3, 2, 1"), "2, 3, 0", "1, 2, 0\n3, 0") +
-           "M=1, 0, 0\n10\n" + kSpettro,
+      // A traverso holding a node restrained in x, refused once the lists are read, whatever
+      // the schemes ask for.
+      {"traverso vincolato in x", kTraversoVincolato + "1, 0\n3, 10, 0, 0\n", kErrCalcolo,
+       "Esecuzione interrotta: Il nodo  1 del traverso  1 è vincolato in direzione x",
+       "traverso orizzontale inestensibile2 :   3 0"},
+      {"traverso vincolato in x, analisi dinamica",
+       kTraversoVincolato + "M=1, 0, 0\n10\n" + kSpettro, kErrCalcolo,
+       "Esecuzione interrotta: Il nodo  1 del traverso  1 è vincolato in direzione x",
+       "traverso orizzontale inestensibile2 :   3 0"},
+      {"telaio senza nodi", Sostituisci(kPortale, "4, 3, 1, 1", "0, 3, 1, 1"), kErrCalcolo,
+       "Esecuzione interrotta: Il telaio non ha nodi", "numero di tipi di sezione: 1"},
+      {"telaio senza aste", Sostituisci(kPortale, "4, 3, 1, 1", "4, 0, 1, 1"), kErrCalcolo,
+       "Esecuzione interrotta: Il telaio non ha aste", "numero di tipi di sezione: 1"},
+      {"costante elastica negativa", Sostituisci(kPortale, "0, 3, 000", "0, 3, 0C0, -5"),
+       kErrCalcolo, "Esecuzione interrotta: La costante elastica  2 del nodo  2 è negativa",
+       "      costante elastica 2 = -5"},
+      {"suolo senza larghezza", Sostituisci(kPortale, "T, 2, 3, 1", "W, 2, 3, 1, 0, 5"),
        kErrCalcolo,
-       "Esecuzione interrotta: Analisi modale impossibile: il traverso  1 è vincolato in "
-       "direzione x",
-       "richiesta analisi modale con uso di 1 modi"},
+       "Esecuzione interrotta: Larghezza B o costante K del suolo non positive per la trave  2",
+       "   asta su suolo alla Winkler    B = 0   K = 5"},
+      {"suolo con costante negativa", Sostituisci(kPortale, "T, 2, 3, 1", "W, 2, 3, 1, 0.8, -5"),
+       kErrCalcolo,
+       "Esecuzione interrotta: Larghezza B o costante K del suolo non positive per la trave  2",
+       "   asta su suolo alla Winkler    B = 0.8   K = -5"},
+      {"tratto rigido negativo", Sostituisci(kPortale, "T, 2, 3, 1", "TR, 2, 3, 1, -0.1, 0.2"),
+       kErrCalcolo, "Esecuzione interrotta: Tratto rigido negativo per la trave  2",
+       "   asta con tratti rigidi       sl = -0.1  tl = 0.2"},
+      {"tratti rigidi lunghi quanto l'asta",
+       Sostituisci(kPortale, "T, 2, 3, 1", "TR, 2, 3, 1, 2.5, 2.5"), kErrCalcolo,
+       "Esecuzione interrotta: I tratti rigidi della trave  2 raggiungono o superano la sua "
+       "lunghezza",
+       "asta tipo \"T\"       sezione tipo 1"},
+      {"sezione nulla", Sostituisci(kPortale, "R, 0.3, 0.5", "G, 0, 0, 0"), kErrCalcolo,
+       "Esecuzione interrotta: Sezione nulla (A = 0 e I = 0) per la trave  1",
+       "asta tipo \"T\"       sezione tipo 1"},
+      // The beam, a bar without inertia between two fixed columns, can carry no bending load.
+      {"carico su trave di inerzia nulla",
+       Sostituisci(Sostituisci(Sostituisci(kPortale, "4, 3, 1, 1", "4, 3, 1, 2"), "R, 0.3, 0.5",
+                               "R, 0.3, 0.5\nG, 0.15, 0.125, 0"),
+                   "T, 2, 3, 1", "T, 2, 3, 2") +
+           "0, 1\n2, 0, -20\n",
+       kErrCalcolo, "Esecuzione interrotta: Carico inaccettabile sulla trave  2 di inerzia nulla",
+       "   asta 2   px = 0   py = -20"},
       {"troppi modi", kPortale + "M=2, 0, 0\n" + kSpettro, kErrCalcolo,
        "Esecuzione interrotta: Il numero di modi richiesti  2 supera il numero dei gradi di "
        "libertà dinamici  1",
@@ -165,9 +204,7 @@ TEST(ErroriGen, DatiRifiutati) {
     const bool schema =
         nome.find("carico") != std::string::npos || nome.find("carichi") != std::string::npos ||
         nome.find("modal") != std::string::npos || nome.find("modi") != std::string::npos ||
-        nome.find("massa") != std::string::npos ||
-        nome.find("traverso vincolato") != std::string::npos ||
-        nome.find("schema") != std::string::npos;
+        nome.find("massa") != std::string::npos || nome.find("schema") != std::string::npos;
     if (schema)
       EXPECT_EQ(e.righe.front().rfind("Programma: DUVARU 2.0", 0), 0u);
     else

@@ -299,19 +299,17 @@ TEST(SchemiGen, FineFataleConservaIlReport) {
   EXPECT_EQ(e.righe.front().rfind("Programma: DUVARU 2.0", 0), 0u);
   EXPECT_EQ(e.righe.back(), "Modulo di elasticita' normale =      30000  N/mm2");
 
-  // A negative spring makes the condensed stiffness indefinite: the static scheme is solved
-  // and reported, the modal scheme ends the program in the eigen-solution after its heading,
-  // masses and spectrum.
+  // An elastic modulus that overflows in calculation units: both schemes are solved and
+  // reported whole (their results as fields of "+"), then the program ends on the fatal
+  // message.
   dati = kPortale;
-  dati.replace(dati.find("6, 4, 000"), 9, "6, 4, C00, -1e6");
-  e = EseguiConFatale(dati + "1, 0\n2, 50, 0, 0\nM=1, 0, 0\n" + kMasseSpettro);
+  dati.replace(dati.find("\n30000\n"), 7, "\n1e308\n");
+  e = EseguiConFatale(dati + "1, 0\n2, 50, 0, 0\n1, 0\n3, 50, 0, 0\n");
   EXPECT_FALSE(e.ok);
-  EXPECT_EQ(e.fatale, "ERRORE - le matrici non sono definite positive");
-  EXPECT_EQ(std::count(e.righe.begin(), e.righe.end(), kNote), 1);
-  EXPECT_NE(Trova(e.righe, "SCHEMA DI CARICO N. 2  - ANALISI MODALE"), e.righe.size());
+  EXPECT_EQ(e.fatale.rfind("ERRORE - il calcolo ha prodotto risultati che non sono numeri", 0), 0u);
+  EXPECT_EQ(std::count(e.righe.begin(), e.righe.end(), kNote), 2);
   ASSERT_FALSE(e.righe.empty());
-  EXPECT_EQ(e.righe.back(), "  0.500      0.2500");
-  EXPECT_EQ(Trova(e.righe, "ANALISI MODALE - modo 1 "), e.righe.size());
+  EXPECT_EQ(e.righe.back(), "");
 }
 
 // Reduced output leaves out each mode's results and nothing else: before the first mode and

@@ -293,7 +293,7 @@ TEST_F(Esecuzione, VirgolaDecimaleSottoLocaleItaliano) {
             std::string::npos);
   EXPECT_NE(report.find("  1        0.00        0.00       111"), std::string::npos);
   // A failing run: the echo list takes the comma, the message keeps the point.
-  Scrivi(d / "negativo.dat", "DUVARU, Prova\n1, 0, 0, 0\n0.5, 0, 111\n-2.5\n");
+  Scrivi(d / "negativo.dat", "DUVARU, Prova\n2, 1, 0, 0\n0.5, 0, 111\n1, 0, 000\n-2.5\n");
   r = prova::Esegui(QX_EXE, {"/E", "/INP=negativo.dat", "/OUT=n.out"}, d.Percorso(),
                     {"TMPDIR=" + (d / "tmp"), std::string("LC_ALL=") + it});
   EXPECT_EQ(r.stato, 1);

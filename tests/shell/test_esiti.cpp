@@ -98,6 +98,34 @@ std::string NonNumero(const std::string& campo, int riga) {
          " del file dati non è un numero\n";
 }
 
+// Data that make no sense, refused by the readers with status 1: every program of the
+// generic kind takes them through the same readers and checks.
+TEST(Esiti, DatiSenzaSenso) {
+  const struct {
+    int riga;
+    const char* testo;
+    const char* messaggio;
+    const char* ultimaRiga;
+  } casi[] = {
+      {8, "1, 2, 3, 0", "Il nodo  1 del traverso  1 è vincolato in direzione x",
+       "traverso orizzontale inestensibile1 :   1 2 3 0"},
+      {3, "4, 0, 1, 2", "Il telaio non ha aste", "numero di tipi di sezione: 2"},
+      {5, "0, 4, 00C, -1", "La costante elastica  3 del nodo  2 è negativa",
+       "      costante elastica 3 = -1"},
+      {10, "G, 0, 0, 0", "Sezione nulla (A = 0 e I = 0) per la trave  1",
+       "asta tipo \"T\"       sezione tipo 1"},
+      {13, "TR, 2, 3, 2, 3, 3",
+       "I tratti rigidi della trave  2 raggiungono o superano la sua "
+       "lunghezza",
+       "asta tipo \"T\"       sezione tipo 1"},
+      {13, "W, 2, 3, 2, 0, 5", "Larghezza B o costante K del suolo non positive per la trave  2",
+       "   asta su suolo alla Winkler    B = 0   K = 5"},
+  };
+  CartellaTemp d;
+  for (const auto& c : casi)
+    Verifica(Caso{PortaleCon(d, c.riga, c.testo), 1, kCalcolo + c.messaggio + "\n", c.ultimaRiga});
+}
+
 // Results that are not finite numbers (a stiffness that overflows): the report is written
 // whole, its results as fields of "+", and the run ends with a message and status 3.
 TEST(Esiti, RisultatiNonFiniti) {

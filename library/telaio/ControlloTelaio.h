@@ -1,0 +1,27 @@
+// Refusals of a frame's tables that no single record shows but that would make its results
+// meaningless, shared by every program that analyses frames of the generic kind. Each shows
+// its "Esecuzione interrotta: ..." message through InterrompiLettura (echo list into the
+// report, files closed) and returns false; true when the tables are acceptable.
+#pragma once
+
+#include "library/base/Matrice.h"
+#include "library/dati/StatoLettura.h"
+#include "library/telaio/TelaioGenerico.h"
+
+namespace qx {
+
+// A traverso holding a node restrained in x would get no equation, and every horizontal load
+// on its other nodes would vanish from the analysis: refused, naming the traverso and the node.
+// Called once the nodes and the traverso lists have been read.
+bool ControllaTraversi(StatoLettura& S, const TelaioGenerico& T);
+
+// Members read: a null section (A = 0 and I = 0) has no stiffness at all, and rigid ends that
+// reach the member's length leave nothing to deform. A member of zero length is left to the
+// member geometry, which ends the program on it.
+bool ControllaAsteTelaio(StatoLettura& S, const TelaioGenerico& T);
+
+// The member loads of a scheme: a loaded member other than a pendulum ("P") whose section has
+// no inertia cannot carry the fixed-end moments of its load.
+bool ControllaCarichiAste(StatoLettura& S, const TelaioGenerico& T, const Matrice& CarAste);
+
+}  // namespace qx
