@@ -15,14 +15,14 @@ std::string Trave(int c) {
 
 }  // namespace
 
-bool ControllaTraversi(StatoLettura& S, const TelaioGenerico& T) {
+bool ControllaTraversi(StatoLettura& S, const TelaioGenerico& T, const std::string& Dove) {
   int p = 1;
   for (int t = 1; t <= T.NTraversi; ++t, ++p) {
     for (; p <= T.GruppiTraversi.Hi1() && T.GruppiTraversi(p) != 0; ++p) {
       const int n = T.GruppiTraversi(p);
       if (T.CodVincolo(n).starts_with('1')) {
         InterrompiLettura(S, "Esecuzione interrotta: Il nodo " + TestoNumeroMessaggio(n) +
-                                 " del traverso " + TestoNumeroMessaggio(t) +
+                                 " del traverso " + TestoNumeroMessaggio(t) + Dove +
                                  " è vincolato in direzione x");
         return false;
       }

@@ -4,6 +4,8 @@
 // report, files closed) and returns false; true when the tables are acceptable.
 #pragma once
 
+#include <string>
+
 #include "library/base/Matrice.h"
 #include "library/dati/StatoLettura.h"
 #include "library/telaio/TelaioGenerico.h"
@@ -11,9 +13,11 @@
 namespace qx {
 
 // A traverso holding a node restrained in x would get no equation, and every horizontal load
-// on its other nodes would vanish from the analysis: refused, naming the traverso and the node.
-// Called once the nodes and the traverso lists have been read.
-bool ControllaTraversi(StatoLettura& S, const TelaioGenerico& T);
+// on its other nodes would vanish from the analysis: refused, naming the traverso and the node
+// ("Esecuzione interrotta: Il nodo  4 del traverso  1<Dove> è vincolato in direzione x", Dove
+// naming the frame where a program has several, as " del telaio  2"). Called once the nodes
+// and the traverso lists have been read.
+bool ControllaTraversi(StatoLettura& S, const TelaioGenerico& T, const std::string& Dove = "");
 
 // Members read: a null section (A = 0 and I = 0) has no stiffness at all, and rigid ends that
 // reach the member's length leave nothing to deform. A member of zero length is left to the
