@@ -4,14 +4,12 @@
 
 #include "library/base/Messaggi.h"
 #include "shell/Avvio.h"
-#ifdef QX_FINESTRA
-#include "shell/finestra/Finestra.h"
-#endif
+#include "shell/ModuloFinestra.h"
 
 int main(int argc, char** argv) {
   qx::MessaggiConsole msg;
 #ifdef QX_FINESTRA
-  const qx::Finestra finestra = qx::FinestraQendrix;
+  const qx::Finestra finestra = qx::ApriFinestra;
 #else
   const qx::Finestra finestra;
 #endif

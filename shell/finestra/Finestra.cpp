@@ -13,11 +13,6 @@ namespace qx {
 
 namespace {
 
-bool Impostata(const char* variabile) {
-  const char* v = std::getenv(variabile);
-  return v && *v;
-}
-
 // While the window system is being opened, Qt's own messages are kept quiet, and its fatal
 // end for a display that cannot be opened becomes the one line that says to use /E.
 void MessaggiApertura(QtMsgType tipo, const QMessageLogContext&, const QString&) {
@@ -29,15 +24,7 @@ void MessaggiApertura(QtMsgType tipo, const QMessageLogContext&, const QString&)
 
 }  // namespace
 
-bool DisplayPresente() {
-  return Impostata("DISPLAY") || Impostata("WAYLAND_DISPLAY") || Impostata("QT_QPA_PLATFORM");
-}
-
 int FinestraQendrix(StatoShell& Stato) {
-  if (!DisplayPresente()) {
-    std::fputs(kTestoSenzaDisplay, stderr);
-    return kEsitoNessunProgramma;
-  }
   // Qt gets the program's name alone: the command line holds the program's own switches.
   static int argc = 1;
   static char nome[] = "qendrix";

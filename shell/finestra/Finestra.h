@@ -5,20 +5,14 @@
 
 namespace qx {
 
-// Without a display the window cannot open: one line on standard error says to use /E.
-inline constexpr const char* kTestoSenzaDisplay =
-    "Qendrix: nessun display disponibile (DISPLAY e WAYLAND_DISPLAY non sono impostati); per "
-    "eseguire il calcolo senza finestra usare /E, per esempio: qendrix /E /INP=<file dati>\n";
+// A display that is named but cannot be opened: one line on standard error says to use /E.
 inline constexpr const char* kTestoDisplayNonAperto =
     "Qendrix: impossibile aprire la finestra sul display; per eseguire il calcolo senza "
     "finestra usare /E, per esempio: qendrix /E /INP=<file dati>\n";
 
-// True when a display is named: DISPLAY or WAYLAND_DISPLAY, or a window system chosen
-// explicitly by QT_QPA_PLATFORM.
-bool DisplayPresente();
 // Opens the window system and shows the window (MostraFinestra). Returns the exit status:
-// that of MostraFinestra, or kEsitoNessunProgramma (and one of the lines above) when there is
-// no display to open.
+// that of MostraFinestra, or kEsitoNessunProgramma (and the line above) when the display
+// cannot be opened.
 int FinestraQendrix(StatoShell& Stato);
 // Shows the main window for the state of start-up (options, paths, program code) until it is
 // closed, with a private temporary folder when /TEM= gave none, removed at the end (after a

@@ -17,11 +17,13 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
 #include "Dialoghi.h"
 #include "Processo.h"
 #include "shell/FileIni.h"
+#include "shell/ModuloFinestra.h"
 #include "shell/Opzioni.h"
 #include "shell/RigaComando.h"
 #include "shell/finestra/Disposizione.h"
@@ -553,7 +555,8 @@ TEST_F(Finestra, EsciEChiusuraTolgonoLaCartellaTemporanea) {
   EXPECT_TRUE(fs::is_directory(d / "mia"));
 }
 
-// The executable itself: without a display it says to use /E; /E never needs one.
+// The executable itself: without a display it says to use /E; /E never needs one, nor the
+// window toolkit, which only the window's module brings.
 TEST(FinestraEseguibile, SenzaDisplay) {
   CartellaTemp d;
   fs::copy_file(kDatiShell + "portale.dat", d / "portale.dat");
@@ -582,6 +585,31 @@ TEST(FinestraEseguibile, SenzaDisplay) {
                     {"DISPLAY=:97", "QT_QPA_PLATFORM=xcb"});
   EXPECT_EQ(r.stato, 0) << r.err;
   EXPECT_EQ(r.err, "");
+}
+
+TEST(FinestraEseguibile, LaRigaDiComandoNonCaricaLaFinestra) {
+  // The libraries the executable loads as it starts: none of the window toolkit.
+  const prova::EsitoProcesso librerie =
+      prova::Esegui(QX_EXE, {}, ".", {"LD_TRACE_LOADED_OBJECTS=1"});
+  EXPECT_NE(librerie.out.find("libc.so"), std::string::npos) << librerie.out;
+  EXPECT_EQ(librerie.out.find("Qt"), std::string::npos) << librerie.out;
+  // A copy of the executable without the module beside it: the command-line run is whole,
+  // the window says it is not there.
+  CartellaTemp d;
+  fs::copy_file(QX_EXE, d / "qendrix");
+  fs::copy_file(kDatiShell + "portale.dat", d / "portale.dat");
+  prova::EsitoProcesso r =
+      prova::Esegui(d / "qendrix", {"/E", "/INP=portale.dat", "/OUT=r.out"}, d.Percorso());
+  EXPECT_EQ(r.stato, 0) << r.err;
+  EXPECT_EQ(SenzaData(Leggi(d / "r.out")).empty(), false);
+  r = prova::Esegui(d / "qendrix", {"/INP=portale.dat"}, d.Percorso(), {"DISPLAY=:97"});
+  EXPECT_EQ(r.stato, 2);
+  EXPECT_EQ(r.err.rfind(
+                std::string(kTestoFinestraMancante) + d.Percorso() + "/" + kNomeModuloFinestra, 0),
+            0u)
+      << r.err;
+  EXPECT_NE(r.err.find("usare /E"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 }  // namespace
