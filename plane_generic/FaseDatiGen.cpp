@@ -1,7 +1,5 @@
 // The data phase of a generic plane frame run: every data record read in its fixed order,
 // the run's tables sized from the counts, then the report header and the data tables.
-#include "library/aste/RigidezzaTipoAsta.h"
-#include "library/base/TestoNumero.h"
 #include "library/dati/LeggiAste.h"
 #include "library/dati/LeggiRecordComuni.h"
 #include "library/dati/TestoDati.h"
@@ -22,25 +20,6 @@ void DimensionaTabelle(StatoGen& st, int NNodi, int NAste, int NTraversi, int NT
   st.CarAste.Ridimensiona(0, NAste, 0, 2);
   st.Forze.Dimensiona(NAste);
   st.ForzeTraversi.Ridimensiona(0, NTraversi);
-}
-
-// Members this program cannot analyse: "Q8" elements, and members whose shear-deformable
-// stiffness would divide by a shear area of 0.
-bool ControllaAste(StatoGen& st) {
-  const TelaioGenerico& T = st.Telaio;
-  for (int c = 1; c <= T.NAste; ++c) {
-    const std::string& t = T.TipoAsta(c);
-    if (!TipoAstaAnalizzabile(t)) {
-      InterrompiLettura(st.S, TestoTipoAstaNonAnalizzabile(c, t));
-      return false;
-    }
-    if (st.Opz.DefTag && t.front() != 'W' && t != "P" && T.Sez.AChi(T.SezAsta(c)) == 0) {
-      InterrompiLettura(st.S, "Esecuzione interrotta: Area a taglio nulla per la trave " +
-                                  TestoNumeroMessaggio(c));
-      return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -69,7 +48,7 @@ bool LeggiDatiGen(StatoGen& st) {
             T.Kw, T.AsteTrattiRigidi, T.Tratti);
   if (S.Errore == 1) return false;
   T.ImpostaModuli(st.ECalc, st.GCalc);
-  return ControllaAste(st) && ControllaAsteTelaio(S, T);
+  return ControllaAsteAnalizzabili(S, T, st.Opz.DefTag) && ControllaAsteTelaio(S, T);
 }
 
 void StampaDatiGen(StatoGen& st, const std::string& FI) {

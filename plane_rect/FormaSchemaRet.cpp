@@ -124,6 +124,61 @@ int FormaTraversi(const TelaioRet& T, TelaioGenerico& M) {
   return catene;
 }
 
+// A traverso chain that no member reaches (only beams of a null section type on a floor
+// without columns) has no horizontal stiffness: refused before the factorisation, naming its
+// floor, instead of ending on a zero pivot.
+bool ControllaTraversi(StatoLettura& S, const TelaioRet& T, const TelaioGenerico& G) {
+  int catena = 0, pos = 1;
+  for (int f = 1; f <= T.nPiani; ++f) {
+    int sinistro_prec = -1;
+    for (int c = T.nPil - 1; c >= 1; --c) {
+      if (T.SezTravi(c, f) == 0) continue;
+      const int L = NodoMaglia(T.nPil, c, f);
+      if (L + 1 != sinistro_prec) {
+        ++catena;
+        if (G.GruppiTraversi(pos) == 0) {
+          InterrompiLettura(S, "Esecuzione interrotta: il traverso" + TestoNumeroMessaggio(catena) +
+                                   " del piano" + TestoNumeroMessaggio(f) +
+                                   " non è collegato ad alcuna asta");
+          return false;
+        }
+        while (G.GruppiTraversi(pos) != 0) ++pos;
+        ++pos;
+      }
+      sinistro_prec = L;
+    }
+  }
+  return true;
+}
+
+// The soil stiffness of a tronco divides by its width and modulus: a tronco of width or
+// modulus 0 or below is refused.
+bool ControllaTronchi(StatoLettura& S, const TelaioGenerico& G) {
+  for (int m = 1; m <= G.NAste; ++m) {
+    if (G.TipoAsta(m)[0] == 'W' && !(G.Bw(m) > 0 && G.Kw(m) > 0)) {
+      InterrompiLettura(S, "Esecuzione interrotta: trave di fondazione - tronco" +
+                               TestoNumeroMessaggio(G.Estremi(m, 1) - 1) +
+                               "larghezza B o costante K non positiva");
+      return false;
+    }
+  }
+  return true;
+}
+
+// With shear deformability a beam or column divides by the shear area of its section.
+bool ControllaAreeTaglio(StatoLettura& S, const TelaioGenerico& G, bool DefTag) {
+  if (!DefTag) return true;
+  for (int m = 1; m <= G.NAste; ++m) {
+    const int s = G.SezAsta(m);
+    if (G.TipoAsta(m)[0] != 'W' && G.Sez.AChi(s) == 0) {
+      InterrompiLettura(S, "Esecuzione interrotta: Area a taglio nulla per la sezione tipo" +
+                               TestoNumeroMessaggio(s));
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void FormaSchemaRet(const TelaioRet& T, bool DefEst, TelaioGenerico& G) {
@@ -162,6 +217,11 @@ bool VerificaContinuitaRitti(StatoLettura& S, const TelaioRet& T, const Vettore&
     }
   }
   return true;
+}
+
+bool ControllaModelloRet(StatoLettura& S, const TelaioRet& T, const TelaioGenerico& G,
+                         bool DefTag) {
+  return ControllaTraversi(S, T, G) && ControllaTronchi(S, G) && ControllaAreeTaglio(S, G, DefTag);
 }
 
 }  // namespace qx

@@ -22,6 +22,12 @@ namespace qx {
 // are the numbers of members and traversi made.
 void FormaSchemaRet(const TelaioRet& T, bool DefEst, TelaioGenerico& G);
 
+// The refusals of a built model that would end in a zero pivot or a division by zero: a
+// traverso chain that no member reaches ("Esecuzione interrotta: il traverso 2 del piano 3 non
+// è collegato ad alcuna asta"), a tronco of width or soil modulus not positive, and, with shear
+// deformability, a beam or column section of shear area 0. True when the model passes.
+bool ControllaModelloRet(StatoLettura& S, const TelaioRet& T, const TelaioGenerico& G, bool DefTag);
+
 // With inextensible columns every column must stand on a column or a fixed foot: an empty
 // column position (type number 0) under a column, or beside a beam at its floor or above,
 // is refused with "Esecuzione interrotta: ritto  12piano  3tipo di sezione non ammissibile".

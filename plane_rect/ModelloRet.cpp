@@ -22,64 +22,6 @@ void DimensionaSchemi(StatoRet& st) {
   st.Forze.Dimensiona(G.NAste);
 }
 
-// A traverso chain that no member reaches (only beams of a null section type on a floor
-// without columns) has no horizontal stiffness: refused before the factorisation, naming its
-// floor, instead of ending on a zero pivot.
-bool ControllaTraversi(StatoRet& st) {
-  const TelaioRet& T = st.T;
-  int catena = 0, pos = 1;
-  for (int f = 1; f <= T.nPiani; ++f) {
-    int sinistro_prec = -1;
-    for (int c = T.nPil - 1; c >= 1; --c) {
-      if (T.SezTravi(c, f) == 0) continue;
-      const int L = NodoMaglia(T.nPil, c, f);
-      if (L + 1 != sinistro_prec) {
-        ++catena;
-        if (st.Telaio.GruppiTraversi(pos) == 0) {
-          InterrompiLettura(st.S, "Esecuzione interrotta: il traverso" +
-                                      TestoNumeroMessaggio(catena) + " del piano" +
-                                      TestoNumeroMessaggio(f) + " non è collegato ad alcuna asta");
-          return false;
-        }
-        while (st.Telaio.GruppiTraversi(pos) != 0) ++pos;
-        ++pos;
-      }
-      sinistro_prec = L;
-    }
-  }
-  return true;
-}
-
-// The soil stiffness of a tronco divides by its width and modulus: a tronco of width or
-// modulus 0 or below is refused.
-bool ControllaTronchi(StatoRet& st) {
-  const TelaioGenerico& G = st.Telaio;
-  for (int m = 1; m <= G.NAste; ++m) {
-    if (G.TipoAsta(m)[0] == 'W' && !(G.Bw(m) > 0 && G.Kw(m) > 0)) {
-      InterrompiLettura(st.S, "Esecuzione interrotta: trave di fondazione - tronco" +
-                                  TestoNumeroMessaggio(G.Estremi(m, 1) - 1) +
-                                  "larghezza B o costante K non positiva");
-      return false;
-    }
-  }
-  return true;
-}
-
-// With shear deformability a beam or column divides by the shear area of its section.
-bool ControllaAreeTaglio(StatoRet& st) {
-  if (!st.Opz.DefTag) return true;
-  const TelaioGenerico& G = st.Telaio;
-  for (int m = 1; m <= G.NAste; ++m) {
-    const int s = G.SezAsta(m);
-    if (G.TipoAsta(m)[0] != 'W' && G.Sez.AChi(s) == 0) {
-      InterrompiLettura(st.S, "Esecuzione interrotta: Area a taglio nulla per la sezione tipo" +
-                                  TestoNumeroMessaggio(s));
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 bool FormaModelloRet(StatoRet& st) {
@@ -90,7 +32,7 @@ bool FormaModelloRet(StatoRet& st) {
   G.ImpostaModuli(st.ECalc, st.GCalc);
   st.TraversiPiani = TraversiSonoPiani(T, G.NTraversi, G.GruppiTraversi);
   DimensionaSchemi(st);
-  if (!ControllaTraversi(st) || !ControllaTronchi(st) || !ControllaAreeTaglio(st)) return false;
+  if (!ControllaModelloRet(st.S, T, G, st.Opz.DefTag)) return false;
   FormaModello(G, st.Opz.DefTag, st.Modello);
   st.Spost.Ridimensiona(0, st.Modello.NGdl);
   return true;

@@ -104,6 +104,7 @@ void Registra(TabelleRisultati& T, int tipo, int Num1, int Num2, int Num3, const
     valori.resize(fine, 0.0);
     pieni.resize(fine, 0);
   }
+  if (T.SenzaValori) return;
   for (int r = 0; r < f.righe; ++r) {
     valori[static_cast<std::size_t>(primo + r)] = val[r];
     pieni[static_cast<std::size_t>(primo + r)] = 1;

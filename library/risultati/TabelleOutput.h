@@ -43,6 +43,10 @@ struct TabelleRisultati {
   int NCond = 0;  // columns opened so far
   // Name of the file that could not be written by the last action 9, empty when all were.
   std::string FileNonScritto;
+  // While set, records keep their place without a value: their rank is counted and their
+  // rows made, their cells left blank. A frame that has no values in a column sends its
+  // records so, and the frames after it keep their own rows.
+  bool SenzaValori = false;
 };
 
 // Azione 0 opens a new column; 1 to 4 add a record of that kind to the current column

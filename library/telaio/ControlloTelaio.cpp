@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "library/aste/RigidezzaTipoAsta.h"
 #include "library/base/TestoNumero.h"
 
 namespace qx {
@@ -57,6 +58,22 @@ bool ControllaCarichiAste(StatoLettura& S, const TelaioGenerico& T, const Matric
     if (T.TipoAsta(c) != "P" && T.Sez.I(T.SezAsta(c)) == 0) {
       InterrompiLettura(S, "Esecuzione interrotta: Carico inaccettabile sulla trave " + Trave(c) +
                                " di inerzia nulla");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ControllaAsteAnalizzabili(StatoLettura& S, const TelaioGenerico& T, bool DefTag) {
+  for (int c = 1; c <= T.NAste; ++c) {
+    const std::string& t = T.TipoAsta(c);
+    if (!TipoAstaAnalizzabile(t)) {
+      InterrompiLettura(S, TestoTipoAstaNonAnalizzabile(c, t));
+      return false;
+    }
+    if (DefTag && t.front() != 'W' && t != "P" && T.Sez.AChi(T.SezAsta(c)) == 0) {
+      InterrompiLettura(
+          S, "Esecuzione interrotta: Area a taglio nulla per la trave " + TestoNumeroMessaggio(c));
       return false;
     }
   }

@@ -19,6 +19,12 @@ namespace qx {
 // and the traverso lists have been read.
 bool ControllaTraversi(StatoLettura& S, const TelaioGenerico& T, const std::string& Dove = "");
 
+// Members the analysis cannot take: a type without a stiffness ("Q8"), refused with
+// TestoTipoAstaNonAnalizzabile, and, with shear deformability (DefTag), a member whose
+// stiffness would divide by a shear area of 0 ("Esecuzione interrotta: Area a taglio nulla
+// per la trave  3").
+bool ControllaAsteAnalizzabili(StatoLettura& S, const TelaioGenerico& T, bool DefTag);
+
 // Members read: a null section (A = 0 and I = 0) has no stiffness at all, and rigid ends that
 // reach the member's length leave nothing to deform. A member of zero length is left to the
 // member geometry, which ends the program on it.

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/plane_rect/EsecuzioneRet.h"
+#include "tests/support/EsecuzioneProgrammi.h"
 
 namespace qx::prova {
 namespace {
@@ -44,7 +44,7 @@ const char* kGenerico =
 const std::string kInternazionale = Telaio("SISTINT", 30000, -30, 60, 40, 45, 60);
 
 TEST(AnalisiRet, EquilibrioDeiPianiEDeiPiedi) {
-  const EsitoRet e = EseguiRet(kInternazionale);
+  const EsitoProgramma e = EseguiRet(kInternazionale);
   ASSERT_EQ(e.stato, 0) << (e.msg.voci.empty() ? e.fatale : e.msg.voci[0].testo);
   // OUTPUT.PIL, first column: per line, floor 2 then 1, the rows Msup, Minf, V, N.
   const std::vector<double> pil = Colonna(e.tabelle.at("OUTPUT.PIL"), 1);
@@ -67,8 +67,8 @@ TEST(AnalisiRet, EquilibrioDeiPianiEDeiPiedi) {
 }
 
 TEST(AnalisiRet, StessoTelaioComeFileGenerico) {
-  const EsitoRet r = EseguiRet(kInternazionale);
-  const EsitoRet g = EseguiGen(kGenerico);
+  const EsitoProgramma r = EseguiRet(kInternazionale);
+  const EsitoProgramma g = EseguiGen(kGenerico);
   ASSERT_EQ(r.stato, 0);
   ASSERT_EQ(g.stato, 0) << (g.msg.voci.empty() ? g.fatale : g.msg.voci[0].testo);
   // Periods, participation and modal forces of both modes.
@@ -104,15 +104,15 @@ TEST(AnalisiRet, StessoTelaioComeFileGenerico) {
 TEST(AnalisiRet, UnitaTecnicheComeInternazionali) {
   // E in kg/cm2 (ten times N/mm2), forces in t (a tenth of kN): the same displacements and
   // periods, forces a tenth.
-  const EsitoRet si = EseguiRet(kInternazionale);
-  const EsitoRet st = EseguiRet(Telaio("SISTEC", 300000, -3, 6, 4, 45, 60));
+  const EsitoProgramma si = EseguiRet(kInternazionale);
+  const EsitoProgramma st = EseguiRet(Telaio("SISTEC", 300000, -3, 6, 4, 45, 60));
   ASSERT_EQ(st.stato, 0);
   EXPECT_EQ(Colonna(si.tabelle.at("OUTPUT.SPO"), 1), Colonna(st.tabelle.at("OUTPUT.SPO"), 1));
   const std::vector<double> a = Colonna(si.tabelle.at("OUTPUT.TRA"), 1);
   const std::vector<double> b = Colonna(st.tabelle.at("OUTPUT.TRA"), 1);
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(b[i], a[i] / 10, 6e-4);
-  auto periodi = [](const EsitoRet& e) {
+  auto periodi = [](const EsitoProgramma& e) {
     std::vector<std::string> t;
     for (const std::string& r : LineeCon(e.righe, "T = ")) t.push_back(r.substr(0, 12));
     return t;
@@ -121,7 +121,7 @@ TEST(AnalisiRet, UnitaTecnicheComeInternazionali) {
 }
 
 TEST(AnalisiRet, InviluppoSRSSDeiModiStampati) {
-  const EsitoRet e = EseguiRet(kInternazionale);
+  const EsitoProgramma e = EseguiRet(kInternazionale);
   const std::string travi = "CARATTERISTICHE DI SOLLECITAZIONE NELLE TRAVI";
   // Occurrences: the static part, mode 1, mode 2, the envelope.
   const auto m1 = Righe(e.righe, travi, 1), m2 = Righe(e.righe, travi, 2);
@@ -145,8 +145,8 @@ TEST(AnalisiRet, TraveDiFondazioneRigidaComeIncastri) {
   fond.replace(fond.find("1, 1, 1\n1, 1, 1\n"), 16,
                "1, 1, 1\n1, 1, 1\n3, 1, 1e9\n3, 1, 1e9\n3, 1, 1e9\n3, 1, 1e9\n");
   fond.replace(fond.find("-30, -30\n-30, -30\n"), 18, "-30, -30\n-30, -30\n0, 0, 0, 0\n");
-  const EsitoRet f = EseguiRet(fond);
-  const EsitoRet i = EseguiRet(kInternazionale);
+  const EsitoProgramma f = EseguiRet(fond);
+  const EsitoProgramma i = EseguiRet(kInternazionale);
   ASSERT_EQ(f.stato, 0) << (f.msg.voci.empty() ? f.fatale : f.msg.voci[0].testo);
   const std::vector<double> pf = Colonna(f.tabelle.at("OUTPUT.PIL"), 1);
   const std::vector<double> pi = Colonna(i.tabelle.at("OUTPUT.PIL"), 1);

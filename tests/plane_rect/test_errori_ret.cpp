@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/plane_rect/EsecuzioneRet.h"
+#include "tests/support/EsecuzioneProgrammi.h"
 
 namespace qx::prova {
 namespace {
@@ -78,7 +78,7 @@ TEST(ErroriRet, DatiCattiviERifiuti) {
     SCOPED_TRACE(c.nome);
     OpzioniCalcolo o;
     o.DefEst = c.DefEst;
-    const EsitoRet e = EseguiRet(c.dati, o);
+    const EsitoProgramma e = EseguiRet(c.dati, o);
     EXPECT_EQ(e.stato, c.stato);
     const std::string testo = e.stato == 3         ? e.fatale
                               : e.msg.voci.empty() ? ""
@@ -96,7 +96,7 @@ TEST(ErroriRet, DatiCattiviERifiuti) {
 TEST(ErroriRet, EcoDellaTraveDiFondazioneConPilastriInestensibili) {
   OpzioniCalcolo o;
   o.DefEst = false;
-  const EsitoRet e = EseguiRet("RUVEDE, T\n2, 1, 1, 1\n1, 2\n3\n1, 5, 1\n", o);
+  const EsitoProgramma e = EseguiRet("RUVEDE, T\n2, 1, 1, 1\n1, 2\n3\n1, 5, 1\n", o);
   // The report holds only the echo of the title and the dimension record.
   EXPECT_EQ(e.righe, (std::vector<std::string>{"intestazione: \"T\"", "numero di pilastri: 2",
                                                "numero di piani: 1", "numero di tipi di sezione: 1",
@@ -104,7 +104,7 @@ TEST(ErroriRet, EcoDellaTraveDiFondazioneConPilastriInestensibili) {
 }
 
 TEST(ErroriRet, SchemiNulliAprononoLeLoroColonne) {
-  const EsitoRet e = EseguiRet(Portale("0, 0, 0, 0\n0, 0, 0, 1\n10\n0,0,0,0\n"));
+  const EsitoProgramma e = EseguiRet(Portale("0, 0, 0, 0\n0, 0, 0, 1\n10\n0,0,0,0\n"));
   ASSERT_EQ(e.stato, 0);
   const std::string& testata = e.tabelle.at("OUTPUT.TRA")[0];
   EXPECT_NE(testata.find("CondCar  3"), std::string::npos) << testata;
@@ -115,7 +115,7 @@ TEST(ErroriRet, SchemiNulliAprononoLeLoroColonne) {
 
 TEST(ErroriRet, TabellaChePrenderebbeIlPostoDelReport) {
   // The report is named as a result table: the tables are refused, the report kept whole.
-  const EsitoRet e = EseguiRet(Portale("0, 0, 0, 1\n10\n"), {}, "OUTPUT.PIL");
+  const EsitoProgramma e = EseguiRet(Portale("0, 0, 0, 1\n10\n"), {}, "OUTPUT.PIL");
   EXPECT_EQ(e.stato, 1);
   ASSERT_EQ(e.msg.voci.size(), 1u);
   EXPECT_EQ(e.msg.voci[0].testo,

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/plane_rect/EsecuzioneRet.h"
+#include "tests/support/EsecuzioneProgrammi.h"
 
 namespace qx::prova {
 namespace {
@@ -25,7 +25,7 @@ TEST(EtichetteRet, PianiETraversiDiTreCifre) {
   d += "1, 0, 0, 1\n";
   for (int f = 0; f < piani; ++f) d += Ripeti("-30", 2);
   d += Ripeti("10", piani);
-  const EsitoRet e = EseguiRet(d);
+  const EsitoProgramma e = EseguiRet(d);
   ASSERT_EQ(e.stato, 0) << e.fatale;
   for (const char* inizio : {"120         3.00", "     120        10.0", "   120          ",
                              "  1 -  2   5.00   120    2  0.30  0.60  0.005400   119    2"})

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/plane_rect/EsecuzioneRet.h"
+#include "tests/support/EsecuzioneProgrammi.h"
 
 namespace qx::prova {
 namespace {
@@ -33,7 +33,7 @@ std::string Mascherato(const std::vector<std::string>& righe) {
   return s;
 }
 
-void ConfrontaGolden(const EsitoRet& e, const std::string& nome) {
+void ConfrontaGolden(const EsitoProgramma& e, const std::string& nome) {
   const std::string atteso = Mascherato(e.righe);
   const std::string percorso = std::string(QX_TEST_DATA) + "/" + nome;
   if (std::getenv("QX_AGGIORNA_GOLDEN")) {
@@ -50,7 +50,7 @@ struct SommePilastri {
   std::vector<double> taglio;  // floor 1..n at index f - 1
   double piedi = 0;
 };
-SommePilastri Somme(const EsitoRet& e, int nPiani) {
+SommePilastri Somme(const EsitoProgramma& e, int nPiani) {
   const std::vector<double> pil = Colonna(e.tabelle.at("OUTPUT.PIL"), 1);
   SommePilastri s;
   s.taglio.assign(static_cast<std::size_t>(nPiani), 0.0);
@@ -64,7 +64,7 @@ SommePilastri Somme(const EsitoRet& e, int nPiani) {
 
 TEST(GoldenRet, TraveDiFondazioneConAnalisiModale) {
   const std::string dati = LeggiFile("maglia_fondazione.dat");
-  const EsitoRet e = EseguiRet(dati);
+  const EsitoProgramma e = EseguiRet(dati);
   ASSERT_EQ(e.stato, 0);
   const SommePilastri s = Somme(e, 2);
   EXPECT_NEAR(s.taglio[1], 60, 0.005);
@@ -75,7 +75,7 @@ TEST(GoldenRet, TraveDiFondazioneConAnalisiModale) {
   OpzioniCalcolo o;
   o.OutRid = true;
   o.DefTag = true;
-  const EsitoRet r = EseguiRet(dati, o);
+  const EsitoProgramma r = EseguiRet(dati, o);
   ASSERT_EQ(r.stato, 0);
   const SommePilastri sr = Somme(r, 2);
   EXPECT_NEAR(sr.taglio[0], 100, 0.005);
@@ -91,7 +91,7 @@ TEST(GoldenRet, TrattiRigidiInUnitaTecniche) {
     o.SistInt = false;
     o.CalcRig = !estensibili;
     o.DefEst = estensibili;
-    const EsitoRet e = EseguiRet(dati, o);
+    const EsitoProgramma e = EseguiRet(dati, o);
     ASSERT_EQ(e.stato, 0);
     const SommePilastri s = Somme(e, 3);
     EXPECT_NEAR(s.taglio[2], 6, 2e-3);                             // three values of 3 decimals

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "tests/plane_rect/EsecuzioneRet.h"
+#include "tests/support/EsecuzioneProgrammi.h"
 
 namespace qx::prova {
 namespace {
@@ -28,7 +28,7 @@ std::string Fila(int n, int trave, const std::string& schema) {
 
 TEST(RigidezzeRet, PiuDiVentiTelai) {
   // Beams of inertia 0 tie the floor into one traverso but join no telai: 25 telai.
-  const EsitoRet e = EseguiRet(Fila(25, 2, "0, 0, 0, 1\n100\n"));
+  const EsitoProgramma e = EseguiRet(Fila(25, 2, "0, 0, 0, 1\n100\n"));
   ASSERT_EQ(e.stato, 0) << (e.msg.voci.empty() ? e.fatale : e.msg.voci[0].testo);
   const auto righe = Righe(e.righe, "    RIGIDEZZE DEI TELAI:", 0, 3);
   ASSERT_EQ(righe.size(), 25u);
@@ -39,7 +39,7 @@ TEST(RigidezzeRet, PiuDiVentiTelai) {
   }
   EXPECT_NEAR(taglio, 100, 0.05 * 25);
   // With beams of non-zero inertia the frame is one telaio.
-  const EsitoRet uno = EseguiRet(Fila(25, 1, "0, 0, 0, 1\n100\n"));
+  const EsitoProgramma uno = EseguiRet(Fila(25, 1, "0, 0, 0, 1\n100\n"));
   const auto r1 = Righe(uno.righe, "    RIGIDEZZE DEI TELAI:", 0, 3);
   ASSERT_EQ(r1.size(), 1u);
   EXPECT_NEAR(r1[0][2], 100, 0.05);
@@ -50,7 +50,7 @@ TEST(RigidezzeRet, SpostamentoRelativoNulloDaPiu) {
   // and the stiffness has no finite value.
   OpzioniCalcolo o;
   o.DefEst = false;
-  const EsitoRet e = EseguiRet(Fila(3, 1, "0, 0, 1, 0\n-10, -10, -10\n"), o);
+  const EsitoProgramma e = EseguiRet(Fila(3, 1, "0, 0, 1, 0\n-10, -10, -10\n"), o);
   ASSERT_EQ(e.stato, 0) << (e.msg.voci.empty() ? e.fatale : e.msg.voci[0].testo);
   const auto tit = LineeCon(e.righe, "       1      1");
   ASSERT_EQ(tit.size(), 1u);
@@ -61,7 +61,7 @@ TEST(RigidezzeRet, DueTraversiSuUnPiano) {
   // A gap in the beams of the floor: two traversi on one floor, none being the floor.
   std::string dati = Fila(4, 1, "0, 0, 0, 1\n30, 20\n");
   dati.replace(dati.find("1, 1, 1\n1, 1, 1, 1"), 7, "1, 0, 1");
-  const EsitoRet e = EseguiRet(dati);
+  const EsitoProgramma e = EseguiRet(dati);
   ASSERT_EQ(e.stato, 0) << (e.msg.voci.empty() ? e.fatale : e.msg.voci[0].testo);
   EXPECT_EQ(LineeCon(e.righe, "Impossibile").size(), 1u);
   EXPECT_EQ(LineeCon(e.righe, "Impossibile")[0], kImpossibile);

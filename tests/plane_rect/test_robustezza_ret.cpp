@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/plane_rect/EsecuzioneRet.h"
+#include "tests/support/EsecuzioneProgrammi.h"
 
 namespace qx::prova {
 namespace {
@@ -31,7 +31,7 @@ const std::string kValido =
     "0, 0, 0, 2\n40, 50\n1, 2, 0, 0.2, 1, 0.1\n";
 
 void VerificaFinePulita(const std::string& dati, const std::string& etichetta) {
-  const EsitoRet e = EseguiRet(dati);
+  const EsitoProgramma e = EseguiRet(dati);
   ASSERT_TRUE(e.stato == 0 || e.stato == 1 || e.stato == 3) << etichetta;
   if (e.stato == 0) {
     EXPECT_TRUE(e.msg.voci.empty()) << etichetta << ": " << e.msg.voci[0].testo;
@@ -43,7 +43,7 @@ void VerificaFinePulita(const std::string& dati, const std::string& etichetta) {
 }
 
 TEST(RobustezzaRet, FileValidoArrivaAllaFine) {
-  const EsitoRet e = EseguiRet(kValido);
+  const EsitoProgramma e = EseguiRet(kValido);
   ASSERT_EQ(e.stato, 0) << (e.msg.voci.empty() ? e.fatale : e.msg.voci[0].testo);
 }
 

@@ -127,6 +127,25 @@ TEST_F(Tabelle, RigheIdentificatePerEtichetteERango) {
   for (const auto& r : spo) EXPECT_EQ(r.size(), 48u + 36u);
 }
 
+TEST_F(Tabelle, RecordSenzaValoriTengonoIlPostoNelRango) {
+  // Two frames send members of the same labels; in the second column the first frame has no
+  // values but keeps its rank, so the second frame's value stays in its own row.
+  TabelleRisultati T;
+  for (int colonna = 1; colonna <= 2; ++colonna) {
+    TabelleOutput(T, 0, 0, 0, 0);
+    T.SenzaValori = colonna == 2;
+    TabelleOutput(T, 4, 1, 1, 2, 10 * colonna, 0, 0, 0, 0, 0);
+    T.SenzaValori = false;
+    TabelleOutput(T, 4, 1, 1, 2, 20 * colonna, 0, 0, 0, 0, 0);
+  }
+  ASSERT_TRUE(TabelleOutput(T, 9, 0, 0, 0));
+  const auto ast = Righe("OUTPUT.AST");
+  ASSERT_EQ(ast.size(), 13u);
+  const std::string b(12, ' ');
+  EXPECT_EQ(ast[1].substr(48), "      10.000" + b);
+  EXPECT_EQ(ast[7].substr(48), "      20.000      40.000");
+}
+
 TEST_F(Tabelle, SenzaColonneFileVuotiEErroreDiScrittura) {
   TabelleRisultati T;
   TabelleOutput(T, 1, 1, 0, 1, 5);  // no column open: nothing stored

@@ -1,7 +1,8 @@
-#include "tests/plane_rect/EsecuzioneRet.h"
+#include "tests/support/EsecuzioneProgrammi.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -25,31 +26,6 @@ std::vector<std::string> Linee(const fs::path& p) {
   return r;
 }
 
-template <typename F>
-EsitoRet Esegui(const std::string& dati, OpzioniCalcolo opz, const std::string& report, F calcola) {
-  static int contatore = 0;
-  const fs::path cartella = fs::temp_directory_path() / ("qx_ret_" + std::to_string(::getpid()) +
-                                                         "_" + std::to_string(++contatore));
-  fs::remove_all(cartella);
-  fs::create_directories(cartella);
-  std::ofstream(cartella / "dati.dat", std::ios::binary) << dati;
-  const fs::path prima = fs::current_path();
-  fs::current_path(cartella);
-  EsitoRet e;
-  try {
-    e.stato = calcola(opz, "dati.dat", report, e.msg) ? 0 : 1;
-  } catch (const ErroreFatale& err) {
-    e.stato = 3;
-    e.fatale = err.Testo();
-  }
-  fs::current_path(prima);
-  e.righe = Linee(cartella / report);
-  for (const char* t : {"OUTPUT.SPO", "OUTPUT.TRA", "OUTPUT.PIL", "OUTPUT.AST"})
-    if (fs::exists(cartella / t) && t != report) e.tabelle[t] = Linee(cartella / t);
-  fs::remove_all(cartella);
-  return e;
-}
-
 std::vector<double> Numeri(const std::string& riga) {
   std::vector<double> v;
   std::istringstream in(riga);
@@ -68,18 +44,52 @@ bool Titolo(const std::string& r) {
 
 }  // namespace
 
-EsitoRet EseguiRet(const std::string& dati, OpzioniCalcolo opz, const std::string& report) {
-  return Esegui(dati, opz, report,
-                [](OpzioniCalcolo& o, const std::string& fi, const std::string& fo, Messaggi& m) {
-                  return CalcolaRet(o, fi, fo, "RET", "0", '.', m);
-                });
+EsitoProgramma EseguiProgramma(const std::string& dati, OpzioniCalcolo opz, const Calcolo& calcola,
+                               const std::string& report) {
+  static int contatore = 0;
+  const fs::path cartella = fs::temp_directory_path() / ("qx_prova_" + std::to_string(::getpid()) +
+                                                         "_" + std::to_string(++contatore));
+  fs::remove_all(cartella);
+  fs::create_directories(cartella);
+  std::ofstream(cartella / "dati.dat", std::ios::binary) << dati;
+  const fs::path prima = fs::current_path();
+  fs::current_path(cartella);
+  EsitoProgramma e;
+  try {
+    e.stato = calcola(opz, "dati.dat", report, cartella.string(), e.msg) ? 0 : 1;
+  } catch (const ErroreFatale& err) {
+    e.stato = 3;
+    e.fatale = err.Testo();
+  }
+  fs::current_path(prima);
+  e.righe = Linee(cartella / report);
+  for (const auto& voce : fs::directory_iterator(cartella)) {
+    const std::string nome = voce.path().filename().string();
+    if (nome == "dati.dat" || nome == report) continue;
+    if (nome == "OUTPUT.SPO" || nome == "OUTPUT.TRA" || nome == "OUTPUT.PIL" ||
+        nome == "OUTPUT.AST")
+      e.tabelle[nome] = Linee(voce.path());
+    else
+      e.altri.push_back(nome);
+  }
+  std::sort(e.altri.begin(), e.altri.end());
+  fs::remove_all(cartella);
+  return e;
 }
 
-EsitoRet EseguiGen(const std::string& dati, OpzioniCalcolo opz) {
-  return Esegui(dati, opz, "report.out",
-                [](OpzioniCalcolo& o, const std::string& fi, const std::string& fo, Messaggi& m) {
-                  return CalcolaGen(o, fi, fo, "GEN", "0", '.', m);
-                });
+EsitoProgramma EseguiRet(const std::string& dati, OpzioniCalcolo opz, const std::string& report) {
+  return EseguiProgramma(
+      dati, opz,
+      [](OpzioniCalcolo& o, const std::string& fi, const std::string& fo, const std::string&,
+         Messaggi& m) { return CalcolaRet(o, fi, fo, "RET", "0", '.', m); },
+      report);
+}
+
+EsitoProgramma EseguiGen(const std::string& dati, OpzioniCalcolo opz) {
+  return EseguiProgramma(
+      dati, opz,
+      [](OpzioniCalcolo& o, const std::string& fi, const std::string& fo, const std::string&,
+         Messaggi& m) { return CalcolaGen(o, fi, fo, "GEN", "0", '.', m); });
 }
 
 std::vector<std::vector<double>> Righe(const std::vector<std::string>& righe,
