@@ -4,13 +4,13 @@
 #include "plane_rect/CalcolaRet.h"
 #include "shell/ControlloFile.h"
 #include "shell/SceltaProgramma.h"
+#include "space/CalcolaSpa.h"
 
 namespace qx {
 
 EsitoCalcolo EseguiCalcolo(const OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,
                            const std::string& DirTemp, std::string& Tipo, char Separatore,
                            Messaggi& msg) {
-  (void)DirTemp;  // only the space frame program keeps temporary files
   bool ok = false;
   std::string guasto;
   VerificaFile(FI, FO, ok, guasto);
@@ -27,9 +27,8 @@ EsitoCalcolo EseguiCalcolo(const OpzioniCalcolo& Opzioni, std::string& FI, std::
   if (Tipo == "RET")
     return CalcolaRet(Opzioni, FI, FO, Tipo, Intestazione, Separatore, msg) ? kEsitoNormale
                                                                             : kEsitoErrore;
-  // The space frame program is not part of this build yet.
-  msg.Avviso(kTitoloProgrammaMancante, kTestoSpaMancante);
-  return kEsitoNessunProgramma;
+  return CalcolaSpa(Opzioni, FI, FO, DirTemp, Tipo, Intestazione, Separatore, msg) ? kEsitoNormale
+                                                                                   : kEsitoErrore;
 }
 
 }  // namespace qx

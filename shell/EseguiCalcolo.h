@@ -12,20 +12,15 @@ namespace qx {
 enum EsitoCalcolo : int {
   kEsitoNormale = 0,          // the driver reached the normal end of the data file
   kEsitoErrore = 1,           // a file check or the data failed (the message was shown)
-  kEsitoNessunProgramma = 2,  // no program chosen, or the program is not available
+  kEsitoNessunProgramma = 2,  // no program chosen
   kEsitoFatale = 3,           // the program ended on a fatal message
 };
 
-inline constexpr const char* kTitoloProgrammaMancante = "Programma non disponibile";
-inline constexpr const char* kTestoSpaMancante =
-    "Il programma per telai spaziali (DIVEDA) non è disponibile in questa versione: "
-    "impossibile effettuare il calcolo";
-
 // One run with the options and paths as they stand; `FO` may receive the derived report
 // name and `Tipo` the chosen program, both kept for later runs. The options are not changed:
-// a unit record of the data file holds for its own run only. `Separatore` is the decimal
-// separator of report and echo lines. A structural fault inside the driver propagates as
-// ErroreFatale.
+// a unit record of the data file holds for its own run only. `DirTemp` is the folder of the
+// space frame program's temporary files, `Separatore` the decimal separator of report and
+// echo lines. A structural fault inside the driver propagates as ErroreFatale.
 EsitoCalcolo EseguiCalcolo(const OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,
                            const std::string& DirTemp, std::string& Tipo, char Separatore,
                            Messaggi& msg);

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <type_traits>
 
 namespace qx {
 
@@ -27,29 +29,45 @@ const char* kInterrotta = "Esecuzione interrotta: ";
   throw ErroreTemp(kInterrotta + testo);
 }
 
+// The result of a system call on a temporary file, its time added to the run's account.
+template <typename F>
+auto Misura(UsoFileTemp* uso, F chiamata) {
+  const auto t0 = std::chrono::steady_clock::now();
+  const auto r = chiamata();
+  if (uso)
+    uso->Secondi += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  return r;
+}
+
 std::uint32_t Dimensione(std::size_t n, const std::string& percorso) {
   if (n > 0xFFFFFFFFu) Errore("impossibile scrivere il file temporaneo " + percorso);
   return static_cast<std::uint32_t>(n);
 }
 
-// The rows and columns of A's block: a vector is one column.
+static_assert(sizeof(int) == sizeof(std::int32_t), "whole numbers are stored as 32 bits");
+
+// The rows and columns of A's block (rows 1..Righe, or all when Righe is negative): a vector
+// is one column, an empty array no element.
 template <typename M>
-void Forma(const M& A, int& righe, int& colonne) {
-  Assert(A.Lo1() <= 1 && (A.NDim() != 2 || A.Lo2() <= 1), "lower bound above 1");
-  righe = A.Hi1() > 0 ? A.Hi1() : 0;
+void Forma(const M& A, int Righe, int& righe, int& colonne) {
+  Assert(A.NDim() == 0 || (A.Lo1() <= 1 && (A.NDim() != 2 || A.Lo2() <= 1)), "lower bound above 1");
+  Assert(Righe <= A.Hi1(), "more rows than the array holds");
+  righe = Righe >= 0 ? Righe : A.Hi1() > 0 ? A.Hi1() : 0;
   colonne = A.NDim() == 2 ? (A.Hi2() > 0 ? A.Hi2() : 0) : 1;
+  if (righe == 0 || colonne == 0) righe = colonne = 0;
 }
 
 // The storage of A's elements from index 1 as contiguous runs (a vector whole, a table row by
 // row) handed to f(pointer, bytes): the one layout that writing and reading share.
 template <typename M, typename F>
 void PerRighe(M& A, int righe, int colonne, F f) {
-  if (righe == 0 || colonne == 0) return;
+  if (righe == 0) return;
+  using T = std::remove_reference_t<decltype(*A.Dati())>;
   if (A.NDim() != 2) {
-    f(A.Dati() + (1 - A.Lo1()), static_cast<std::size_t>(righe) * sizeof(double));
+    f(A.Dati() + (1 - A.Lo1()), static_cast<std::size_t>(righe) * sizeof(T));
     return;
   }
-  const std::size_t n = static_cast<std::size_t>(colonne) * sizeof(double);
+  const std::size_t n = static_cast<std::size_t>(colonne) * sizeof(T);
   for (int i = 1; i <= righe; ++i) f(A.Riga(i) + (1 - A.Lo2()), n);
 }
 
@@ -93,7 +111,7 @@ std::string ArchivioTemp::Percorso(std::string_view nome) const {
 
 void ArchivioTemp::Cancella(std::string_view nome) const {
   const std::string p = Percorso(nome);
-  if (::unlink(p.c_str()) != 0 && errno != ENOENT)
+  if (Misura(&uso_, [&] { return ::unlink(p.c_str()); }) != 0 && errno != ENOENT)
     Errore("impossibile cancellare il file temporaneo " + p);
 }
 
@@ -103,36 +121,42 @@ ScritturaTemp::~ScritturaTemp() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void ScritturaTemp::Apri(const std::string& percorso) {
+void ScritturaTemp::Apri(const ArchivioTemp& Cartella, std::string_view nome) {
   Chiudi();
-  percorso_ = percorso;
+  percorso_ = Cartella.Percorso(nome);
+  uso_ = &Cartella.uso_;
+  const char* p = percorso_.c_str();
   // A new file of this run: whatever stood there (a file of an earlier run, a link) is
   // removed first, so nothing is followed and nothing else is truncated.
-  if (::unlink(percorso.c_str()) != 0 && errno != ENOENT)
-    Errore("impossibile creare il file temporaneo " + percorso);
-  fd_ = ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd_ < 0) Errore("impossibile creare il file temporaneo " + percorso);
-  buf_.clear();
-  buf_.reserve(kBuffer);
+  if (Misura(uso_, [&] { return ::unlink(p); }) != 0 && errno != ENOENT)
+    Errore("impossibile creare il file temporaneo " + percorso_);
+  fd_ = Misura(
+      uso_, [&] { return ::open(p, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600); });
+  if (fd_ < 0) Errore("impossibile creare il file temporaneo " + percorso_);
+  buf_.resize(kBuffer);
+  usati_ = 0;
 }
 
 void ScritturaTemp::Svuota() {
   std::size_t fatto = 0;
-  while (fatto < buf_.size()) {
-    const ssize_t w = ::write(fd_, buf_.data() + fatto, buf_.size() - fatto);
+  while (fatto < usati_) {
+    const ssize_t w =
+        Misura(uso_, [&] { return ::write(fd_, buf_.data() + fatto, usati_ - fatto); });
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) Errore("impossibile scrivere il file temporaneo " + percorso_);
     fatto += static_cast<std::size_t>(w);
   }
-  buf_.clear();
+  uso_->Scritti += usati_;
+  usati_ = 0;
 }
 
 void ScritturaTemp::Byte(const void* p, std::size_t n) {
   const char* c = static_cast<const char*>(p);
   while (n > 0) {
-    if (buf_.size() == kBuffer) Svuota();
-    const std::size_t k = std::min(n, kBuffer - buf_.size());
-    buf_.insert(buf_.end(), c, c + k);
+    if (usati_ == kBuffer) Svuota();
+    const std::size_t k = std::min(n, kBuffer - usati_);
+    std::memcpy(buf_.data() + usati_, c, k);
+    usati_ += k;
     c += k;
     n -= k;
   }
@@ -160,12 +184,20 @@ void ScritturaTemp::Numeri(std::initializer_list<double> valori) {
   Byte(valori.begin(), valori.size() * sizeof(double));
 }
 
-void ScritturaTemp::Mat(const Matrice& A) {
+template <typename T>
+void ScritturaTemp::Tabella(const Array<T>& A, std::uint32_t tipo, int Righe) {
   int righe = 0, colonne = 0;
-  Forma(A, righe, colonne);
-  Blocco(kNumeri, Dimensione(static_cast<std::size_t>(righe), percorso_),
-         Dimensione(static_cast<std::size_t>(colonne), percorso_));
-  PerRighe(A, righe, colonne, [&](const double* p, std::size_t n) { Byte(p, n); });
+  Forma(A, Righe, righe, colonne);
+  Blocco(tipo, static_cast<std::uint32_t>(righe), static_cast<std::uint32_t>(colonne));
+  PerRighe(A, righe, colonne, [&](const T* p, std::size_t n) { Byte(p, n); });
+}
+
+void ScritturaTemp::Mat(const Matrice& A, int Righe) {
+  Tabella(A, kNumeri, Righe);
+}
+
+void ScritturaTemp::Mat(const Array<int>& A, int Righe) {
+  Tabella(A, kInteri, Righe);
 }
 
 void ScritturaTemp::Testo(std::string_view testo) {
@@ -174,6 +206,11 @@ void ScritturaTemp::Testo(std::string_view testo) {
 }
 
 void ScritturaTemp::Valore(double x) {
+  if (usati_ + sizeof x <= kBuffer) {
+    std::memcpy(buf_.data() + usati_, &x, sizeof x);
+    usati_ += sizeof x;
+    return;
+  }
   Byte(&x, sizeof x);
 }
 
@@ -182,7 +219,8 @@ void ScritturaTemp::Chiudi() {
   Svuota();
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) Errore("impossibile scrivere il file temporaneo " + percorso_);
+  if (Misura(uso_, [&] { return ::close(fd); }) != 0)
+    Errore("impossibile scrivere il file temporaneo " + percorso_);
 }
 
 // --- reading ---
@@ -191,16 +229,17 @@ LetturaTemp::~LetturaTemp() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void LetturaTemp::Apri(const std::string& percorso) {
+void LetturaTemp::Apri(const ArchivioTemp& Cartella, std::string_view nome) {
   Chiudi();
-  percorso_ = percorso;
-  fd_ = ::open(percorso.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd_ < 0) Errore("impossibile leggere il file temporaneo " + percorso);
+  percorso_ = Cartella.Percorso(nome);
+  uso_ = &Cartella.uso_;
+  fd_ = Misura(uso_, [&] { return ::open(percorso_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); });
+  if (fd_ < 0) Errore("impossibile leggere il file temporaneo " + percorso_);
   struct stat st;
   if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd_);
     fd_ = -1;
-    Errore("impossibile leggere il file temporaneo " + percorso);
+    Errore("impossibile leggere il file temporaneo " + percorso_);
   }
   buf_.resize(kBuffer);
   pos_ = fine_ = 0;
@@ -214,9 +253,7 @@ void LetturaTemp::Byte(void* p, std::size_t n) {
   char* c = static_cast<char*>(p);
   while (n > 0) {
     if (pos_ == fine_) {
-      ssize_t r;
-      do r = ::read(fd_, buf_.data(), buf_.size());
-      while (r < 0 && errno == EINTR);
+      const ssize_t r = Leggi();
       if (r < 0) Errore("impossibile leggere il file temporaneo " + percorso_);
       if (r == 0) Guasto();
       pos_ = 0;
@@ -250,11 +287,20 @@ void LetturaTemp::Numeri(double* valori, std::size_t n) {
   Byte(valori, n * sizeof(double));
 }
 
-void LetturaTemp::Mat(Matrice& A) {
+template <typename T>
+void LetturaTemp::Tabella(Array<T>& A, std::uint32_t tipo, int Righe) {
   int righe = 0, colonne = 0;
-  Forma(A, righe, colonne);
-  Blocco(kNumeri, static_cast<std::uint32_t>(righe), static_cast<std::uint32_t>(colonne));
-  PerRighe(A, righe, colonne, [&](double* p, std::size_t n) { Byte(p, n); });
+  Forma(A, Righe, righe, colonne);
+  Blocco(tipo, static_cast<std::uint32_t>(righe), static_cast<std::uint32_t>(colonne));
+  PerRighe(A, righe, colonne, [&](T* p, std::size_t n) { Byte(p, n); });
+}
+
+void LetturaTemp::Mat(Matrice& A, int Righe) {
+  Tabella(A, kNumeri, Righe);
+}
+
+void LetturaTemp::Mat(Array<int>& A, int Righe) {
+  Tabella(A, kInteri, Righe);
 }
 
 std::string LetturaTemp::Testo() {
@@ -269,23 +315,34 @@ std::string LetturaTemp::Testo() {
 
 double LetturaTemp::Valore() {
   double x;
+  if (pos_ + sizeof x <= fine_) {
+    std::memcpy(&x, buf_.data() + pos_, sizeof x);
+    pos_ += sizeof x;
+    return x;
+  }
   Byte(&x, sizeof x);
   return x;
 }
 
 bool LetturaTemp::AllaFine() {
   if (pos_ < fine_) return false;
-  ssize_t r;
-  do r = ::read(fd_, buf_.data(), buf_.size());
-  while (r < 0 && errno == EINTR);
+  const ssize_t r = Leggi();
   if (r < 0) Errore("impossibile leggere il file temporaneo " + percorso_);
   pos_ = 0;
   fine_ = static_cast<std::size_t>(r);
   return r == 0;
 }
 
+ssize_t LetturaTemp::Leggi() {
+  ssize_t r;
+  do r = Misura(uso_, [&] { return ::read(fd_, buf_.data(), buf_.size()); });
+  while (r < 0 && errno == EINTR);
+  if (r > 0) uso_->Letti += static_cast<std::uint64_t>(r);
+  return r;
+}
+
 void LetturaTemp::Chiudi() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) Misura(uso_, [&] { return ::close(fd_); });
   fd_ = -1;
   pos_ = fine_ = 0;
 }

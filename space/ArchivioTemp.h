@@ -11,6 +11,7 @@
 // shows before it ends (status 1); nothing is read past the end of a file.
 #pragma once
 
+#include <sys/types.h>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -35,6 +36,13 @@ inline constexpr const char* kFileCarSpa = "CARSPA.TMP";
 // "OutMod" followed by the mode number: OutMod1, OutMod12.
 std::string NomeFileModo(int k);
 
+// What the temporary files of a run have cost: the time spent in their system calls (open,
+// read, write, close, removal) and the bytes written and read.
+struct UsoFileTemp {
+  double Secondi = 0;
+  std::uint64_t Scritti = 0, Letti = 0;
+};
+
 // The temporary folder of one run. Apri checks that it is a folder that can be written and
 // takes an exclusive lock on it, waiting while another run holds it, so two runs given the
 // same folder never meet; the lock goes with the object (or with the process).
@@ -50,10 +58,14 @@ class ArchivioTemp {
   std::string Percorso(std::string_view nome) const;
   // Removes the file when it exists.
   void Cancella(std::string_view nome) const;
+  const UsoFileTemp& Uso() const { return uso_; }
 
  private:
+  friend class ScritturaTemp;
+  friend class LetturaTemp;
   std::string dir_;
   int fd_ = -1;
+  mutable UsoFileTemp uso_;
 };
 
 // Sequential writing of one temporary file. Apri removes what stands at the path (a link is
@@ -64,15 +76,18 @@ class ScritturaTemp {
   ScritturaTemp(const ScritturaTemp&) = delete;
   ScritturaTemp& operator=(const ScritturaTemp&) = delete;
   ~ScritturaTemp();
-  void Apri(const std::string& percorso);
+  // The file `nome` of the folder.
+  void Apri(const ArchivioTemp& Cartella, std::string_view nome);
   bool Aperto() const { return fd_ >= 0; }
   // One block of whole numbers (a record of counts or codes).
   void Interi(std::initializer_list<int> valori);
   void Interi(const int* valori, std::size_t n);
   // One block of numbers.
   void Numeri(std::initializer_list<double> valori);
-  // Every element of A from index 1 (rows outside), as one block of A's shape.
-  void Mat(const Matrice& A);
+  // Every element of A from index 1 (rows outside), as one block of A's shape; with Righe,
+  // rows 1..Righe only (a table sized for more entries than it holds).
+  void Mat(const Matrice& A, int Righe = -1);
+  void Mat(const Array<int>& A, int Righe = -1);
   // One block of text.
   void Testo(std::string_view testo);
   // A bare number (per-mode files).
@@ -82,11 +97,15 @@ class ScritturaTemp {
 
  private:
   void Blocco(std::uint32_t tipo, std::uint32_t n1, std::uint32_t n2);
+  template <typename T>
+  void Tabella(const Array<T>& A, std::uint32_t tipo, int Righe);
   void Byte(const void* p, std::size_t n);
   void Svuota();
   std::string percorso_;
   int fd_ = -1;
   std::vector<char> buf_;
+  std::size_t usati_ = 0;  // bytes of buf_ waiting to be written
+  UsoFileTemp* uso_ = nullptr;
 };
 
 // Sequential reading of one temporary file, in the order it was written.
@@ -96,14 +115,15 @@ class LetturaTemp {
   LetturaTemp(const LetturaTemp&) = delete;
   LetturaTemp& operator=(const LetturaTemp&) = delete;
   ~LetturaTemp();
-  void Apri(const std::string& percorso);
+  void Apri(const ArchivioTemp& Cartella, std::string_view nome);
   bool Aperto() const { return fd_ >= 0; }
   // One block of exactly n whole numbers.
   void Interi(int* valori, std::size_t n);
   // One block of exactly n numbers.
   void Numeri(double* valori, std::size_t n);
-  // One block of A's shape into A from index 1.
-  void Mat(Matrice& A);
+  // One block of A's shape into A from index 1; with Righe, rows 1..Righe only.
+  void Mat(Matrice& A, int Righe = -1);
+  void Mat(Array<int>& A, int Righe = -1);
   // One block of text.
   std::string Testo();
   // The next bare number.
@@ -119,12 +139,17 @@ class LetturaTemp {
 
  private:
   void Blocco(std::uint32_t tipo, std::uint32_t n1, std::uint32_t n2);
+  template <typename T>
+  void Tabella(Array<T>& A, std::uint32_t tipo, int Righe);
   void Byte(void* p, std::size_t n);
+  // The next buffer of the file: the bytes read, 0 at its end, -1 on an error.
+  ssize_t Leggi();
   [[noreturn]] void Guasto() const;
   std::string percorso_;
   int fd_ = -1;
   std::vector<char> buf_;
   std::size_t pos_ = 0, fine_ = 0;
+  UsoFileTemp* uso_ = nullptr;
 };
 
 }  // namespace qx

@@ -31,7 +31,7 @@ void LettureModi::Apri(const ArchivioTemp& Cartella, int NModi) {
   file_.clear();
   for (int k = 1; k <= NModi; ++k) {
     file_.push_back(std::make_unique<LetturaTemp>());
-    file_.back()->Apri(Cartella.Percorso(NomeFileModo(k)));
+    file_.back()->Apri(Cartella, NomeFileModo(k));
   }
   x_.Ridimensiona(0, NModi);
 }

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "library/formato/FormattaNumero.h"
+#include "library/formato/RigheReport.h"
 
 namespace qx {
 
 void StampaCarichiSpa(FileUscita& out, bool SistInt, int NImpalcati, const Vettore& X0,
                       const Vettore& Y0, const Vettore& Fx, const Vettore& Fy, const Vettore& Mz) {
-  out.Riga();
-  out.Riga();
+  RigheVuote(out, 2);
   out.Riga("CARICHI AGENTI SULL'INSIEME SPAZIALE");
   out.Riga();
   out.Riga(std::string("Impalcato   Xm (m)     Ym (m)     ") +
@@ -21,7 +21,7 @@ void StampaCarichiSpa(FileUscita& out, bool SistInt, int NImpalcati, const Vetto
   std::string riga;
   for (int f = NImpalcati; f >= 1; --f) {
     riga.clear();
-    FormattaNumero(riga, "   ###     ", f);
+    FormattaEtichetta(riga, "   ###     ", f);
     FormattaNumero(riga, "###.##     ", X0(f));
     FormattaNumero(riga, "###.##", Y0(f));
     FormattaNumero(riga, mFx, Fx(f));
@@ -33,8 +33,7 @@ void StampaCarichiSpa(FileUscita& out, bool SistInt, int NImpalcati, const Vetto
 
 void StampaMasseSpa(FileUscita& out, int NImpalcati, const Vettore& X0, const Vettore& Y0,
                     const Vettore& Massa, const Vettore& Rho) {
-  out.Riga();
-  out.Riga();
+  RigheVuote(out, 2);
   out.Riga("MASSE DISPOSTE SUGLI IMPLACATI");
   out.Riga();
   out.Riga("Impalcato   Xm (m)     Ym (m)      massa (t)     rho (m)");
@@ -42,7 +41,7 @@ void StampaMasseSpa(FileUscita& out, int NImpalcati, const Vettore& X0, const Ve
   std::string riga;
   for (int f = NImpalcati; f >= 1; --f) {
     riga.clear();
-    FormattaNumero(riga, "   ###     ", f);
+    FormattaEtichetta(riga, "   ###     ", f);
     FormattaNumero(riga, "###.##     ", X0(f));
     FormattaNumero(riga, "###.##", Y0(f));
     FormattaNumero(riga, "       ####.###      ", Massa(f));
@@ -53,17 +52,15 @@ void StampaMasseSpa(FileUscita& out, int NImpalcati, const Vettore& X0, const Ve
 
 void StampaMovimentiImpalcati(FileUscita& out, int NImpalcati, const Vettore& U) {
   const int n = NImpalcati;
-  out.Riga();
-  out.Riga();
+  RigheVuote(out, 2);
   out.Riga("COMPONENTI DI MOVIMENTO DEGLI IMPALCATI");
-  out.Riga();
-  out.Riga();
+  RigheVuote(out, 2);
   out.Riga("Impalcato     Vx (mm)      Vy (mm)    rotaz.x1000");
   out.Riga();
   std::string riga;
   for (int f = n; f >= 1; --f) {
     riga.clear();
-    FormattaNumero(riga, "   ##  ", f);
+    FormattaEtichetta(riga, "   ##  ", f);
     FormattaNumero(riga, "     ####.###", 1000 * U(f));
     FormattaNumero(riga, "     ####.###", 1000 * U(f + n));
     FormattaNumero(riga, "     ####.###", 1000 * U(f + 2 * n));

@@ -37,9 +37,10 @@ const std::string kNonOrdinario = "non è un file ordinario";
 const std::string kStesso = "il file dati e il report sono lo stesso file";
 const std::string kSolaLettura = "il file è in sola lettura";
 const std::string kTroppoLungo = "File name too long";
-const std::string kMessaggioSpa =
-    "Programma non disponibile: Il programma per telai spaziali (DIVEDA) non è disponibile in "
-    "questa versione: impossibile effettuare il calcolo\n";
+// A generic data file read by the space frame program: its frame list holds no frame type.
+const std::string kMessaggioTipoTelaio =
+    "Errore durante l'esecuzione del calcolo: Esecuzione interrotta: Il codice 0 che identifica "
+    "la tipologia del telaio  1 non è ammissibile\n";
 const std::string kScelta =
     "Tipologia del file di input: Il programma non è in grado di individuare la tipologia del "
     "file di input. E' necessario scegliere tra le seguenti alternative:";
@@ -167,11 +168,11 @@ TEST_F(Esecuzione, SceltaDelProgramma) {
   EXPECT_NE(r.err.find("/PROG=SPA"), std::string::npos);
   EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n");
 
-  // /PROG= names a program that is not available: its message, the report untouched.
+  // /PROG=SPA reads a generic data file as a space frame and refuses it as one.
   r = Run({"/E", "/INP=senza_chiave.dat", "/OUT=report.out", "/PROG=SPA"});
-  EXPECT_EQ(r.stato, 2);
-  EXPECT_EQ(r.err, kMessaggioSpa);
-  EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n");
+  EXPECT_EQ(r.stato, 1);
+  EXPECT_EQ(r.err, kMessaggioTipoTelaio);
+  EXPECT_EQ(Leggi(d / "report.out").rfind("intestazione: \"Portale senza parola chiave\"", 0), 0u);
 
   // The keyword wins over /PROG=: the rectangular-mesh program writes its report and its
   // four result tables into the current folder.
@@ -186,10 +187,11 @@ TEST_F(Esecuzione, SceltaDelProgramma) {
   r = Run({"/E", "/INP=senza_chiave.dat", "/OUT=report.out", "/PROG=RET"});
   EXPECT_EQ(r.stato, 1);
   Scrivi(d / "report.out", "OLD REPORT\n");
+  // The keyword DIVEDA wins over /PROG=GEN: the space frame program runs.
   r = Run({"/E", "/INP=diveda.dat", "/OUT=report.out", "/prog=gen"});
-  EXPECT_EQ(r.stato, 2);
-  EXPECT_EQ(r.err, kMessaggioSpa);
-  EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n");
+  EXPECT_EQ(r.stato, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(Leggi(d / "report.out").rfind("Programma: DIVEDA 3.0", 0), 0u);
 
   // /PROG=GEN runs the generic plane frame program on a file without keyword.
   r = Run({"/E", "/INP=senza_chiave.dat", "/OUT=report.out", "/PROG=GEN"});
@@ -324,10 +326,9 @@ TEST_F(FileIniAccanto, PercorsiDalFileIniEPrecedenzaDellaRigaDiComando) {
   Scrivi(d / "bin/qendrix.ini", "OUTRID=TRUE\r\nFILEINP = " + (d / "senza_chiave.dat") +
                                     "  \r\nfileout=" + (d / "da ini.out") + "\r\n");
   // Paths from the ini file: the data file without keyword and a new report.
-  EsitoProcesso r = RunCopia({"/E", "/PROG=SPA"});
-  EXPECT_EQ(r.stato, 2);
-  EXPECT_EQ(r.err, kMessaggioSpa);
-  EXPECT_EQ(Leggi(d / "da ini.out"), "");  // created, nothing written
+  EsitoProcesso r = RunCopia({"/E", "/PROG=GEN"});
+  EXPECT_EQ(r.stato, 0) << r.err;
+  EXPECT_EQ(Leggi(d / "da ini.out").rfind("Programma: DUVARU 2.0", 0), 0u);
   // The command line overrides the ini file.
   r = RunCopia({"/E", "/INP=vuoto.dat"});
   EXPECT_EQ(r.stato, 1);

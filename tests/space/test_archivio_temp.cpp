@@ -66,7 +66,7 @@ TEST_F(Cartella, OgniNumeroSiRileggeBitPerBit) {
   for (int i = 1; i <= 7; ++i) v(i) = strani[i - 1];
   {
     ScritturaTemp w;
-    w.Apri(a.Percorso("PROVA.TMP"));
+    w.Apri(a, "PROVA.TMP");
     w.Interi({3, -2, 32767});
     w.Mat(m);
     w.Testo("T\"R ,x");
@@ -75,7 +75,7 @@ TEST_F(Cartella, OgniNumeroSiRileggeBitPerBit) {
     w.Chiudi();
   }
   LetturaTemp r;
-  r.Apri(a.Percorso("PROVA.TMP"));
+  r.Apri(a, "PROVA.TMP");
   int interi[3];
   r.Interi(interi, 3);
   EXPECT_EQ(interi[0], 3);
@@ -95,6 +95,10 @@ TEST_F(Cartella, OgniNumeroSiRileggeBitPerBit) {
   r.Numeri(coppia, 2);
   EXPECT_TRUE(StessiBit(coppia[1], -1e-310));
   EXPECT_TRUE(r.AllaFine());
+  // The folder keeps the account of what its files cost.
+  EXPECT_EQ(a.Uso().Scritti, fs::file_size(dir + "/PROVA.TMP"));
+  EXPECT_EQ(a.Uso().Letti, a.Uso().Scritti);
+  EXPECT_GT(a.Uso().Secondi, 0);
 }
 
 TEST_F(Cartella, LettureCorteOFuoriFormaSonoRifiutate) {
@@ -103,7 +107,7 @@ TEST_F(Cartella, LettureCorteOFuoriFormaSonoRifiutate) {
   const std::string p = a.Percorso("MATRSPA.TMP");
   {
     ScritturaTemp w;
-    w.Apri(p);
+    w.Apri(a, "MATRSPA.TMP");
     Matrice m(0, 4, 0, 4);
     m(4, 4) = 1;
     w.Interi({4, 4});
@@ -115,7 +119,7 @@ TEST_F(Cartella, LettureCorteOFuoriFormaSonoRifiutate) {
   // A matrix of another shape, a record of another length, a text where numbers stand.
   {
     LetturaTemp r;
-    r.Apri(p);
+    r.Apri(a, "MATRSPA.TMP");
     int n[2];
     r.Interi(n, 2);
     Matrice piccola(0, 4, 0, 3);
@@ -123,20 +127,20 @@ TEST_F(Cartella, LettureCorteOFuoriFormaSonoRifiutate) {
   }
   {
     LetturaTemp r;
-    r.Apri(p);
+    r.Apri(a, "MATRSPA.TMP");
     int n[3];
     EXPECT_EQ(Messaggio([&] { r.Interi(n, 3); }), atteso);
   }
   {
     LetturaTemp r;
-    r.Apri(p);
+    r.Apri(a, "MATRSPA.TMP");
     EXPECT_EQ(Messaggio([&] { r.Testo(); }), atteso);
   }
   // The file cut short inside the matrix: never zeros read past its end.
   fs::resize_file(p, fs::file_size(p) - 5);
   {
     LetturaTemp r;
-    r.Apri(p);
+    r.Apri(a, "MATRSPA.TMP");
     int n[2];
     r.Interi(n, 2);
     Matrice m(0, 4, 0, 4);
@@ -145,10 +149,10 @@ TEST_F(Cartella, LettureCorteOFuoriFormaSonoRifiutate) {
   // Bare numbers past the end, and a file longer than its reader expects.
   {
     LetturaTemp r;
-    r.Apri(p);
+    r.Apri(a, "MATRSPA.TMP");
     for (int k = 0; k < 3; ++k) r.Valore();
     r.Chiudi();
-    r.Apri(p);
+    r.Apri(a, "MATRSPA.TMP");
     EXPECT_EQ(Messaggio([&] { r.Finito(); }), atteso);
     EXPECT_EQ(Messaggio([&] {
                 for (;;) r.Valore();
@@ -158,7 +162,7 @@ TEST_F(Cartella, LettureCorteOFuoriFormaSonoRifiutate) {
   EXPECT_EQ(
       Messaggio([&] {
         LetturaTemp r;
-        r.Apri(a.Percorso("GEOMSPA.TMP"));
+        r.Apri(a, "GEOMSPA.TMP");
       }),
       "Esecuzione interrotta: impossibile leggere il file temporaneo " + a.Percorso("GEOMSPA.TMP"));
 }
@@ -170,7 +174,7 @@ TEST_F(Cartella, LaCreazioneNonSegueILink) {
   ArchivioTemp a;
   a.Apri(dir);
   ScritturaTemp w;
-  w.Apri(a.Percorso("GEOMSPA.TMP"));
+  w.Apri(a, "GEOMSPA.TMP");
   w.Numeri({1, 2});
   w.Chiudi();
   EXPECT_FALSE(fs::is_symlink(dir + "/GEOMSPA.TMP"));
@@ -187,7 +191,7 @@ TEST_F(Cartella, LaCreazioneNonSegueILink) {
   ASSERT_EQ(::symlink(bersaglio.c_str(), (dir + "/GEOMSPA.TMP").c_str()), 0);
   EXPECT_NE(Messaggio([&] {
               LetturaTemp r;
-              r.Apri(a.Percorso("GEOMSPA.TMP"));
+              r.Apri(a, "GEOMSPA.TMP");
             }),
             "(nessun errore)");
 }
@@ -200,7 +204,7 @@ TEST_F(Cartella, PercorsiConESenzaSeparatoreFinaleECancellazione) {
     a.Apri(dir);
     EXPECT_EQ(a.Percorso("CARSPA.TMP"), dir + "/CARSPA.TMP");
     ScritturaTemp w;
-    w.Apri(a.Percorso("CARSPA.TMP"));
+    w.Apri(a, "CARSPA.TMP");
     w.Chiudi();
     a.Cancella("CARSPA.TMP");
     EXPECT_FALSE(fs::exists(dir + "/CARSPA.TMP"));

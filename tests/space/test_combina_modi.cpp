@@ -48,7 +48,7 @@ TEST(LettureModi, UnValorePerFileNellOrdineScritto) {
     // Mode k holds the values k and 10 k.
     for (int k = 1; k <= 3; ++k) {
       ScritturaTemp w;
-      w.Apri(cartella.Percorso(NomeFileModo(k)));
+      w.Apri(cartella, NomeFileModo(k));
       w.Valore(k);
       w.Valore(10 * k);
       w.Chiudi();

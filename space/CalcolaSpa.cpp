@@ -1,0 +1,60 @@
+#include "space/CalcolaSpa.h"
+
+#include "library/risultati/ChiusuraCalcolo.h"
+#include "library/telaio/SoluzioneTelaio.h"
+#include "space/StatoSpa.h"
+
+namespace qx {
+
+bool CalcolaSpa(const OpzioniCalcolo& Opzioni, const std::string& FI, const std::string& FO,
+                const std::string& DirTemp, const std::string&, const std::string&, char Separatore,
+                Messaggi& msg) {
+  StatoSpa st(Opzioni, msg, Separatore);
+  try {
+    // The folder first: a run that cannot keep its frames leaves the report untouched.
+    st.Temp.Apri(DirTemp);
+    if (!ApriFileSpa(st, FI, FO)) return false;
+    if (!LeggiDatiSpa(st)) return false;
+    StampaDatiSpa(st, FI);
+    if (!ElaboraTelai(st)) return false;
+    FattorizzaSpa(st.K);
+    if (!AnalizzaCasiSpa(st)) return false;
+    CancellaFileTemp(st);
+    if (!ChiudiFileSpa(st, FI, FO)) return false;
+    // A solution that held values that are not finite numbers printed fields of "+": the
+    // report is complete but cannot be used.
+    ControllaRisultati(st.Tel.M);
+    return true;
+  } catch (const ErroreTemp& e) {
+    // What was written is kept, the temporary files stay for inspection.
+    st.file.ChiudiTutti();
+    msg.Avviso(kTitoloErroreCalcolo, e.Testo());
+    return false;
+  }
+}
+
+bool ApriFileSpa(StatoSpa& st, const std::string& FI, const std::string& FO) {
+  return ApriFileCalcolo(st.S, FI, FO);
+}
+
+bool ChiudiFileSpa(StatoSpa& st, const std::string& FI, const std::string& FO) {
+  return ChiudiCalcoloConTabelle(st.S, st.Tab, FI, FO);
+}
+
+bool ElaboraTelai(StatoSpa& st) {
+  ApriFileTelaiScrittura(st);
+  for (int i = 1; i <= st.NTelaiSpa; ++i) {
+    if (!LeggiTelaio(st, i)) return false;
+    if (!LeggiImpalcatiTraversi(st)) return false;
+    StampaTelaio(st);
+    CondensaTelaio(st);
+    const PiantaTelaio& p = st.Telai(i);
+    FormaMatSpa(st.K, Posizione(p.Angolo, p.X, p.Y), st.Tel.T.NTraversi, st.Tel.ImpalcatoTraverso,
+                st.Tel.M.KCond, st.Tel.PiediTelaio, st.Graticcio);
+    ScriviTelaioTemp(st);
+  }
+  ChiudiFileTelaiScrittura(st);
+  return true;
+}
+
+}  // namespace qx

@@ -1,0 +1,157 @@
+// The general data of a space frame run (title, counts, frame list, units, modulus, section
+// types), the sizing of the run-wide tables, and the report's heading and data tables.
+#include <string>
+
+#include "library/base/TestoNumero.h"
+#include "library/dati/ControlliDati.h"
+#include "library/dati/LeggiRecordComuni.h"
+#include "library/dati/TestoDati.h"
+#include "library/formato/FormattaNumero.h"
+#include "library/formato/StampaIntestazione.h"
+#include "plane_rect/StampeDatiRet.h"
+
+#include "space/StatoSpa.h"
+
+namespace qx {
+
+namespace {
+
+std::string Eco(const StatoLettura& S, double v) {
+  return TestoNumero(v, S.sep);
+}
+
+// The fourth count: the number of grid nodes, or already frame 1's type ("R" or "G", any
+// case), which means no grid.
+void LeggiNumeroOTipo(StatoLettura& S, double& Numero, bool& ConGraticcio, std::string& Testo) {
+  LeggiDato(S, Testo);
+  if (S.Errore == 1) return;
+  const std::string t = Maiuscolo(Testo);
+  if (t == "R" || t == "G") {
+    ConGraticcio = false;
+    return;
+  }
+  if (!NumeroDelCampo(S, Testo, Numero)) return;
+  ConGraticcio = true;
+}
+
+bool LeggiConteggi(StatoLettura& S, StatoSpa& st, std::string& TipoPrimo) {
+  double conteggi[4] = {0, 0, 0, 0};
+  for (int k = 0; k < 3; ++k) {
+    LeggiNumero(S, conteggi[k]);
+    if (S.Errore == 1) return false;
+  }
+  LeggiNumeroOTipo(S, conteggi[3], st.ConGraticcio, TipoPrimo);
+  if (S.Errore == 1) return false;
+  AggiungiEco(S.eco, "numero di telai: " + Eco(S, conteggi[0]));
+  AggiungiEco(S.eco, "numero di impalcati: " + Eco(S, conteggi[1]));
+  AggiungiEco(S.eco, "numero di tipi di sezione: " + Eco(S, conteggi[2]));
+  AggiungiEco(S.eco, "numero di nodi del graticcio di travi di fondazione " +
+                         (st.ConGraticcio ? Eco(S, conteggi[3]) : std::string()));
+  const char* cosa[4] = {"telai", "impalcati", "tipi di sezione", "nodi del graticcio"};
+  for (int k = 0; k < 4; ++k)
+    if (!ControllaConteggioIntero(S, conteggi[k], cosa[k])) return false;
+  st.NTelaiSpa = static_cast<int>(conteggi[0]);
+  st.NImpalcati = static_cast<int>(conteggi[1]);
+  st.NTipiSez = static_cast<int>(conteggi[2]);
+  st.NNodiGraticcio = st.ConGraticcio ? static_cast<int>(conteggi[3]) : 0;
+  return true;
+}
+
+void Dimensiona(StatoSpa& st) {
+  const int n = st.NImpalcati, g = st.Griglia() ? st.NNodiGraticcio : 0;
+  st.Telai.Ridimensiona(0, st.NTelaiSpa);
+  st.Sez.Dimensiona(st.NTipiSez);
+  st.Graticcio.Dimensiona(g);
+  st.K.Dimensiona(n, g);
+  st.Caso.Dimensiona(n, g);
+}
+
+bool LeggiElencoTelai(StatoLettura& S, StatoSpa& st, const std::string& TipoPrimo) {
+  for (int i = 1; i <= st.NTelaiSpa; ++i) {
+    PiantaTelaio& p = st.Telai(i);
+    std::string tipo = TipoPrimo, direzione;
+    if (i != 1 || st.ConGraticcio) {
+      LeggiDato(S, tipo);
+      if (S.Errore == 1) return false;
+    }
+    LeggiNumero(S, p.X);
+    if (S.Errore == 1) return false;
+    LeggiNumero(S, p.Y);
+    if (S.Errore == 1) return false;
+    LeggiDato(S, direzione);
+    if (S.Errore == 1) return false;
+    p.Tipo = Maiuscolo(tipo);
+    if (p.Tipo == "R") st.ConTelaiRet = 1;
+    AggiungiEco(S.eco, "Telaio: " + Eco(S, i));
+    AggiungiEco(S.eco, "   Tipo: " + p.Tipo + "   x = " + Eco(S, p.X) + "   y = " + Eco(S, p.Y) +
+                           "   Direzione (o angolo) = " + direzione);
+    if (p.Tipo != "G" && p.Tipo != "R") {
+      InterrompiLettura(S, "Esecuzione interrotta: Il codice " + p.Tipo +
+                               " che identifica la tipologia del telaio " +
+                               TestoNumeroMessaggio(i) + " non è ammissibile");
+      return false;
+    }
+    if (!AngoloDaDirezione(direzione, p.Angolo)) {
+      InterrompiLettura(S, "Esecuzione interrotta: La direzione (o angolo) \"" + direzione +
+                               "\" del telaio" + TestoNumeroMessaggio(i) + " non è ammissibile");
+      return false;
+    }
+  }
+  return true;
+}
+
+void StampaGraticcio(FileUscita& out, char sep, int NNodiGraticcio) {
+  out.Riga();
+  if (NNodiGraticcio != 0)
+    out.Riga("E' presente un graticcio di travi di fondazione che consta di" +
+             TestoNumeroRiga(NNodiGraticcio, sep) + "nodi");
+  else
+    out.Riga("Non è presente il graticcio di travi di fondazione");
+}
+
+}  // namespace
+
+bool LeggiDatiSpa(StatoSpa& st) {
+  StatoLettura& S = st.S;
+  S.Errore = 0;
+  LeggiIntestazione(S, st.Titolo);
+  if (S.Errore == 1) return false;
+  std::string tipoPrimo;
+  if (!LeggiConteggi(S, st, tipoPrimo)) return false;
+  Dimensiona(st);
+  if (!LeggiElencoTelai(S, st, tipoPrimo)) return false;
+  LeggiSistemaMisura(S, st.Opz.SistInt, st.E);
+  if (S.Errore == 1) return false;
+  LeggiMateriale(S, st.Opz.SistInt, st.E, st.G, st.ECalc, st.GCalc);
+  if (S.Errore == 1) return false;
+  SezioniTelaio& z = st.Sez;
+  LeggiSezioni(S, st.NTipiSez, z.FormaSez, z.B, z.H, z.A, z.I, z.AChi);
+  return S.Errore != 1;
+}
+
+void StampaDatiSpa(StatoSpa& st, const std::string& FI) {
+  FileUscita& out = st.Report();
+  StampaIntestazione(out, "DIVEDA 3.0", FI, st.Titolo);
+  out.Riga("DATI GEOMETRICI DELL'INSIEME SPAZIALE");
+  out.Riga();
+  out.Riga("telaio   tipo    x (m)     y (m)   angolo (gradi)");
+  out.Riga();
+  std::string riga;
+  for (int i = 1; i <= st.NTelaiSpa; ++i) {
+    const PiantaTelaio& p = st.Telai(i);
+    riga.clear();
+    FormattaEtichetta(riga, " ###       ", i);
+    riga += p.Tipo;
+    FormattaNumero(riga, "   ###.##     ", p.X);
+    FormattaNumero(riga, "###.##       ", p.Y);
+    FormattaNumero(riga, "####.##", p.Angolo);
+    out.Riga(riga);
+  }
+  if (st.ConGraticcio) StampaGraticcio(out, st.S.sep, st.NNodiGraticcio);
+  const SezioniTelaio& z = st.Sez;
+  StampaSezioni(out, st.Opz.DefTag, st.NTipiSez,
+                SezioniRet{z.FormaSez, z.B, z.H, z.A, z.AChi, z.I});
+  StampaModuli(out, st.S.sep, st.Opz.SistInt, st.Opz.DefTag, st.E, st.G);
+}
+
+}  // namespace qx

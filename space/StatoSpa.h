@@ -1,0 +1,144 @@
+// The state of one space frame run and the steps that work on it. CalcolaSpa creates the
+// state, calls the steps in order and drops the state when it returns; nothing of a run
+// survives it. Only one plane frame is in memory at a time: the others wait in the
+// temporary files, which every load case reads back frame by frame.
+#pragma once
+
+#include <string>
+
+#include "library/base/Archivi.h"
+#include "library/base/Matrice.h"
+#include "library/base/Messaggi.h"
+#include "library/base/OpzioniCalcolo.h"
+#include "library/dati/StatoLettura.h"
+#include "library/risultati/TabelleOutput.h"
+#include "library/telaio/ForzeEstremita.h"
+#include "library/telaio/ModelloTelaio.h"
+#include "library/telaio/NumeraGdl.h"
+#include "library/telaio/TelaioGenerico.h"
+#include "plane_rect/RisultatiRet.h"
+#include "plane_rect/TelaioRet.h"
+#include "space/ArchivioTemp.h"
+#include "space/CasoSpa.h"
+#include "space/Graticcio.h"
+#include "space/ModiSpa.h"
+#include "space/SistemaSpa.h"
+
+namespace qx {
+
+// A frame of the frame list: its kind and where it stands in plan.
+struct PiantaTelaio {
+  std::string Tipo;  // "G" generic, "R" rectangular mesh
+  double X = 0, Y = 0;
+  double Angolo = 0;  // degrees from the plan x axis
+};
+
+// The frame in memory: its tables and model, the floor of each traverso, its feet on the
+// grid, the loads and reduced loads of the current case and the results of one solution.
+struct TelaioCorrente {
+  int Numero = 0;    // its place in the frame list
+  bool Ret = false;  // a rectangular-mesh frame (its description in R), else generic
+  TelaioRet R;
+  TelaioGenerico T;  // the generic tables: as read, or built from R
+  ModelloTelaio M;
+  int NPiediTelaio = 0;            // foot pairs of a generic frame, as read
+  Array<PiedeTelaio> PiediTelaio;  // the feet, when the grid is in use
+  Array<int> ImpalcatoTraverso;    // floor of traverso 1..NTraversi
+
+  // Loads of the case: the frame's own nodal and member loads, their load vector and its
+  // reduction onto the retained equations (T) and the rest (A).
+  int NCarNodali = 0, NCarAste = 0;  // the counts of a generic frame's scheme
+  SchemaCaricoRet CarRet;            // the scheme of a rectangular-mesh frame
+  Matrice CarNodi, CarAste;
+  Vettore Spost, CaricoRidottoT, CaricoRidottoA;
+
+  // One solution: traverso displacements and drifts, retained displacements and forces,
+  // storey forces and shears, end forces.
+  Vettore SpostTrav, SpostRelTrav, SpostRitenuti, ForzeRitenute, ForzaPiano, TaglioPiano;
+  ForzeEstremita F;
+  RisultatiRet Ris;    // a rectangular-mesh frame's results by beam, column and tronco
+  Matrice AzioniNodi;  // the nodal residuals as the results printer takes them
+  bool Trascurabili = false;
+};
+
+struct StatoSpa {
+  StatoSpa(const OpzioniCalcolo& opzioni, Messaggi& msg, char sep)
+      : Opz(opzioni), S(file, msg, sep) {}
+  StatoSpa(const StatoSpa&) = delete;
+  StatoSpa& operator=(const StatoSpa&) = delete;
+
+  OpzioniCalcolo Opz;  // this run's options: the data file's unit record may change SistInt
+  Archivi file;        // 1 the data file, 2 the report
+  StatoLettura S;      // token reader, echo list, error flag
+  FileUscita& Report() { return file.Scrittura(2); }
+  TabelleRisultati Tab;
+
+  // The temporary folder and files: MATRSPA.TMP (numbering and condensed blocks of every
+  // frame), GEOMSPA.TMP (their data), CARSPA.TMP (a case's frame loads).
+  ArchivioTemp Temp;
+  ScritturaTemp MatrScr, GeomScr, CarScr;
+  LetturaTemp MatrLet, GeomLet, CarLet;
+
+  // General data.
+  std::string Titolo;
+  int NTelaiSpa = 0, NImpalcati = 0, NTipiSez = 0, NNodiGraticcio = 0;
+  bool ConGraticcio = false;  // the fourth count was a number (even 0)
+  bool Griglia() const { return ConGraticcio && NNodiGraticcio != 0; }
+  Array<PiantaTelaio> Telai;  // 1..NTelaiSpa
+  double E = 0, G = 0, ECalc = 0, GCalc = 0;
+  SezioniTelaio Sez;
+  // Some frame is rectangular-mesh; some generic frame has springs; some frame has a
+  // foundation beam or soil members. Read by the closing notes.
+  int ConTelaiRet = 0, ConVincoliElastici = 0, ConTraviFondazione = 0;
+  TabellaGraticcio Graticcio;
+
+  SistemaSpa K;
+  CasoSpa Caso;
+  ModiSpa Modi;
+  TelaioCorrente Tel;
+};
+
+// The steps of a run, in the order CalcolaSpa calls them. Each returns false when the run
+// has ended on a failure (message shown, echo list in the report, files closed). A
+// temporary file that cannot be made, written or read back throws ErroreTemp.
+bool ApriFileSpa(StatoSpa& st, const std::string& FI, const std::string& FO);
+bool LeggiDatiSpa(StatoSpa& st);
+void StampaDatiSpa(StatoSpa& st, const std::string& FI);
+bool ElaboraTelai(StatoSpa& st);
+bool AnalizzaCasiSpa(StatoSpa& st);
+bool ChiudiFileSpa(StatoSpa& st, const std::string& FI, const std::string& FO);
+
+// One frame of the frame loop: read, floors of its traversi and feet, printout, numbering,
+// assembly and condensation.
+bool LeggiTelaio(StatoSpa& st, int i);
+bool LeggiImpalcatiTraversi(StatoSpa& st);
+void StampaTelaio(StatoSpa& st);
+void CondensaTelaio(StatoSpa& st);
+
+// The temporary files of the frames.
+void ApriFileTelaiScrittura(StatoSpa& st);
+void ScriviTelaioTemp(StatoSpa& st);
+void ChiudiFileTelaiScrittura(StatoSpa& st);
+void ApriFileTelaiLettura(StatoSpa& st);
+void RileggiTelaioTemp(StatoSpa& st, int i);
+void ChiudiFileTelaiLettura(StatoSpa& st);
+void ScriviCarichiTelaio(StatoSpa& st);
+void RileggiCarichiTelaio(StatoSpa& st, bool ConCarichi);
+void CancellaFileTemp(StatoSpa& st);
+
+// Back into frame i from SpostSpa: its displacements, its forces, its result tables, its
+// report section (CasoRisultato 0 static, k mode k, -1 envelope); the closing notes.
+void RicavaSpostamentiTelaio(StatoSpa& st);
+void SollecitazioniTelaio(StatoSpa& st);
+void DistribuisceRisultatiTelaio(StatoSpa& st);
+void StampaRisultatiTelaio(StatoSpa& st, int CasoRisultato, ScritturaTemp* FileModo);
+// The frame's rows of the result tables in the current column: with its values, or only
+// keeping their places (a frame without values there), so that the frames after it keep
+// their own rows.
+void ScriviRigheTabelle(StatoSpa& st, bool ConValori);
+void StampaNoteFinali(StatoSpa& st);
+
+// The modal part of a case.
+void EseguiAnalisiModale(StatoSpa& st);
+
+}  // namespace qx

@@ -1,0 +1,211 @@
+// One plane frame of the frame loop: its data read by the readers of its own program, the
+// floor of each of its traversi and its feet on the grid, its data section in the report,
+// and its numbering, assembly and condensation onto the retained equations (traversi first,
+// then, with the grid in use, the vertical displacement and rotation of each foot).
+#include <cmath>
+#include <string>
+
+#include "library/base/TestoNumero.h"
+#include "library/dati/ControlliDati.h"
+#include "library/dati/LeggiAste.h"
+#include "library/formato/FormattaNumero.h"
+#include "library/formato/RigheReport.h"
+#include "library/telaio/ControlloTelaio.h"
+#include "plane_generic/LettoriGen.h"
+#include "plane_generic/StampeGen.h"
+#include "plane_rect/FormaSchemaRet.h"
+#include "plane_rect/LettoriRet.h"
+#include "plane_rect/StampeDatiRet.h"
+#include "space/StatoSpa.h"
+
+namespace qx {
+
+namespace {
+
+std::string Eco(const StatoLettura& S, double v) {
+  return TestoNumero(v, S.sep);
+}
+
+SezioniRet Sezioni(const SezioniTelaio& z) {
+  return {z.FormaSez, z.B, z.H, z.A, z.AChi, z.I};
+}
+
+bool LeggiTelaioGen(StatoSpa& st) {
+  StatoLettura& S = st.S;
+  TelaioCorrente& tel = st.Tel;
+  double conteggi[4];
+  for (double& v : conteggi) {
+    LeggiNumero(S, v);
+    if (S.Errore == 1) return false;
+  }
+  AggiungiEco(S.eco, "numero di nodi: " + Eco(S, conteggi[0]));
+  AggiungiEco(S.eco, "numero di aste: " + Eco(S, conteggi[1]));
+  AggiungiEco(S.eco, "numero di traversi orizzontali inestensibili: " + Eco(S, conteggi[2]));
+  AggiungiEco(S.eco, "Nodi appartenenti al graticcio di fondazione " + Eco(S, conteggi[3]));
+  const char* cosa[4] = {"nodi", "aste", "traversi", "nodi appartenenti al graticcio"};
+  for (int k = 0; k < 4; ++k)
+    if (!ControllaConteggioIntero(S, conteggi[k], cosa[k])) return false;
+  // A frame needs nodes and members to be a frame at all.
+  for (int k = 0; k < 2; ++k) {
+    if (conteggi[k] == 0) {
+      InterrompiLettura(S, "Esecuzione interrotta: Il telaio" + TestoNumeroMessaggio(tel.Numero) +
+                               " non ha " + cosa[k]);
+      return false;
+    }
+  }
+  TelaioGenerico& T = tel.T;
+  T.Dimensiona(static_cast<int>(conteggi[0]), static_cast<int>(conteggi[1]),
+               static_cast<int>(conteggi[2]), st.NTipiSez);
+  T.Sez = st.Sez;
+  tel.NPiediTelaio = static_cast<int>(conteggi[3]);
+  LeggiNodiGen(S, T.NNodi, T.X, T.Y, T.CodVincolo, T.VincoliElastici, T.CostElastiche);
+  if (S.Errore == 1) return false;
+  LeggiTraversiGen(S, T.NTraversi, T.GruppiTraversi);
+  // Traverso j must carry equation j: the floors move it through the frame's retained
+  // equation j.
+  if (S.Errore == 1 || !ControllaTraversi(S, T, " del telaio " + TestoNumeroMessaggio(tel.Numero)))
+    return false;
+  LeggiAste(S, T.NNodi, T.NAste, st.NTipiSez, T.Estremi, T.SezAsta, T.TipoAsta, T.AsteWinkler, T.Bw,
+            T.Kw, T.AsteTrattiRigidi, T.Tratti);
+  if (S.Errore == 1) return false;
+  return ControllaAsteAnalizzabili(S, T, st.Opz.DefTag) && ControllaAsteTelaio(S, T);
+}
+
+// The dimension record of a rectangular-mesh frame of the space frame: lines, floors and
+// the foundation code (the section types are the run's).
+bool LeggiDimensioniTelaioRet(StatoLettura& S, TelaioRet& R, int NTipiSez) {
+  for (double* v : {&R.NPilastri, &R.NPiani, &R.CodiceFondazione}) {
+    LeggiNumero(S, *v);
+    if (S.Errore == 1) return false;
+  }
+  const bool codice = DecodificaCodiceFondazione(R.CodiceFondazione, R.TrattiRigidi, R.Fondazione);
+  AggiungiEco(S.eco, "numero di pilastri: " + Eco(S, R.NPilastri));
+  AggiungiEco(S.eco, "numero di piani: " + Eco(S, R.NPiani));
+  if (codice && R.Fondazione == 1) AggiungiEco(S.eco, "e' presente la trave di fondazione");
+  if (codice && R.TrattiRigidi > 0)
+    AggiungiEco(S.eco, "si considerano tratti rigidi agli estremi delle aste");
+  // A code outside the list would otherwise leave the previous frame's decode in place.
+  if (!ControllaCodiceFondazione(S, R)) return false;
+  if (!ControllaDimensioniRet(S, R)) return false;
+  R.NTipiSez = NTipiSez;
+  R.nSez = NTipiSez;
+  DimensionaTelaioRet(R);
+  return true;
+}
+
+bool LeggiTelaioRet(StatoSpa& st) {
+  StatoLettura& S = st.S;
+  TelaioCorrente& tel = st.Tel;
+  TelaioRet& R = tel.R;
+  if (!LeggiDimensioniTelaioRet(S, R, st.NTipiSez)) return false;
+  LeggiNumerazione(S, R);
+  if (S.Errore == 1) return false;
+  if (st.Griglia()) {
+    if (!RegistraPilastriRet(S, R.nPil, R.Numerazione, tel.Numero, st.Graticcio)) return false;
+    NumeraPiediRet(R.nPil, R.Numerazione, tel.PiediTelaio);
+  }
+  LeggiAltezze(S, R);
+  if (S.Errore == 1) return false;
+  LeggiLuci(S, R);
+  if (S.Errore == 1) return false;
+  LeggiAsteRet(S, R);
+  if (S.Errore == 1) return false;
+  return st.Opz.DefEst || VerificaContinuitaRitti(S, R, st.Sez.A, st.Sez.I);
+}
+
+}  // namespace
+
+bool LeggiTelaio(StatoSpa& st, int i) {
+  StatoLettura& S = st.S;
+  S.Errore = 0;
+  TelaioCorrente& tel = st.Tel;
+  tel.Numero = i;
+  tel.Ret = st.Telai(i).Tipo == "R";
+  tel.PiediTelaio.Ridimensiona(0, 0);
+  if (!(tel.Ret ? LeggiTelaioRet(st) : LeggiTelaioGen(st))) return false;
+  const int suolo = tel.Ret ? tel.R.Fondazione : tel.T.AsteWinkler;
+  if (!tel.Ret && tel.T.VincoliElastici == 1) st.ConVincoliElastici = 1;
+  if (suolo == 1) {
+    st.ConTraviFondazione = 1;
+    if (!st.Opz.DefEst) {
+      InterrompiLettura(S,
+                        "Esecuzione interrotta:  il programma non consente l'ipotesi di aste "
+                        "inestensibili quando esiste una trave di fondazione");
+      return false;
+    }
+  }
+  if (tel.Ret) {
+    tel.T.Sez = st.Sez;
+    FormaSchemaRet(tel.R, st.Opz.DefEst, tel.T);
+  }
+  tel.T.ImpostaModuli(st.ECalc, st.GCalc);
+  tel.ImpalcatoTraverso.Ridimensiona(0, tel.T.NTraversi);
+  return !tel.Ret || ControllaModelloRet(S, tel.R, tel.T, st.Opz.DefTag);
+}
+
+bool LeggiImpalcatiTraversi(StatoSpa& st) {
+  StatoLettura& S = st.S;
+  TelaioCorrente& tel = st.Tel;
+  S.Errore = 0;
+  for (int j = 1; j <= tel.T.NTraversi; ++j) {
+    double f = 0;
+    LeggiNumero(S, f);
+    if (S.Errore == 1) return false;
+    AggiungiEco(S.eco, "traverso " + Eco(S, j) + " appartenente all'impalcato " + Eco(S, f));
+    if (!(f >= 1 && f <= st.NImpalcati && f == std::floor(f))) {
+      InterrompiLettura(S, "Esecuzione interrotta: Il numero d'ordine " + TestoNumeroMessaggio(f) +
+                               "dell'impalcato corrispondente al traverso " +
+                               TestoNumeroMessaggio(j) + " non è accettabile");
+      return false;
+    }
+    tel.ImpalcatoTraverso(j) = static_cast<int>(f);
+  }
+  if (!tel.Ret && st.Griglia()) {
+    LeggiNodiGraticcio(S, tel.NPiediTelaio, tel.T.NNodi, tel.Numero, st.Graticcio, tel.PiediTelaio);
+    if (S.Errore == 1) return false;
+  }
+  return true;
+}
+
+void StampaTelaio(StatoSpa& st) {
+  FileUscita& out = st.Report();
+  const TelaioCorrente& tel = st.Tel;
+  const TelaioGenerico& T = tel.T;
+  const SezioniTelaio& z = st.Sez;
+  RigheVuote(out, 3);
+  out.Riga("TELAIO N." + TestoNumeroRiga(tel.Numero, st.S.sep));
+  out.Riga();
+  if (tel.Ret) {
+    StampaAltezze(out, tel.R);
+    StampaAsteRet(out, st.Opz.SistInt, tel.R, Sezioni(z));
+  } else {
+    StampaNodiGen(out, T.NNodi, T.X, T.Y, T.CodVincolo, T.VincoliElastici, T.CostElastiche);
+    StampaAsteGen(out, st.Opz.SistInt, st.Opz.DefTag, T.AsteWinkler, T.AsteTrattiRigidi, T.NAste,
+                  T.SezAsta, T.TipoAsta, T.Estremi, z.FormaSez, z.B, z.H, z.A, z.AChi, z.I, T.Bw,
+                  T.Kw, T.Tratti);
+  }
+  RigheVuote(out, 3);
+  out.Riga("CORRISPONDENZA TRA TRAVERSI ED IMPALCATI");
+  out.Riga();
+  out.Riga("traverso       impalcato");
+  std::string riga;
+  for (int j = T.NTraversi; j >= 1; --j) {
+    riga.clear();
+    FormattaEtichetta(riga, "  ###            ", j);
+    FormattaEtichetta(riga, "###", tel.ImpalcatoTraverso(j));
+    out.Riga(riga);
+  }
+}
+
+void CondensaTelaio(StatoSpa& st) {
+  TelaioCorrente& tel = st.Tel;
+  if (st.Griglia())
+    NumeraGdl(tel.T, tel.M, tel.PiediTelaio, tel.PiediTelaio.Hi1());
+  else
+    NumeraGdl(tel.T, tel.M);
+  DimensionaBlocchi(tel.M);
+  AssemblaTelaio(tel.T, st.Opz.DefTag, tel.M);
+  CondensaModello(tel.T, tel.M);
+}
+
+}  // namespace qx
