@@ -5,8 +5,6 @@
 //
 //   build/bench/bench_telaio_generico            every case
 //   build/bench/bench_telaio_generico S B [modi]  one case
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/CorsaInFiglio.h"
 #include "library/base/Messaggi.h"
 #include "library/modale/AnalisiModale.h"
 #include "plane_generic/RisultatiGen.h"
@@ -120,29 +119,12 @@ void Caso(int piani, int campate, int modi) {
   const std::string base = "/tmp/qx_bench_gen_" + std::to_string(::getpid());
   const std::string fi = base + ".dat", fo = base + ".out";
   std::ofstream(fi, std::ios::binary) << GeneraTelaio(piani, campate, modi);
-  int canale[2];
-  if (::pipe(canale) != 0) std::exit(1);
-  const pid_t figlio = ::fork();
-  if (figlio == 0) {
-    ::close(canale[0]);
-    Misura m = UnaCorsa(fi, fo, modi);
-    for (int k = 0; k < 2; ++k) {  // best of three
-      const Misura n = UnaCorsa(fi, fo, modi);
-      if (n.totale < m.totale) m = n;
-    }
-    (void)!::write(canale[1], &m, sizeof m);
-    ::_exit(0);
-  }
-  ::close(canale[1]);
   Misura m;
-  const bool letto = ::read(canale[0], &m, sizeof m) == static_cast<ssize_t>(sizeof m);
-  ::close(canale[0]);
-  int stato = 0;
-  struct rusage uso {};
-  ::wait4(figlio, &stato, 0, &uso);
+  double picco = 0;
+  const bool ok = bench::CorsaInFiglio([&] { return UnaCorsa(fi, fo, modi); }, m, picco);
   std::remove(fi.c_str());
   std::remove(fo.c_str());
-  if (!letto || stato != 0) {
+  if (!ok) {
     std::printf("%4d x %-3d modi %3d: failed\n", piani, campate, modi);
     return;
   }
@@ -153,9 +135,9 @@ void Caso(int piani, int campate, int modi) {
       "%4d x %-3d modi %3d | %7.4f s | %6.1f MB | eq %6d  NT %4d  banda %3d  eq*banda^2 %9.3g | "
       "dati %.4f  modello %.4f  schemi %.4f | Jacobi %.4f (%4.1f%%) | stampa risultati ~%.4f "
       "(%4.1f%%) | %ld righe\n",
-      piani, campate, modi, m.totale, uso.ru_maxrss / 1024.0, m.NGdl, m.NGdlT, m.Banda,
-      m.NGdl * hb * hb, m.dati, m.modello, m.schemi, m.jacobi, 100 * m.jacobi / m.totale,
-      stampe * m.stampa, 100 * stampe * m.stampa / m.totale, m.righe);
+      piani, campate, modi, m.totale, picco, m.NGdl, m.NGdlT, m.Banda, m.NGdl * hb * hb, m.dati,
+      m.modello, m.schemi, m.jacobi, 100 * m.jacobi / m.totale, stampe * m.stampa,
+      100 * stampe * m.stampa / m.totale, m.righe);
   std::fflush(stdout);
 }
 

@@ -74,6 +74,11 @@ TEST(StampeImpalcati, MasseEMovimenti) {
                                            "    2          0.000        0.000        0.000",
                                            "    1         12.300        0.000        0.000"};
   EXPECT_EQ(mov, atteso);
+  // A floor number wider than its places widens the field instead of filling it with "+".
+  Vettore cento(0, 300);
+  const auto alti = Stampa([&](FileUscita& o) { StampaMovimentiImpalcati(o, 100, cento); });
+  EXPECT_EQ(alti[7], "   100          0.000        0.000        0.000");
+  EXPECT_EQ(alti[8], "   99          0.000        0.000        0.000");
 }
 
 }  // namespace
