@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "library/base/ErroreFatale.h"
@@ -146,8 +145,10 @@ void RiempiCampo(char* campo, const Figura& f, double r) {
 
 }  // namespace
 
-void FormattaNumero(std::string& uscita, std::string_view Modello, double Valore) {
-  const Figura f = Analizza(Modello);
+namespace {
+
+// FormattaNumero on a picture already analysed.
+void Formatta(std::string& uscita, std::string_view Modello, const Figura& f, double Valore) {
   double v = Valore;
   char testoEsp[8];
   if (f.cifreEsp > 0) {
@@ -163,6 +164,12 @@ void FormattaNumero(std::string& uscita, std::string_view Modello, double Valore
   if (f.cifreEsp > 0) std::memcpy(campo + f.w, testoEsp, 2 + f.cifreEsp);
 }
 
+}  // namespace
+
+void FormattaNumero(std::string& uscita, std::string_view Modello, double Valore) {
+  Formatta(uscita, Modello, Analizza(Modello), Valore);
+}
+
 std::string FormattaNumero(std::string_view Modello, double Valore) {
   std::string s;
   s.reserve(Modello.size());
@@ -174,16 +181,22 @@ void FormattaEtichetta(std::string& uscita, std::string_view Modello, double Eti
   const Figura f = Analizza(Modello);
   const bool intera =
       std::isfinite(Etichetta) && Etichetta == std::floor(Etichetta) && std::fabs(Etichetta) < 1e15;
-  if (!intera || f.NDec >= 0 || f.cifreEsp > 0) return FormattaNumero(uscita, Modello, Etichetta);
-  const long long n = static_cast<long long>(Etichetta);
-  int lung = n < 0 ? 2 : 1;
-  for (long long a = n < 0 ? -n : n; a >= 10; a /= 10) ++lung;
-  if (lung <= f.w) return FormattaNumero(uscita, Modello, Etichetta);
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%lld", n);
-  uscita.append(Modello.substr(0, f.inizio));
-  uscita.append(buf, static_cast<std::size_t>(lung));
-  uscita.append(Modello.substr(f.inizio + static_cast<std::size_t>(f.w)));
+  if (intera && f.NDec < 0 && f.cifreEsp == 0) {
+    const long long n = static_cast<long long>(Etichetta);
+    char buf[24];
+    char* const fine = buf + sizeof buf;
+    char* cifre = CifreIntero(static_cast<std::uint64_t>(n < 0 ? -n : n), fine);
+    if (n < 0) *--cifre = '-';
+    const std::size_t lung = static_cast<std::size_t>(fine - cifre);
+    if (lung > static_cast<std::size_t>(f.w)) {
+      // Too wide for the field: the field grows by the places it lacks.
+      uscita.append(Modello.substr(0, f.inizio));
+      uscita.append(cifre, lung);
+      uscita.append(Modello.substr(f.inizio + static_cast<std::size_t>(f.w)));
+      return;
+    }
+  }
+  Formatta(uscita, Modello, f, Etichetta);
 }
 
 std::string FormattaEtichetta(std::string_view Modello, double Etichetta) {
