@@ -17,7 +17,7 @@
 
 #include "bench/CorsaInFiglio.h"
 #include "library/base/Messaggi.h"
-#include "library/modale/AnalisiModale.h"
+#include "library/telaio/DatiModali.h"
 #include "plane_generic/RisultatiGen.h"
 #include "plane_generic/StatoGen.h"
 
@@ -99,8 +99,7 @@ Misura UnaCorsa(const std::string& fi, const std::string& fo, int modi) {
   r.Banda = M.Banda;
   if (modi > 0) {
     const auto a = Orologio::now();
-    AnalisiModale(M.KCond, st.MasseCalc, T.NTraversi, modi, st.Omega2, st.Autovettori, st.Periodi,
-                  st.Partecipazione, st.InerziaModale, st.MassaModale);
+    CalcolaModi(st.Modi, M.KCond, T.NTraversi, modi);
     r.jacobi = Secondi(a, Orologio::now());
   }
   FileUscita nulla;

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "library/base/Messaggi.h"
-#include "library/modale/AnalisiModale.h"
+#include "library/telaio/DatiModali.h"
 #include "plane_generic/StatoGen.h"
 #include "plane_rect/FormaSchemaRet.h"
 #include "plane_rect/StatoRet.h"
@@ -114,8 +114,7 @@ Misura CorsaRet(const std::string& fi, const std::string& fo, int nModi) {
   r.costruzione = Secondi(a, Orologio::now());
   r.fattorizzazione = Secondi(t1, t2) - r.costruzione;
   const auto b = Orologio::now();
-  AnalisiModale(st.Modello.KCond, st.MasseCalc, st.Telaio.NTraversi, nModi, st.Omega2,
-                st.Autovettori, st.Periodi, st.Partecipazione, st.InerziaModale, st.MassaModale);
+  CalcolaModi(st.Modi, st.Modello.KCond, st.Telaio.NTraversi, nModi);
   r.modi = Secondi(b, Orologio::now());
   return r;
 }
@@ -142,8 +141,7 @@ Misura CorsaGen(const std::string& fi, const std::string& fo, int nModi) {
   r.schemi = Secondi(t2, t3);
   r.totale = Secondi(t0, t3);
   const auto b = Orologio::now();
-  AnalisiModale(st.Modello.KCond, st.MasseCalc, st.Telaio.NTraversi, nModi, st.Omega2,
-                st.Autovettori, st.Periodi, st.Partecipazione, st.InerziaModale, st.MassaModale);
+  CalcolaModi(st.Modi, st.Modello.KCond, st.Telaio.NTraversi, nModi);
   r.modi = Secondi(b, Orologio::now());
   return r;
 }

@@ -144,12 +144,7 @@ void LeggiCarichiGen(StatoLettura& S, bool& Modale, int NNodi, int NAste, int& N
       return;
     AggiungiEco(S.eco, "richiesta di analisi modale: \"" + campo + "\"");
     AggiungiEco(S.eco, "richiesta analisi modale con uso di " + Eco(S, NModi) + " modi");
-    if (NModi < 1 || !Intero(NModi)) {
-      InterrompiLettura(S, "Esecuzione interrotta: Il numero di modi richiesti " +
-                               TestoNumeroMessaggio(NModi) +
-                               (NModi < 1 ? " deve essere almeno 1" : " non è un numero intero"));
-      return;
-    }
+    if (!ControllaNumeroModi(S, NModi)) return;
     LeggiNumero(S, nCarNodali);
     if (S.Errore == 1) return;
   }

@@ -11,6 +11,7 @@
 #include "library/base/OpzioniCalcolo.h"
 #include "library/dati/StatoLettura.h"
 #include "library/telaio/CombinaSRSSGen.h"
+#include "library/telaio/DatiModali.h"
 #include "library/telaio/ForzeEstremita.h"
 #include "library/telaio/ModelloTelaio.h"
 #include "library/telaio/TelaioGenerico.h"
@@ -45,13 +46,10 @@ struct StatoGen {
   Vettore Spost;
   ForzeEstremita Forze;
 
-  // The current modal scheme.
-  Vettore Masse, MasseCalc, ParSpettro, PeriodiTR, OrdinateTR;
+  // The current modal scheme: its masses, spectrum and modes, and the loads of one mode (no
+  // member loads, the modal forces on the first node of each traverso list).
+  DatiModali Modi;
   Matrice CarAsteModo, FModali;
-  Vettore Omega2;
-  Matrice Autovettori;
-  Vettore Periodi, Partecipazione, BetaModo, MassaModale;
-  Matrice InerziaModale;
   Vettore ForzeTraversi;
   SommeSRSS Somme;
 };

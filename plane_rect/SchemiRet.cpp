@@ -2,6 +2,7 @@
 // result tables opened, its modal part and then its static part solved, each followed by the
 // results step and the closing notes, and the storey stiffness after the static part.
 #include "library/base/TestoNumero.h"
+#include "library/dati/ControlliDati.h"
 #include "library/formato/RigheReport.h"
 #include "library/modale/Spettro.h"
 #include "library/risultati/StampaSpostamentiTraversi.h"
@@ -39,16 +40,15 @@ bool LeggiSchemaRet(StatoRet& st) {
   if (!(st.C.ConForzeOriz > 1)) return true;
   AggiungiEco(S.eco, "richiesta analisi modale, con uso di " +
                          TestoNumero(st.C.ConForzeOriz, S.sep) + "modi");
-  st.Masse.Ridimensiona(0, st.Telaio.NTraversi);
-  st.MasseCalc.Ridimensiona(0, st.Telaio.NTraversi);
-  st.ParSpettro.Ridimensiona(0, 12);
-  st.PeriodiTR.Ridimensiona(0, 1);
-  st.OrdinateTR.Ridimensiona(0, 1);
-  LeggiMasseRet(S, st.Telaio.NTraversi, st.Masse);
+  // The fourth number is then the number of modes: a whole number of them.
+  if (!ControllaNumeroModi(S, st.C.ConForzeOriz)) return false;
+  DatiModali& D = st.Modi;
+  const int n = st.Telaio.NTraversi;
+  DimensionaMasseSpettro(D, n);
+  LeggiMasseRet(S, n, D.Masse);
   if (S.Errore == 1) return false;
-  for (int j = 1; j <= st.Telaio.NTraversi; ++j)
-    st.MasseCalc(j) = st.Opz.SistInt ? st.Masse(j) : st.Masse(j) / 10;
-  LeggiSpettro(S, st.ParSpettro, st.PeriodiTR, st.OrdinateTR);
+  MasseDiCalcolo(D, n, st.Opz.SistInt);
+  LeggiSpettro(S, D.ParSpettro, D.PeriodiTR, D.OrdinateTR);
   return S.Errore != 1;
 }
 

@@ -12,6 +12,7 @@
 #include "library/base/OpzioniCalcolo.h"
 #include "library/dati/StatoLettura.h"
 #include "library/risultati/TabelleOutput.h"
+#include "library/telaio/DatiModali.h"
 #include "library/telaio/ForzeEstremita.h"
 #include "library/telaio/ModelloTelaio.h"
 #include "library/telaio/TelaioGenerico.h"
@@ -53,10 +54,8 @@ struct StatoRet {
   RisultatiRet R;
   TabelleRisultati Tab;
 
-  // The current modal scheme.
-  Vettore Masse, MasseCalc, ParSpettro, PeriodiTR, OrdinateTR;
-  Vettore Omega2, Periodi, Partecipazione, BetaModo, MassaModale;
-  Matrice Autovettori, InerziaModale;
+  // The current modal scheme: its masses, spectrum and modes, and the sums of its envelope.
+  DatiModali Modi;
   SommeQuadratiRet Somme;
 
   const Vettore& A() const { return Telaio.Sez.A; }

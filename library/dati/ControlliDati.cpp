@@ -27,4 +27,12 @@ bool ControllaConteggioIntero(StatoLettura& S, double n, const char* cosa) {
   return false;
 }
 
+bool ControllaNumeroModi(StatoLettura& S, double NModi) {
+  if (std::isfinite(NModi) && NModi >= 1 && NModi == std::floor(NModi)) return true;
+  InterrompiLettura(S, "Esecuzione interrotta: Il numero di modi richiesti " +
+                           TestoNumeroMessaggio(NModi) +
+                           (NModi < 1 ? " deve essere almeno 1" : " non è un numero intero"));
+  return false;
+}
+
 }  // namespace qx

@@ -15,4 +15,10 @@ bool ControllaConteggio(StatoLettura& S, double n, const char* cosa);
 // Il numero di <cosa> 2.5 non è un numero intero").
 bool ControllaConteggioIntero(StatoLettura& S, double n, const char* cosa);
 
+// The number of modes of a modal request, as read: a whole number of at least 1
+// ("Esecuzione interrotta: Il numero di modi richiesti  0 deve essere almeno 1", "... richiesti
+//  1.5 non è un numero intero"). True when it is one; whether the frame has that many modes is
+// the model's check (ControllaModale).
+bool ControllaNumeroModi(StatoLettura& S, double NModi);
+
 }  // namespace qx

@@ -48,6 +48,9 @@ TEST(ErroriRet, DatiCattiviERifiuti) {
       {"più modi che traversi", Portale("0, 0, 0, 2\n10\n1, 1, 0, 0.2\n"), true, 1,
        "Esecuzione interrotta: Il numero di modi richiesti  2 supera il numero dei gradi di "
        "libertà dinamici  1"},
+      // Refused as the request is read, before its masses and spectrum (none follow here).
+      {"numero di modi non intero", Portale("0, 0, 0, 1.5\n", 2), true, 1,
+       "Esecuzione interrotta: Il numero di modi richiesti  1.5 non è un numero intero"},
       {"massa nulla", Portale("0, 0, 0, 2\n0, 45\n1, 1, 0, 0.2\n", 2), true, 1,
        "Esecuzione interrotta: La massa del traverso  2 deve essere positiva"},
       {"schemi tutti nulli", Portale("0, 0, 0, 0\n0,0,0,0\n"), true, 0, ""},
