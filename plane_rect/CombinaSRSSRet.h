@@ -1,6 +1,6 @@
 // SRSS envelope of the modes of one modal scheme of a rectangular-mesh frame: the squares of
 // each mode's traverso displacements and end forces are summed position by position, and
-// the square roots written back after the last mode.
+// the square roots written back after the last mode (the library's PassoSRSS on each table).
 #pragma once
 
 #include "plane_rect/RisultatiRet.h"

@@ -1,6 +1,6 @@
 #include "library/telaio/CombinaSRSSGen.h"
 
-#include <cmath>
+#include "library/telaio/PassoSRSS.h"
 
 namespace qx {
 
@@ -14,21 +14,8 @@ void CombinaSRSSGen(SommeSRSS& Somme, int Stato, int NAste, int NGdl, Vettore& S
     for (Vettore* s : somme) s->Ridimensiona(0, NAste);
   }
   if (!Somme.Spost.Allocato()) return;  // no envelope has been started
-  if (Stato <= 1) {
-    for (int i = 1; i <= NGdl; ++i) Somme.Spost(i) += Spost(i) * Spost(i);
-    for (int q = 0; q < 6; ++q) {
-      Vettore& s = *somme[q];
-      const Vettore& a = *azioni[q];
-      for (int j = 1; j <= NAste; ++j) s(j) += a(j) * a(j);
-    }
-  } else {
-    for (int i = 1; i <= NGdl; ++i) Spost(i) = Somme.Spost(i) = std::sqrt(Somme.Spost(i));
-    for (int q = 0; q < 6; ++q) {
-      Vettore& s = *somme[q];
-      Vettore& a = *azioni[q];
-      for (int j = 1; j <= NAste; ++j) a(j) = s(j) = std::sqrt(s(j));
-    }
-  }
+  PassoSRSS(Stato, Somme.Spost, Spost, 1, NGdl);
+  for (int q = 0; q < 6; ++q) PassoSRSS(Stato, *somme[q], *azioni[q], 1, NAste);
 }
 
 }  // namespace qx
