@@ -117,12 +117,47 @@ void ArchivioTemp::Cancella(std::string_view nome) const {
 
 // --- writing ---
 
-ScritturaTemp::~ScritturaTemp() {
+FileTempRiusato::~FileTempRiusato() {
   if (fd_ >= 0) ::close(fd_);
+}
+
+void FileTempRiusato::Apri(const ArchivioTemp& Cartella, std::string_view nome) {
+  Chiudi();
+  percorso_ = Cartella.Percorso(nome);
+  uso_ = &Cartella.uso_;
+  const char* p = percorso_.c_str();
+  if (Misura(uso_, [&] { return ::unlink(p); }) != 0 && errno != ENOENT)
+    Errore("impossibile creare il file temporaneo " + percorso_);
+  fd_ = Misura(uso_,
+               [&] { return ::open(p, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600); });
+  if (fd_ < 0) Errore("impossibile creare il file temporaneo " + percorso_);
+}
+
+void FileTempRiusato::Chiudi() {
+  if (fd_ >= 0) Misura(uso_, [&] { return ::close(fd_); });
+  fd_ = -1;
+}
+
+ScritturaTemp::~ScritturaTemp() {
+  if (fd_ >= 0 && proprio_) ::close(fd_);
+}
+
+void ScritturaTemp::Apri(FileTempRiusato& File) {
+  Chiudi();
+  percorso_ = File.percorso_;
+  uso_ = File.uso_;
+  fd_ = File.fd_;
+  proprio_ = false;
+  if (Misura(uso_, [&] { return ::lseek(fd_, 0, SEEK_SET); }) != 0 ||
+      Misura(uso_, [&] { return ::ftruncate(fd_, 0); }) != 0)
+    Errore("impossibile scrivere il file temporaneo " + percorso_);
+  buf_.resize(kBuffer);
+  usati_ = 0;
 }
 
 void ScritturaTemp::Apri(const ArchivioTemp& Cartella, std::string_view nome) {
   Chiudi();
+  proprio_ = true;
   percorso_ = Cartella.Percorso(nome);
   uso_ = &Cartella.uso_;
   const char* p = percorso_.c_str();
@@ -219,18 +254,31 @@ void ScritturaTemp::Chiudi() {
   Svuota();
   const int fd = fd_;
   fd_ = -1;
-  if (Misura(uso_, [&] { return ::close(fd); }) != 0)
+  if (proprio_ && Misura(uso_, [&] { return ::close(fd); }) != 0)
     Errore("impossibile scrivere il file temporaneo " + percorso_);
 }
 
 // --- reading ---
 
 LetturaTemp::~LetturaTemp() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0 && proprio_) ::close(fd_);
+}
+
+void LetturaTemp::Apri(FileTempRiusato& File) {
+  Chiudi();
+  percorso_ = File.percorso_;
+  uso_ = File.uso_;
+  fd_ = File.fd_;
+  proprio_ = false;
+  if (Misura(uso_, [&] { return ::lseek(fd_, 0, SEEK_SET); }) != 0)
+    Errore("impossibile leggere il file temporaneo " + percorso_);
+  buf_.resize(kBuffer);
+  pos_ = fine_ = 0;
 }
 
 void LetturaTemp::Apri(const ArchivioTemp& Cartella, std::string_view nome) {
   Chiudi();
+  proprio_ = true;
   percorso_ = Cartella.Percorso(nome);
   uso_ = &Cartella.uso_;
   fd_ = Misura(uso_, [&] { return ::open(percorso_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); });
@@ -342,7 +390,7 @@ ssize_t LetturaTemp::Leggi() {
 }
 
 void LetturaTemp::Chiudi() {
-  if (fd_ >= 0) Misura(uso_, [&] { return ::close(fd_); });
+  if (fd_ >= 0 && proprio_) Misura(uso_, [&] { return ::close(fd_); });
   fd_ = -1;
   pos_ = fine_ = 0;
 }

@@ -61,11 +61,33 @@ class ArchivioTemp {
   const UsoFileTemp& Uso() const { return uso_; }
 
  private:
+  friend class FileTempRiusato;
   friend class ScritturaTemp;
   friend class LetturaTemp;
   std::string dir_;
   int fd_ = -1;
   mutable UsoFileTemp uso_;
+};
+
+// A temporary file that a run writes and reads back many times (a per-mode file, rewritten
+// for every frame): made once, as a new file of this run, and then rewound for each use, so
+// that a use costs no lookup of its path. Writing (ScritturaTemp) and reading (LetturaTemp)
+// take it in turn.
+class FileTempRiusato {
+ public:
+  FileTempRiusato() = default;
+  FileTempRiusato(const FileTempRiusato&) = delete;
+  FileTempRiusato& operator=(const FileTempRiusato&) = delete;
+  ~FileTempRiusato();
+  void Apri(const ArchivioTemp& Cartella, std::string_view nome);
+  void Chiudi();
+
+ private:
+  friend class ScritturaTemp;
+  friend class LetturaTemp;
+  std::string percorso_;
+  int fd_ = -1;
+  UsoFileTemp* uso_ = nullptr;
 };
 
 // Sequential writing of one temporary file. Apri removes what stands at the path (a link is
@@ -78,6 +100,8 @@ class ScritturaTemp {
   ~ScritturaTemp();
   // The file `nome` of the folder.
   void Apri(const ArchivioTemp& Cartella, std::string_view nome);
+  // A reused file, emptied and written from its start; Chiudi leaves it open for reading.
+  void Apri(FileTempRiusato& File);
   bool Aperto() const { return fd_ >= 0; }
   // One block of whole numbers (a record of counts or codes).
   void Interi(std::initializer_list<int> valori);
@@ -103,6 +127,7 @@ class ScritturaTemp {
   void Svuota();
   std::string percorso_;
   int fd_ = -1;
+  bool proprio_ = true;  // the descriptor is closed by Chiudi (not so a reused file's)
   std::vector<char> buf_;
   std::size_t usati_ = 0;  // bytes of buf_ waiting to be written
   UsoFileTemp* uso_ = nullptr;
@@ -116,6 +141,8 @@ class LetturaTemp {
   LetturaTemp& operator=(const LetturaTemp&) = delete;
   ~LetturaTemp();
   void Apri(const ArchivioTemp& Cartella, std::string_view nome);
+  // A reused file, read from its start.
+  void Apri(FileTempRiusato& File);
   bool Aperto() const { return fd_ >= 0; }
   // One block of exactly n whole numbers.
   void Interi(int* valori, std::size_t n);
@@ -147,6 +174,7 @@ class LetturaTemp {
   [[noreturn]] void Guasto() const;
   std::string percorso_;
   int fd_ = -1;
+  bool proprio_ = true;
   std::vector<char> buf_;
   std::size_t pos_ = 0, fine_ = 0;
   UsoFileTemp* uso_ = nullptr;

@@ -27,13 +27,27 @@ double CombinaValori(bool SovrCQC, int NModi, const Matrice& Rho, const Vettore&
   return somma > 0 ? std::sqrt(somma) : 0.0;
 }
 
-void LettureModi::Apri(const ArchivioTemp& Cartella, int NModi) {
+void FileModi::Apri(const ArchivioTemp& Cartella, int NModi) {
   file_.clear();
   for (int k = 1; k <= NModi; ++k) {
-    file_.push_back(std::make_unique<LetturaTemp>());
+    file_.push_back(std::make_unique<FileTempRiusato>());
     file_.back()->Apri(Cartella, NomeFileModo(k));
   }
-  x_.Ridimensiona(0, NModi);
+}
+
+void FileModi::Cancella(const ArchivioTemp& Cartella) {
+  const int n = NModi();
+  file_.clear();
+  for (int k = 1; k <= n; ++k) Cartella.Cancella(NomeFileModo(k));
+}
+
+void LettureModi::Apri(FileModi& Modi) {
+  file_.clear();
+  for (int k = 1; k <= Modi.NModi(); ++k) {
+    file_.push_back(std::make_unique<LetturaTemp>());
+    file_.back()->Apri(Modi.File(k));
+  }
+  x_.Ridimensiona(0, Modi.NModi());
 }
 
 double LettureModi::CombinaModi(bool SovrCQC, const Matrice& Rho) {

@@ -22,7 +22,7 @@ void InviluppoTrascurabile(StatoSpa& st) {
 }
 
 // Frame i through every mode, then its envelope.
-void ModiTelaio(StatoSpa& st, int i) {
+void ModiTelaio(StatoSpa& st, int i, FileModi& file_modi) {
   TelaioCorrente& tel = st.Tel;
   RileggiTelaioTemp(st, i);
   RileggiCarichiTelaio(st, false);
@@ -35,7 +35,7 @@ void ModiTelaio(StatoSpa& st, int i) {
     SollecitazioniTelaio(st);
     DistribuisceRisultatiTelaio(st);
     ScritturaTemp file;
-    file.Apri(st.Temp, NomeFileModo(k));
+    file_modi.Scrivi(k, file);
     StampaRisultatiTelaio(st, k, &file);
     if (!tel.Trascurabili) tuttiTrascurabili = false;
     file.Chiudi();
@@ -50,7 +50,7 @@ void ModiTelaio(StatoSpa& st, int i) {
   }
   // Each value replaced by its combination, read in the order the modes wrote them.
   LettureModi modi;
-  modi.Apri(st.Temp, NModi);
+  modi.Apri(file_modi);
   const Matrice& rho = st.Modi.CoeffCorrelazione;
   PerValoriModo(tel, [&](double& x) { x = modi.CombinaModi(st.Opz.SovrCQC, rho); });
   modi.Chiudi();
@@ -63,9 +63,11 @@ void EseguiAnalisiModale(StatoSpa& st) {
   ModiImpalcati(st.Report(), st.Opz.SistInt, st.Opz.SovrCQC, st.Opz.OutRid, st.NImpalcati,
                 st.K.KCondSpa, st.Caso, st.Modi);
   ApriFileTelaiLettura(st);
-  for (int i = 1; i <= st.NTelaiSpa; ++i) ModiTelaio(st, i);
+  FileModi file_modi;
+  file_modi.Apri(st.Temp, st.Modi.NModi);
+  for (int i = 1; i <= st.NTelaiSpa; ++i) ModiTelaio(st, i, file_modi);
   ChiudiFileTelaiLettura(st);
-  for (int k = 1; k <= st.Modi.NModi; ++k) st.Temp.Cancella(NomeFileModo(k));
+  file_modi.Cancella(st.Temp);
 }
 
 }  // namespace qx

@@ -38,31 +38,42 @@ TEST(CoeffCQC, ModiVicinieLontani) {
   EXPECT_NEAR(CombinaValori(true, 2, rho, x), 5, 0.1);
 }
 
-TEST(LettureModi, UnValorePerFileNellOrdineScritto) {
+TEST(LettureModi, UnValorePerFileNellOrdineScrittoPerOgniTelaio) {
   char modello[] = "/tmp/qx-test-modi-XXXXXX";
   ASSERT_NE(::mkdtemp(modello), nullptr);
   const std::string dir = modello;
   {
     ArchivioTemp cartella;
     cartella.Apri(dir);
-    // Mode k holds the values k and 10 k.
-    for (int k = 1; k <= 3; ++k) {
-      ScritturaTemp w;
-      w.Apri(cartella, NomeFileModo(k));
-      w.Valore(k);
-      w.Valore(10 * k);
-      w.Chiudi();
-    }
+    FileModi modi;
+    modi.Apri(cartella, 3);
     Matrice rho(0, 3, 0, 3);
-    LettureModi l;
-    l.Apri(cartella, 3);
-    EXPECT_DOUBLE_EQ(l.CombinaModi(false, rho), std::sqrt(14.0));
-    EXPECT_DOUBLE_EQ(l.CombinaModi(false, rho), std::sqrt(1400.0));
-    l.Chiudi();
+    // Two frames in turn: mode k holds k and 10 k, then the second frame's single value 2 k.
+    for (int telaio = 1; telaio <= 2; ++telaio) {
+      for (int k = 1; k <= 3; ++k) {
+        ScritturaTemp w;
+        modi.Scrivi(k, w);
+        w.Valore(telaio == 1 ? k : 2 * k);
+        if (telaio == 1) w.Valore(10 * k);
+        w.Chiudi();
+      }
+      LettureModi l;
+      l.Apri(modi);
+      if (telaio == 1) {
+        EXPECT_DOUBLE_EQ(l.CombinaModi(false, rho), std::sqrt(14.0));
+        EXPECT_DOUBLE_EQ(l.CombinaModi(false, rho), std::sqrt(1400.0));
+      } else {
+        EXPECT_DOUBLE_EQ(l.CombinaModi(false, rho), std::sqrt(56.0));
+      }
+      l.Chiudi();
+    }
     // An envelope that reads fewer values than were written is refused.
-    l.Apri(cartella, 3);
-    l.CombinaModi(false, rho);
+    LettureModi l;
+    l.Apri(modi);
     EXPECT_THROW(l.Chiudi(), ErroreTemp);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/OutMod3"));
+    modi.Cancella(cartella);
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
   }
   std::filesystem::remove_all(dir);
 }
