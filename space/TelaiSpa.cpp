@@ -205,7 +205,7 @@ void CondensaTelaio(StatoSpa& st) {
     NumeraGdl(tel.T, tel.M);
   DimensionaBlocchi(tel.M);
   AssemblaTelaio(tel.T, st.Opz.DefTag, tel.M);
-  CondensaModello(tel.T, tel.M);
+  CondensaModello(tel.T, tel.M, " del telaio " + TestoNumeroMessaggio(tel.Numero));
 }
 
 }  // namespace qx

@@ -38,18 +38,18 @@ namespace {
 
 // Runs one phase of TriangK2 on the model; a zero pivot gets the line that names where the
 // frame has no stiffness.
-void FaseTriangK2(const TelaioGenerico& T, ModelloTelaio& M, int Fase) {
+void FaseTriangK2(const TelaioGenerico& T, ModelloTelaio& M, int Fase, const std::string& Dove) {
   try {
     TriangK2(M.KTT, M.KTA, M.KAA, M.Banda, Fase, M.Diagonale);
   } catch (const ErrorePivotNullo& e) {
-    throw ErroreFatale(e.Testo() + "\n" + TestoStrutturaLabile(T, M.Gdl, e.Equazione()));
+    throw ErroreFatale(e.Testo() + "\n" + TestoStrutturaLabile(T, M.Gdl, e.Equazione(), Dove));
   }
 }
 
 }  // namespace
 
-void CondensaModello(const TelaioGenerico& T, ModelloTelaio& M) {
-  FaseTriangK2(T, M, 1);
+void CondensaModello(const TelaioGenerico& T, ModelloTelaio& M, const std::string& Dove) {
+  FaseTriangK2(T, M, 1, Dove);
   const int n = M.NGdlTE;
   if (n == 0) return;
   M.KCond.Ridimensiona(0, n, 0, n);
@@ -58,7 +58,7 @@ void CondensaModello(const TelaioGenerico& T, ModelloTelaio& M) {
 }
 
 void FattorizzaModello(const TelaioGenerico& T, ModelloTelaio& M) {
-  if (M.NGdlTE > 0) FaseTriangK2(T, M, 2);
+  if (M.NGdlTE > 0) FaseTriangK2(T, M, 2, "");
 }
 
 void FormaModello(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M) {

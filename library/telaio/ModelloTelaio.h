@@ -9,6 +9,8 @@
 // programs then factorise KTT, so that every load scheme and every mode reuses the factors.
 #pragma once
 
+#include <string>
+
 #include "library/aste/LavoroAsta.h"
 #include "library/base/Matrice.h"
 #include "library/solutori/CondensazioneStatica.h"
@@ -47,8 +49,9 @@ void AssemblaTelaio(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M);
 
 // Condenses the non-retained equations out (TriangK2 phase 1) and keeps the symmetric copy
 // KCond of the condensed retained block. A zero pivot ends the program with the solver's
-// message and a line naming the node and component, or the traverso, that has no stiffness.
-void CondensaModello(const TelaioGenerico& T, ModelloTelaio& M);
+// message and a line naming the node and component, or the traverso, that has no stiffness,
+// followed by `Dove` where a program has several frames (" del telaio  2").
+void CondensaModello(const TelaioGenerico& T, ModelloTelaio& M, const std::string& Dove = "");
 
 // Factorises the condensed retained block (TriangK2 phase 2); nothing when there is none. A
 // zero pivot ends the program as in CondensaModello.

@@ -27,7 +27,8 @@ int TraversoDi(const TelaioGenerico& T, const Array<int>& Gdl, int e) {
 
 }  // namespace
 
-std::string TestoStrutturaLabile(const TelaioGenerico& T, const Array<int>& Gdl, int Equazione) {
+std::string TestoStrutturaLabile(const TelaioGenerico& T, const Array<int>& Gdl, int Equazione,
+                                 const std::string& Dove) {
   const int g = TraversoDi(T, Gdl, Equazione);
   if (g > 0) return Rigidezza("lo spostamento orizzontale del traverso " + TestoNumeroMessaggio(g));
   static const char* const kComponente[] = {"", "lo spostamento x", "lo spostamento y",
@@ -35,7 +36,8 @@ std::string TestoStrutturaLabile(const TelaioGenerico& T, const Array<int>& Gdl,
   for (int n = 1; n <= T.NNodi; ++n)
     for (int k = 1; k <= 3; ++k)
       if (Gdl(n, k) == Equazione)
-        return Rigidezza(std::string(kComponente[k]) + " del nodo " + TestoNumeroMessaggio(n));
+        return Rigidezza(std::string(kComponente[k]) + " del nodo " + TestoNumeroMessaggio(n) +
+                         Dove);
   return kLabile;
 }
 

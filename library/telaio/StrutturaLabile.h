@@ -11,7 +11,9 @@
 namespace qx {
 
 // The line for equation `Equazione` of frame T numbered by NumeraGdl into Gdl: the traverso
-// whose shared equation it is, else the node and component (x, y or rotation) that carry it.
-std::string TestoStrutturaLabile(const TelaioGenerico& T, const Array<int>& Gdl, int Equazione);
+// whose shared equation it is, else the node and component (x, y or rotation) that carry it;
+// `Dove` follows that name where a program has several frames (" del telaio  2").
+std::string TestoStrutturaLabile(const TelaioGenerico& T, const Array<int>& Gdl, int Equazione,
+                                 const std::string& Dove = "");
 
 }  // namespace qx

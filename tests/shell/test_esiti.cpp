@@ -30,6 +30,8 @@ const std::string kPivotKAA = "ERRORE 5 in TriangK2 - valore 0 nella diagonale p
 const std::string kPivotKTT = "ERRORE 6 in TriangK2 - valore 0 nella diagonale principale di KTT\n";
 const std::string kLabile = "La struttura è labile (rigidezza nulla per ";
 constexpr const char* kModuli = "Modulo di elasticita' normale =      30000  N/mm2";
+// The last data table of the space frame: the floor of each traverso of the last frame.
+constexpr const char* kImpalcatiSpa = "    1              1";
 
 // Mechanisms whose last pivot is a rounding error, not 0: the fatal end of a zero pivot, one
 // more line saying where, and a report that keeps the data tables and no result.
@@ -43,6 +45,11 @@ const Caso kLabili[] = {
     {"labile_senza_vincoli.dat", 3, kPivotKAA + kLabile + "la rotazione del nodo  1)\n", kModuli},
     {"labile_piano_pendolare.dat", 3,
      kPivotKTT + kLabile + "lo spostamento orizzontale del traverso  2)\n", kModuli},
+    // The space frame's floor system: every frame along x.
+    {"labile_impalcato.dat", 3,
+     "ERRORE 4 in Triang - matrice dei coefficienti A singolare\n" + kLabile +
+         "lo spostamento y dell'impalcato  1)\n",
+     kImpalcatiSpa},
 };
 
 std::string UltimaRiga(const std::string& testo) {
@@ -61,7 +68,9 @@ struct Corsa {
 Corsa Esegui(const std::string& dati) {
   CartellaTemp d;
   Corsa c;
-  c.r = prova::Esegui(QX_EXE, {"/E", "/INP=" + dati, "/OUT=" + (d / "r.out")}, d.Percorso());
+  // A private temporary folder that a fatal end leaves behind goes with d.
+  c.r = prova::Esegui(QX_EXE, {"/E", "/INP=" + dati, "/OUT=" + (d / "r.out")}, d.Percorso(),
+                      {"TMPDIR=" + d.Percorso()});
   c.report = Leggi(d / "r.out");
   return c;
 }

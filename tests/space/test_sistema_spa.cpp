@@ -201,6 +201,19 @@ void Riempi(SistemaSpa& K, Matrice& intera) {
     }
 }
 
+// A grid degree of freedom without stiffness (the rotation about x of grid node 2, dof 5 of
+// the grid): the solver's message and the line that names it.
+TEST(FattorizzaSpa, GraticcioLabileNominato) {
+  SistemaSpa K;
+  Matrice intera;
+  Riempi(K, intera);
+  for (int j = 1; j <= 6; ++j) K.KGraticcio(5, j) = K.KGraticcio(j, 5) = 0;
+  for (int i = 1; i <= 3; ++i) K.KImpalcatiGraticcio(i, 5) = 0;
+  EXPECT_EQ(MessaggioFatale([&] { FattorizzaSpa(K); }),
+            "ERRORE 5 in TriangK2 - valore 0 nella diagonale principale di KAA\nLa struttura è "
+            "labile (rigidezza nulla per la rotazione attorno a x del nodo  2 del graticcio)");
+}
+
 TEST(FattorizzaSpa, GraticcioCondensatoPerIModiESoluzioneDelSistemaIntero) {
   SistemaSpa K;
   Matrice intera;
@@ -259,13 +272,15 @@ TEST(FattorizzaSpa, SenzaGraticcioLaCopiaELaMatriceAssemblata) {
     for (int j = 1; j <= 3; ++j) r += assemblata(i, j) * f(j);
     EXPECT_NEAR(r, u(i), 1e-12);
   }
-  // Two frames along X only: Vy has no stiffness, the floor system is singular.
+  // Two frames along X only: Vy has no stiffness, the floor system is singular, and the line
+  // after the solver's message names the floor and the component.
   SistemaSpa S;
   S.Dimensiona(1, 0);
   Aggiungi(S, 0, 0, 0, {1}, MatriceDa({{2}}));
   Aggiungi(S, 0, 0, 4, {1}, MatriceDa({{3}}));
   EXPECT_EQ(MessaggioFatale([&] { FattorizzaSpa(S); }),
-            "ERRORE 4 in Triang - matrice dei coefficienti A singolare");
+            "ERRORE 4 in Triang - matrice dei coefficienti A singolare\nLa struttura è labile "
+            "(rigidezza nulla per lo spostamento y dell'impalcato  1)");
 }
 
 }  // namespace

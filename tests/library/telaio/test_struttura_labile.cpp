@@ -40,6 +40,9 @@ TEST(StrutturaLabile, NomeDellEquazione) {
   };
   for (const auto& c : casi)
     EXPECT_EQ(TestoStrutturaLabile(T, M.Gdl, c.equazione), c.testo) << c.equazione;
+  // Where a program has several frames, the frame follows the name.
+  EXPECT_EQ(TestoStrutturaLabile(T, M.Gdl, 8, " del telaio  2"),
+            L + " (rigidezza nulla per la rotazione del nodo  3 del telaio  2)");
 }
 
 }  // namespace
