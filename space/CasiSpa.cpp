@@ -133,6 +133,7 @@ void SoluzioneStaticaSpa(StatoSpa& st) {
   ApriFileTelaiLettura(st);
   if (carichi) st.CarLet.Apri(st.Temp, kFileCarSpa);
   for (int i = 1; i <= st.NTelaiSpa; ++i) {
+    ControllaInterruzione(st.S);
     RileggiTelaioTemp(st, i);
     RileggiCarichiTelaio(st, carichi);
     RicavaSpostamentiTelaio(st);

@@ -23,6 +23,7 @@ void InviluppoTrascurabile(StatoSpa& st) {
 
 // Frame i through every mode, then its envelope.
 void ModiTelaio(StatoSpa& st, int i, FileModi& file_modi) {
+  ControllaInterruzione(st.S);  // a long modal part stops between frames when asked to
   TelaioCorrente& tel = st.Tel;
   RileggiTelaioTemp(st, i);
   RileggiCarichiTelaio(st, false);

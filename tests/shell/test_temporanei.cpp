@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 #include <thread>
@@ -160,6 +161,40 @@ TEST_F(Temporanei, DueCorseInsiemeComeDueCorseDaSole) {
     EXPECT_EQ(Report("b.out"), Report("solo.out")) << tem;
     EXPECT_TRUE(Nomi("tem").empty());
     EXPECT_TRUE(fs::is_empty(d / "tmp"));
+  }
+}
+
+}  // namespace
+}  // namespace qx
+
+namespace qx {
+namespace {
+
+TEST_F(Temporanei, InterrottoDaUnSegnale) {
+  Scrivi(d / "grande.dat", Edificio(8, 10, 6));
+  const auto pronto = [&] {
+    std::error_code ec;
+    return fs::exists(d / "r.out") && fs::file_size(d / "r.out", ec) >= 65536;
+  };
+  const std::string riga = "CALCOLO INTERROTTO dal segnale SIGTERM: il report è incompleto";
+  // A private folder goes with the run; the folder of /TEM= keeps the frames' files.
+  for (const bool tem : {false, true}) {
+    std::vector<std::string> arg = {"/E", "/INP=grande.dat", "/OUT=r.out"};
+    if (tem) arg.push_back("/TEM=tem");
+    fs::remove(d / "r.out");
+    const EsitoProcesso r = prova::EseguiESegnala(QX_EXE, arg, d.Percorso(),
+                                                  {"TMPDIR=" + (d / "tmp")}, pronto, SIGTERM);
+    EXPECT_EQ(r.stato, 128 + SIGTERM) << r.err;
+    EXPECT_EQ(r.err, riga + "\n");
+    const std::string report = Leggi(d / "r.out");
+    EXPECT_EQ(report.substr(report.size() - riga.size() - 1), riga + "\n");
+    EXPECT_TRUE(fs::is_empty(d / "tmp"));
+    if (tem) {
+      const std::vector<std::string> rimasti = {"GEOMSPA.TMP", "MATRSPA.TMP"};
+      const auto nomi = Nomi("tem");
+      for (const std::string& n : rimasti)
+        EXPECT_NE(std::find(nomi.begin(), nomi.end(), n), nomi.end()) << n;
+    }
   }
 }
 
