@@ -1,5 +1,7 @@
 #include "plane_rect/FormaSchemaRet.h"
 
+#include <cmath>
+#include <string>
 #include <utility>
 
 #include "library/base/TestoNumero.h"
@@ -179,6 +181,48 @@ bool ControllaAreeTaglio(StatoLettura& S, const TelaioGenerico& G, bool DefTag) 
   return true;
 }
 
+// Rigid ends that are negative, or that together reach the member's length, leave a member
+// whose stiffness means nothing: refused, naming the member by its place as the section
+// reader does. The members are walked in their numbering order (tronchi, beams, columns).
+bool ControllaTrattiRigidi(StatoLettura& S, const TelaioRet& T, const TelaioGenerico& G) {
+  const int p = T.nPil;
+  const Vettore &A = G.Sez.A, &I = G.Sez.I;
+  int m = 0;
+  // False (after the message) when member m, the next present one, has bad rigid ends.
+  auto controlla = [&](const std::string& posto) {
+    ++m;
+    if (!G.TipoAsta(m).ends_with('R')) return true;
+    const double sin = G.Tratti(m, 1), des = G.Tratti(m, 2);
+    const int a = G.Estremi(m, 1), b = G.Estremi(m, 2);
+    const double L = std::hypot(G.X(b) - G.X(a), G.Y(b) - G.Y(a));
+    // A member of zero length is the member geometry's to refuse.
+    if (sin >= 0 && des >= 0 && (L == 0 || sin + des < L)) return true;
+    InterrompiLettura(S, "Esecuzione interrotta: " + posto + "tratti rigidi" +
+                             TestoNumeroMessaggio(sin) + TestoNumeroMessaggio(des) +
+                             "  non accettabili: negativi o, insieme, lunghi quanto l'asta o più");
+    return false;
+  };
+  if (T.Fondazione == 1)
+    for (int t = 0; t <= p; ++t)
+      if (AstaPresente(T.FondSez(t), A, I) &&
+          !controlla("trave di fondazione - tronco" + TestoNumeroMessaggio(t)))
+        return false;
+  for (int f = 1; f <= T.nPiani; ++f)
+    for (int c = 1; c <= p - 1; ++c)
+      if (AstaPresente(T.SezTravi(c, f), A, I) &&
+          !controlla("campata" + TestoNumeroMessaggio(T.Numerazione(c)) +
+                     TestoNumeroMessaggio(T.Numerazione(c + 1)) + "piano" +
+                     TestoNumeroMessaggio(f)))
+        return false;
+  for (int f = 1; f <= T.nPiani; ++f)
+    for (int c = 1; c <= p; ++c)
+      if (AstaPresente(T.SezPilastri(c, f), A, I) &&
+          !controlla("ritto" + TestoNumeroMessaggio(T.Numerazione(c)) + "piano" +
+                     TestoNumeroMessaggio(f)))
+        return false;
+  return true;
+}
+
 }  // namespace
 
 void FormaSchemaRet(const TelaioRet& T, bool DefEst, TelaioGenerico& G) {
@@ -221,7 +265,13 @@ bool VerificaContinuitaRitti(StatoLettura& S, const TelaioRet& T, const Vettore&
 
 bool ControllaModelloRet(StatoLettura& S, const TelaioRet& T, const TelaioGenerico& G,
                          bool DefTag) {
-  return ControllaTraversi(S, T, G) && ControllaTronchi(S, G) && ControllaAreeTaglio(S, G, DefTag);
+  // Every section type 0 or null: nothing to analyse, as for a generic frame of no member.
+  if (G.NAste == 0) {
+    InterrompiLettura(S, "Esecuzione interrotta: Il telaio non ha aste");
+    return false;
+  }
+  return ControllaTraversi(S, T, G) && ControllaTronchi(S, G) && ControllaTrattiRigidi(S, T, G) &&
+         ControllaAreeTaglio(S, G, DefTag);
 }
 
 }  // namespace qx

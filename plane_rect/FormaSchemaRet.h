@@ -22,10 +22,14 @@ namespace qx {
 // are the numbers of members and traversi made.
 void FormaSchemaRet(const TelaioRet& T, bool DefEst, TelaioGenerico& G);
 
-// The refusals of a built model that would end in a zero pivot or a division by zero: a
-// traverso chain that no member reaches ("Esecuzione interrotta: il traverso 2 del piano 3 non
-// è collegato ad alcuna asta"), a tronco of width or soil modulus not positive, and, with shear
-// deformability, a beam or column section of shear area 0. True when the model passes.
+// The refusals of a built model that would end in a zero pivot or a division by zero, or give
+// results that mean nothing: a frame without members ("Esecuzione interrotta: Il telaio non ha
+// aste"), a traverso chain that no member reaches ("Esecuzione interrotta: il traverso 2 del piano
+// 3 non è collegato ad alcuna asta"), a tronco of width or soil modulus not positive, rigid ends
+// that are negative or together as long as their member ("Esecuzione interrotta: campata 1
+// 2piano 3tratti rigidi 2.5 2.5  non accettabili: negativi o, insieme, lunghi quanto l'asta o
+// più"), and, with shear deformability, a beam or column section of shear area 0. True when
+// the model passes.
 bool ControllaModelloRet(StatoLettura& S, const TelaioRet& T, const TelaioGenerico& G, bool DefTag);
 
 // With inextensible columns every column must stand on a column or a fixed foot: an empty

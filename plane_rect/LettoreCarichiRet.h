@@ -15,7 +15,9 @@ namespace qx {
 // a field with text), then the blocks whose flag is 1: vertical loads
 // of beams (top floor first) and tronchi, nodal moments, nodal vertical forces, and the
 // forces of traversi NTraversi..1. Only the entries read are written. A = area, I = inertia
-// of the section types; CodVincolo the restraint codes of the built model.
+// of the section types; CodVincolo the restraint codes of the built model. A vertical load
+// other than 0 on a beam or tronco whose section has no inertia is refused ("Esecuzione
+// interrotta: campata 1 2piano 3carico py -10  non accettabile su una trave di inerzia nulla").
 void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, int NTraversi,
                      const Array<std::string>& CodVincolo, const Vettore& A, const Vettore& I,
                      SchemaCaricoRet& C);

@@ -76,6 +76,42 @@ TEST(ErroriRet, DatiCattiviERifiuti) {
        "Esecuzione interrotta: trave di fondazione - tronco 1larghezza B o costante K non "
        "positiva"},
       {"schema intero sull'ultima riga", Portale("0, 0, 0, 1, 10\n"), true, 0, ""},
+      // Rigid ends: a beam of 5 m with 2.5 + 2.5, a column of 3 m with a negative one, a
+      // foundation tronco of 5 m with 3 + 2; just under the length passes.
+      {"tratti rigidi lunghi quanto la trave",
+       "RUVEDE, T\n2, 1, 1, 10\n1, 2\n3\n5\n30000\nR, 0.3, 0.5\n1, 2.5, 2.5\n1, 0, 0, 1, 0, 0\n",
+       true, 1,
+       "Esecuzione interrotta: campata 1 2piano 1tratti rigidi 2.5 2.5  non accettabili: "
+       "negativi o, insieme, lunghi quanto l'asta o più"},
+      {"tratti rigidi appena più corti della trave",
+       "RUVEDE, T\n2, 1, 1, 10\n1, 2\n3\n5\n30000\nR, 0.3, 0.5\n1, 2.5, 2.4\n1, 0, 0, 1, 0, 0\n"
+       "0, 0, 0, 1\n10\n",
+       true, 0, ""},
+      {"tratto rigido negativo su un pilastro",
+       "RUVEDE, T\n2, 1, 1, 10\n1, 2\n3\n5\n30000\nR, 0.3, 0.5\n1, 0, 0\n1, 0, 0, 1, -0.1, 0\n",
+       true, 1,
+       "Esecuzione interrotta: ritto 2piano 1tratti rigidi-0.1 0  non accettabili: negativi o, "
+       "insieme, lunghi quanto l'asta o più"},
+      {"tratti rigidi di un tronco lunghi quanto il tronco",
+       "RUVEDE, T\n2, 1, 1, 21\n1, 2\n3\n1, 5, 1\n30000\nR, 0.3, 0.5\n1, 0, 0\n"
+       "1, 0, 0, 1, 0, 0\n1, 1, 30, 0, 0\n1, 1, 30, 3, 2\n1, 1, 30, 0, 0\n",
+       true, 1,
+       "Esecuzione interrotta: trave di fondazione - tronco 1tratti rigidi 3 2  non accettabili: "
+       "negativi o, insieme, lunghi quanto l'asta o più"},
+      {"telaio senza aste",
+       "RUVEDE, T\n2, 1, 1, 0\n1, 2\n3\n5\n30000\nR, 0.3, 0.5\n0\n0, 0\n0, 0, 0, 1\n10\n", true, 1,
+       "Esecuzione interrotta: Il telaio non ha aste"},
+      // A beam of a section with area but no inertia ties the floor; it cannot carry a load.
+      {"carico su una trave di inerzia nulla",
+       "RUVEDE, T\n2, 1, 2, 0\n1, 2\n3\n5\n30000\nR, 0.3, 0.5\nG, 0.1, 0.08, 0\n2\n1, 1\n"
+       "1, 0, 0, 1\n-10\n5\n",
+       true, 1,
+       "Esecuzione interrotta: campata 1 2piano 1carico py-10  non accettabile su una trave di "
+       "inerzia nulla"},
+      {"trave di inerzia nulla senza carico",
+       "RUVEDE, T\n2, 1, 2, 0\n1, 2\n3\n5\n30000\nR, 0.3, 0.5\nG, 0.1, 0.08, 0\n2\n1, 1\n"
+       "1, 0, 0, 1\n0\n5\n",
+       true, 0, ""},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
