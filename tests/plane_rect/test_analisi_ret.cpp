@@ -1,6 +1,7 @@
 // End-to-end runs of the rectangular-mesh program, checked against independent truth:
-// equilibrium, the same frame through the generic program, the two unit systems, the SRSS
-// of the printed modes, a very stiff foundation beam against fixed feet.
+// equilibrium, the same frame through the generic program (plain, and with rigid ends and a
+// foundation beam), the two unit systems, the SRSS of the printed modes, a very stiff
+// foundation beam against fixed feet.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -97,6 +98,72 @@ TEST(AnalisiRet, StessoTelaioComeFileGenerico) {
       EXPECT_NEAR(pil[riga + 1], a[1], 0.006);  // Minf = M1
       EXPECT_NEAR(pil[riga + 2], a[3], 0.006);  // V = V1
       EXPECT_NEAR(pil[riga + 3], a[5], 0.006);  // N = N1
+    }
+  }
+}
+
+// Rigid ends on every kind of member and a foundation beam on Winkler soil (code 21), nodal
+// moments and shear deformability: the same frame as a generic data file, members in the
+// rectangular-mesh order (tronchi 1-4, beams 5-8 floor 1 then 2, columns 9-14), gives the
+// same static end forces, periods and envelope.
+const char* kRetTratti =
+    "RUVEDE, Tratti rigidi e trave di fondazione\n3, 2, 3, 21\n1, 2, 3\n3.2, 3.5\n"
+    "1.0, 5.0, 4.5, 1.2\nSISTINT\n30000\nR, 0.3, 0.5\nR, 0.3, 0.6\nR, 0.8, 1.0\n"
+    "2, 0.2, 0.1, 2, 0.15, 0.25\n2, 0.1, 0.3, 2, 0, 0.2\n"
+    "1, 0, 0.3, 1, 0.1, 0.3, 1, 0, 0.25\n1, 0, 0.3, 1, 0, 0.3, 1, 0.2, 0.3\n"
+    "3, 1.2, 30, 0, 0.2\n3, 1.2, 30, 0.3, 0.3\n3, 1.4, 25, 0.25, 0.35\n3, 1.2, 30, 0.2, 0\n"
+    "1, 1, 0, 1\n-30, -25\n-40, -35\n-5, -10, -10, -5\n10, 0, -10\n5, 0, -5\n0, 0, 0, 0, 0\n"
+    "60, 40\n0, 0, 0, 2\n45, 60\n1, 3, 0, 0.25, 0.5, 0.25, 2.0, 0.08\n";
+const char* kGenTratti =
+    "DUVARU, Tratti rigidi e trave di fondazione\n11, 14, 2, 3\n"
+    "0, 0, 100\n1, 0, 100\n6, 0, 100\n10.5, 0, 100\n11.7, 0, 100\n"
+    "1, 3.5, 000\n6, 3.5, 000\n10.5, 3.5, 000\n1, 6.7, 000\n6, 6.7, 000\n10.5, 6.7, 000\n"
+    "8, 7, 6, 0\n11, 10, 9, 0\nSISTINT\n30000\nR, 0.3, 0.5\nR, 0.3, 0.6\nR, 0.8, 1.0\n"
+    "WR, 1, 2, 3, 1.2, 30, 0, 0.2\nWR, 2, 3, 3, 1.2, 30, 0.3, 0.3\n"
+    "WR, 3, 4, 3, 1.4, 25, 0.25, 0.35\nWR, 4, 5, 3, 1.2, 30, 0.2, 0\n"
+    "TR, 6, 7, 2, 0.1, 0.3\nTR, 7, 8, 2, 0, 0.2\nTR, 9, 10, 2, 0.2, 0.1\nTR, 10, 11, 2, 0.15, "
+    "0.25\n"
+    "TR, 2, 6, 1, 0, 0.3\nTR, 3, 7, 1, 0, 0.3\nTR, 4, 8, 1, 0.2, 0.3\n"
+    "TR, 6, 9, 1, 0, 0.3\nTR, 7, 10, 1, 0.1, 0.3\nTR, 8, 11, 1, 0, 0.25\n"
+    "4, 8\n8, 40, 0, -5\n11, 60, 0, -10\n9, 0, 0, 10\n6, 0, 0, 5\n"
+    "1, 0, -5\n2, 0, -10\n3, 0, -10\n4, 0, -5\n5, 0, -40\n6, 0, -35\n7, 0, -30\n8, 0, -25\n"
+    "M=2, 0, 0\n60, 45\n1, 3, 0, 0.25, 0.5, 0.25, 2.0, 0.08\n";
+
+TEST(AnalisiRet, TrattiRigidiEFondazioneComeFileGenerico) {
+  OpzioniCalcolo o;
+  o.DefTag = true;
+  o.OutRid = true;
+  const EsitoProgramma r = EseguiRet(kRetTratti, o);
+  const EsitoProgramma g = EseguiGen(kGenTratti, o);
+  ASSERT_EQ(r.stato, 0) << (r.msg.voci.empty() ? r.fatale : r.msg.voci[0].testo);
+  ASSERT_EQ(g.stato, 0) << (g.msg.voci.empty() ? g.fatale : g.msg.voci[0].testo);
+  EXPECT_EQ(LineeCon(r.righe, "T = "), LineeCon(g.righe, "T = "));
+  EXPECT_EQ(LineeCon(r.righe, "T = ").size(), 2u);
+  // The generic frame's member end forces: the static scheme, then the envelope.
+  const std::string aste = "CARATTERISTICHE DI SOLLECITAZIONE NELLE ASTE";
+  for (int colonna : {1, 2}) {
+    SCOPED_TRACE(colonna);
+    const auto a = Righe(g.righe, aste, colonna - 1, 3);
+    ASSERT_EQ(a.size(), 14u);
+    const auto forza = [&](int m, int k) { return a[static_cast<std::size_t>(m - 1)][k]; };
+    // OUTPUT.TRA: the beams by bay, floor 2 then 1, then the tronchi 0..3 (M1, M2, V1, V2).
+    const std::vector<double> tra = Colonna(r.tabelle.at("OUTPUT.TRA"), colonna);
+    const int travi[] = {7, 5, 8, 6, 1, 2, 3, 4};
+    ASSERT_EQ(tra.size(), 32u);
+    for (std::size_t i = 0; i < 8; ++i)
+      for (int k = 1; k <= 4; ++k)
+        EXPECT_NEAR(tra[4 * i + static_cast<std::size_t>(k - 1)], forza(travi[i], k), 0.006)
+            << "asta " << travi[i] << " valore " << k;
+    // OUTPUT.PIL: the columns by line, floor 2 then 1 (Msup = M2, Minf = M1, V1, N1).
+    const std::vector<double> pil = Colonna(r.tabelle.at("OUTPUT.PIL"), colonna);
+    const int pilastri[] = {12, 9, 13, 10, 14, 11};
+    ASSERT_EQ(pil.size(), 24u);
+    for (std::size_t i = 0; i < 6; ++i) {
+      const int m = pilastri[i];
+      EXPECT_NEAR(pil[4 * i], forza(m, 2), 0.006) << "asta " << m;
+      EXPECT_NEAR(pil[4 * i + 1], forza(m, 1), 0.006) << "asta " << m;
+      EXPECT_NEAR(pil[4 * i + 2], forza(m, 3), 0.006) << "asta " << m;
+      EXPECT_NEAR(pil[4 * i + 3], forza(m, 5), 0.006) << "asta " << m;
     }
   }
 }
