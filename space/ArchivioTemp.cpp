@@ -151,7 +151,7 @@ void ScritturaTemp::Apri(FileTempRiusato& File) {
   if (Misura(uso_, [&] { return ::lseek(fd_, 0, SEEK_SET); }) != 0 ||
       Misura(uso_, [&] { return ::ftruncate(fd_, 0); }) != 0)
     Errore("impossibile scrivere il file temporaneo " + percorso_);
-  buf_.resize(kBuffer);
+  if (!buf_) buf_.reset(new char[kBuffer]);
   usati_ = 0;
 }
 
@@ -168,7 +168,7 @@ void ScritturaTemp::Apri(const ArchivioTemp& Cartella, std::string_view nome) {
   fd_ = Misura(
       uso_, [&] { return ::open(p, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600); });
   if (fd_ < 0) Errore("impossibile creare il file temporaneo " + percorso_);
-  buf_.resize(kBuffer);
+  if (!buf_) buf_.reset(new char[kBuffer]);
   usati_ = 0;
 }
 
@@ -176,7 +176,7 @@ void ScritturaTemp::Svuota() {
   std::size_t fatto = 0;
   while (fatto < usati_) {
     const ssize_t w =
-        Misura(uso_, [&] { return ::write(fd_, buf_.data() + fatto, usati_ - fatto); });
+        Misura(uso_, [&] { return ::write(fd_, buf_.get() + fatto, usati_ - fatto); });
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) Errore("impossibile scrivere il file temporaneo " + percorso_);
     fatto += static_cast<std::size_t>(w);
@@ -190,7 +190,7 @@ void ScritturaTemp::Byte(const void* p, std::size_t n) {
   while (n > 0) {
     if (usati_ == kBuffer) Svuota();
     const std::size_t k = std::min(n, kBuffer - usati_);
-    std::memcpy(buf_.data() + usati_, c, k);
+    std::memcpy(buf_.get() + usati_, c, k);
     usati_ += k;
     c += k;
     n -= k;
@@ -242,7 +242,7 @@ void ScritturaTemp::Testo(std::string_view testo) {
 
 void ScritturaTemp::Valore(double x) {
   if (usati_ + sizeof x <= kBuffer) {
-    std::memcpy(buf_.data() + usati_, &x, sizeof x);
+    std::memcpy(buf_.get() + usati_, &x, sizeof x);
     usati_ += sizeof x;
     return;
   }
@@ -272,7 +272,7 @@ void LetturaTemp::Apri(FileTempRiusato& File) {
   proprio_ = false;
   if (Misura(uso_, [&] { return ::lseek(fd_, 0, SEEK_SET); }) != 0)
     Errore("impossibile leggere il file temporaneo " + percorso_);
-  buf_.resize(kBuffer);
+  if (!buf_) buf_.reset(new char[kBuffer]);
   pos_ = fine_ = 0;
 }
 
@@ -289,7 +289,7 @@ void LetturaTemp::Apri(const ArchivioTemp& Cartella, std::string_view nome) {
     fd_ = -1;
     Errore("impossibile leggere il file temporaneo " + percorso_);
   }
-  buf_.resize(kBuffer);
+  if (!buf_) buf_.reset(new char[kBuffer]);
   pos_ = fine_ = 0;
 }
 
@@ -308,7 +308,7 @@ void LetturaTemp::Byte(void* p, std::size_t n) {
       fine_ = static_cast<std::size_t>(r);
     }
     const std::size_t k = std::min(n, fine_ - pos_);
-    std::memcpy(c, buf_.data() + pos_, k);
+    std::memcpy(c, buf_.get() + pos_, k);
     pos_ += k;
     c += k;
     n -= k;
@@ -364,7 +364,7 @@ std::string LetturaTemp::Testo() {
 double LetturaTemp::Valore() {
   double x;
   if (pos_ + sizeof x <= fine_) {
-    std::memcpy(&x, buf_.data() + pos_, sizeof x);
+    std::memcpy(&x, buf_.get() + pos_, sizeof x);
     pos_ += sizeof x;
     return x;
   }
@@ -383,7 +383,7 @@ bool LetturaTemp::AllaFine() {
 
 ssize_t LetturaTemp::Leggi() {
   ssize_t r;
-  do r = Misura(uso_, [&] { return ::read(fd_, buf_.data(), buf_.size()); });
+  do r = Misura(uso_, [&] { return ::read(fd_, buf_.get(), kBuffer); });
   while (r < 0 && errno == EINTR);
   if (r > 0) uso_->Letti += static_cast<std::uint64_t>(r);
   return r;

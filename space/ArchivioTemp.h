@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -128,7 +129,7 @@ class ScritturaTemp {
   std::string percorso_;
   int fd_ = -1;
   bool proprio_ = true;  // the descriptor is closed by Chiudi (not so a reused file's)
-  std::vector<char> buf_;
+  std::unique_ptr<char[]> buf_;
   std::size_t usati_ = 0;  // bytes of buf_ waiting to be written
   UsoFileTemp* uso_ = nullptr;
 };
@@ -175,7 +176,7 @@ class LetturaTemp {
   std::string percorso_;
   int fd_ = -1;
   bool proprio_ = true;
-  std::vector<char> buf_;
+  std::unique_ptr<char[]> buf_;
   std::size_t pos_ = 0, fine_ = 0;
   UsoFileTemp* uso_ = nullptr;
 };

@@ -29,13 +29,13 @@ void ModiTelaio(StatoSpa& st, int i, FileModi& file_modi) {
   RileggiCarichiTelaio(st, false);
   bool tuttiTrascurabili = true;
   const int NModi = st.Modi.NModi;
+  ScritturaTemp file;
   for (int k = 1; k <= NModi; ++k) {
     SpostamentiModo(st.NImpalcati, st.Modi, k, st.Caso.SpostSpa);
     SpostamentiGraticcio(st.K, st.Caso.SpostSpa);
     RicavaSpostamentiTelaio(st);
     SollecitazioniTelaio(st);
     DistribuisceRisultatiTelaio(st);
-    ScritturaTemp file;
     file_modi.Scrivi(k, file);
     StampaRisultatiTelaio(st, k, &file);
     if (!tel.Trascurabili) tuttiTrascurabili = false;
