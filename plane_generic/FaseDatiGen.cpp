@@ -37,15 +37,9 @@ bool LeggiDatiGen(StatoGen& st) {
   if (S.Errore == 1) return false;
   LeggiTraversiGen(S, T.NTraversi, T.GruppiTraversi);
   if (S.Errore == 1 || !ControllaTraversi(S, T)) return false;
-  LeggiSistemaMisura(S, st.Opz.SistInt, st.E);
-  if (S.Errore == 1) return false;
-  LeggiMateriale(S, st.Opz.SistInt, st.E, st.G, st.ECalc, st.GCalc);
-  if (S.Errore == 1) return false;
-  SezioniTelaio& Z = T.Sez;
-  LeggiSezioni(S, Z.NTipiSez, Z.FormaSez, Z.B, Z.H, Z.A, Z.I, Z.AChi);
-  if (S.Errore == 1) return false;
-  LeggiAste(S, T.NNodi, T.NAste, Z.NTipiSez, T.Estremi, T.SezAsta, T.TipoAsta, T.AsteWinkler, T.Bw,
-            T.Kw, T.AsteTrattiRigidi, T.Tratti);
+  if (!LeggiMaterialeESezioni(st, T.Sez)) return false;
+  LeggiAste(S, T.NNodi, T.NAste, T.Sez.NTipiSez, T.Estremi, T.SezAsta, T.TipoAsta, T.AsteWinkler,
+            T.Bw, T.Kw, T.AsteTrattiRigidi, T.Tratti);
   if (S.Errore == 1) return false;
   T.ImpostaModuli(st.ECalc, st.GCalc);
   return ControllaAsteAnalizzabili(S, T, st.Opz.DefTag) && ControllaAsteTelaio(S, T);

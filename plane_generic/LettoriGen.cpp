@@ -12,10 +12,6 @@ namespace qx {
 
 namespace {
 
-std::string Eco(const StatoLettura& S, double v) {
-  return TestoNumero(v, S.sep);
-}
-
 bool Intero(double v) {
   return std::isfinite(v) && v == std::floor(v);
 }

@@ -5,34 +5,22 @@
 
 #include <string>
 
-#include "library/base/Archivi.h"
 #include "library/base/Matrice.h"
-#include "library/base/Messaggi.h"
-#include "library/base/OpzioniCalcolo.h"
-#include "library/dati/StatoLettura.h"
 #include "library/telaio/CombinaSRSSGen.h"
 #include "library/telaio/DatiModali.h"
 #include "library/telaio/ForzeEstremita.h"
 #include "library/telaio/ModelloTelaio.h"
+#include "library/telaio/StatoCalcolo.h"
 #include "library/telaio/TelaioGenerico.h"
 
 namespace qx {
 
-struct StatoGen {
-  StatoGen(const OpzioniCalcolo& opzioni, Messaggi& msg, char sep)
-      : Opz(opzioni), S(file, msg, sep) {}
-  StatoGen(const StatoGen&) = delete;
-  StatoGen& operator=(const StatoGen&) = delete;
-
-  OpzioniCalcolo Opz;  // this run's copy: the data file's unit record may change SistInt
-  Archivi file;        // 1 the data file, 2 the report
-  StatoLettura S;      // token reader, echo list, error flag
-  FileUscita& Report() { return file.Scrittura(2); }
+// Options, files, reading state, title and moduli come from StatoCalcolo.
+struct StatoGen : StatoCalcolo {
+  using StatoCalcolo::StatoCalcolo;
 
   // Data records.
-  std::string Titolo;
   TelaioGenerico Telaio;
-  double E = 0, G = 0, ECalc = 0, GCalc = 0;
 
   // Model.
   ModelloTelaio Modello;

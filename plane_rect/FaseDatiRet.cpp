@@ -40,12 +40,7 @@ bool LeggiTelaioRet(StatoRet& st) {
   if (S.Errore == 1) return false;
   LeggiLuci(S, T);
   if (S.Errore == 1) return false;
-  LeggiSistemaMisura(S, st.Opz.SistInt, st.E);
-  if (S.Errore == 1) return false;
-  LeggiMateriale(S, st.Opz.SistInt, st.E, st.G, st.ECalc, st.GCalc);
-  if (S.Errore == 1) return false;
-  LeggiSezioni(S, T.NTipiSez, Z.FormaSez, Z.B, Z.H, Z.A, Z.I, Z.AChi);
-  if (S.Errore == 1) return false;
+  if (!LeggiMaterialeESezioni(st, Z)) return false;
   LeggiAsteRet(S, T);
   if (S.Errore == 1) return false;
   return st.Opz.DefEst || VerificaContinuitaRitti(S, T, Z.A, Z.I);

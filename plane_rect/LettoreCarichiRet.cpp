@@ -9,19 +9,11 @@ namespace qx {
 
 namespace {
 
-std::string Eco(const StatoLettura& S, double v) {
-  return TestoNumero(v, S.sep);
-}
-
-std::string Msg(double v) {
-  return TestoNumeroMessaggio(v);
-}
-
 // A beam or tronco whose section has no inertia (a tie of area only) cannot carry the
 // fixed-end moments of a load: a load other than 0 on it is refused, naming its place.
 bool CaricoSostenibile(StatoLettura& S, double py, double I, const std::string& posto) {
   if (py == 0 || I != 0) return true;
-  InterrompiLettura(S, "Esecuzione interrotta: " + posto + "carico py" + Msg(py) +
+  InterrompiLettura(S, "Esecuzione interrotta: " + posto + "carico py" + TestoNumeroMessaggio(py) +
                            "  non accettabile su una trave di inerzia nulla");
   return false;
 }
@@ -78,9 +70,10 @@ void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, int NTraversi,
         if (S.Errore == 1) return;
         AggiungiEco(S.eco, "campata " + Eco(S, T.Numerazione(j)) + Eco(S, T.Numerazione(j + 1)) +
                                "   piano " + Eco(S, i) + "   py = " + Eco(S, C.CarVertTravi(j, i)));
-        if (!CaricoSostenibile(
-                S, C.CarVertTravi(j, i), I(T.SezTravi(j, i)),
-                "campata" + Msg(T.Numerazione(j)) + Msg(T.Numerazione(j + 1)) + "piano" + Msg(i)))
+        if (!CaricoSostenibile(S, C.CarVertTravi(j, i), I(T.SezTravi(j, i)),
+                               "campata" + TestoNumeroMessaggio(T.Numerazione(j)) +
+                                   TestoNumeroMessaggio(T.Numerazione(j + 1)) + "piano" +
+                                   TestoNumeroMessaggio(i)))
           return;
       }
     }
@@ -92,7 +85,7 @@ void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, int NTraversi,
         AggiungiEco(S.eco, "trave di fondazione, tratto " + Eco(S, t) +
                                "   py = " + Eco(S, C.CarVertFond(t)));
         if (!CaricoSostenibile(S, C.CarVertFond(t), I(T.FondSez(t)),
-                               "trave di fondazione - tronco" + Msg(t)))
+                               "trave di fondazione - tronco" + TestoNumeroMessaggio(t)))
           return;
       }
     }

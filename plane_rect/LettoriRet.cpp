@@ -10,10 +10,6 @@ namespace qx {
 
 namespace {
 
-std::string Eco(const StatoLettura& S, double v) {
-  return TestoNumero(v, S.sep);
-}
-
 std::string Msg(double v) {
   return TestoNumeroMessaggio(v);
 }

@@ -6,15 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "library/base/Archivi.h"
 #include "library/base/Matrice.h"
-#include "library/base/Messaggi.h"
-#include "library/base/OpzioniCalcolo.h"
-#include "library/dati/StatoLettura.h"
 #include "library/risultati/TabelleOutput.h"
 #include "library/telaio/DatiModali.h"
 #include "library/telaio/ForzeEstremita.h"
 #include "library/telaio/ModelloTelaio.h"
+#include "library/telaio/StatoCalcolo.h"
 #include "library/telaio/TelaioGenerico.h"
 #include "plane_rect/CombinaSRSSRet.h"
 #include "plane_rect/RisultatiRet.h"
@@ -23,21 +20,12 @@
 
 namespace qx {
 
-struct StatoRet {
-  StatoRet(const OpzioniCalcolo& opzioni, Messaggi& msg, char sep)
-      : Opz(opzioni), S(file, msg, sep) {}
-  StatoRet(const StatoRet&) = delete;
-  StatoRet& operator=(const StatoRet&) = delete;
-
-  OpzioniCalcolo Opz;  // this run's copy: the data file's unit record may change SistInt
-  Archivi file;        // 1 the data file, 2 the report
-  StatoLettura S;      // token reader, echo list, error flag
-  FileUscita& Report() { return file.Scrittura(2); }
+// Options, files, reading state, title and moduli come from StatoCalcolo.
+struct StatoRet : StatoCalcolo {
+  using StatoCalcolo::StatoCalcolo;
 
   // The frame as read.
-  std::string Titolo;
   TelaioRet T;
-  double E = 0, G = 0, ECalc = 0, GCalc = 0;
   std::vector<int> Telai;  // last line of each telaio, with the storey stiffness option
 
   // The generic plane-frame model built from it (its section types read with the frame).

@@ -42,10 +42,6 @@ bool NumeroCompleto(const std::string& testo) {
   return i == t.size();
 }
 
-std::string Eco(const StatoLettura& S, double v) {
-  return TestoNumero(v, S.sep);
-}
-
 // The modes asked for: a whole number from 2 up to the floors' 3 NImpalcati degrees of
 // freedom (the eigen-solution gives no more).
 bool ControllaModi(StatoLettura& S, double NModi, int NImpalcati) {

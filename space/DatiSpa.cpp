@@ -16,10 +16,6 @@ namespace qx {
 
 namespace {
 
-std::string Eco(const StatoLettura& S, double v) {
-  return TestoNumero(v, S.sep);
-}
-
 // The fourth count: the number of grid nodes, or already frame 1's type ("R" or "G", any
 // case), which means no grid.
 void LeggiNumeroOTipo(StatoLettura& S, double& Numero, bool& ConGraticcio, std::string& Testo) {
@@ -120,13 +116,7 @@ bool LeggiDatiSpa(StatoSpa& st) {
   if (!LeggiConteggi(S, st, tipoPrimo)) return false;
   Dimensiona(st);
   if (!LeggiElencoTelai(S, st, tipoPrimo)) return false;
-  LeggiSistemaMisura(S, st.Opz.SistInt, st.E);
-  if (S.Errore == 1) return false;
-  LeggiMateriale(S, st.Opz.SistInt, st.E, st.G, st.ECalc, st.GCalc);
-  if (S.Errore == 1) return false;
-  SezioniTelaio& z = st.Sez;
-  LeggiSezioni(S, st.NTipiSez, z.FormaSez, z.B, z.H, z.A, z.I, z.AChi);
-  return S.Errore != 1;
+  return LeggiMaterialeESezioni(st, st.Sez);
 }
 
 void StampaDatiSpa(StatoSpa& st, const std::string& FI) {

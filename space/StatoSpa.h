@@ -6,15 +6,12 @@
 
 #include <string>
 
-#include "library/base/Archivi.h"
 #include "library/base/Matrice.h"
-#include "library/base/Messaggi.h"
-#include "library/base/OpzioniCalcolo.h"
-#include "library/dati/StatoLettura.h"
 #include "library/risultati/TabelleOutput.h"
 #include "library/telaio/ForzeEstremita.h"
 #include "library/telaio/ModelloTelaio.h"
 #include "library/telaio/NumeraGdl.h"
+#include "library/telaio/StatoCalcolo.h"
 #include "library/telaio/TelaioGenerico.h"
 #include "plane_rect/RisultatiRet.h"
 #include "plane_rect/TelaioRet.h"
@@ -61,16 +58,10 @@ struct TelaioCorrente {
   bool Trascurabili = false;
 };
 
-struct StatoSpa {
-  StatoSpa(const OpzioniCalcolo& opzioni, Messaggi& msg, char sep)
-      : Opz(opzioni), S(file, msg, sep) {}
-  StatoSpa(const StatoSpa&) = delete;
-  StatoSpa& operator=(const StatoSpa&) = delete;
+// Options, files, reading state, title and moduli come from StatoCalcolo.
+struct StatoSpa : StatoCalcolo {
+  using StatoCalcolo::StatoCalcolo;
 
-  OpzioniCalcolo Opz;  // this run's options: the data file's unit record may change SistInt
-  Archivi file;        // 1 the data file, 2 the report
-  StatoLettura S;      // token reader, echo list, error flag
-  FileUscita& Report() { return file.Scrittura(2); }
   TabelleRisultati Tab;
 
   // The temporary folder and files: MATRSPA.TMP (numbering and condensed blocks of every
@@ -80,12 +71,10 @@ struct StatoSpa {
   LetturaTemp MatrLet, GeomLet, CarLet;
 
   // General data.
-  std::string Titolo;
   int NTelaiSpa = 0, NImpalcati = 0, NTipiSez = 0, NNodiGraticcio = 0;
   bool ConGraticcio = false;  // the fourth count was a number (even 0)
   bool Griglia() const { return ConGraticcio && NNodiGraticcio != 0; }
   Array<PiantaTelaio> Telai;  // 1..NTelaiSpa
-  double E = 0, G = 0, ECalc = 0, GCalc = 0;
   SezioniTelaio Sez;
   // Some frame is rectangular-mesh; some generic frame has springs; some frame has a
   // foundation beam or soil members. Read by the closing notes.

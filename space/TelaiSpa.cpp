@@ -22,10 +22,6 @@ namespace qx {
 
 namespace {
 
-std::string Eco(const StatoLettura& S, double v) {
-  return TestoNumero(v, S.sep);
-}
-
 SezioniRet Sezioni(const SezioniTelaio& z) {
   return {z.FormaSez, z.B, z.H, z.A, z.AChi, z.I};
 }

@@ -7,6 +7,7 @@
 
 #include "library/base/Archivi.h"
 #include "library/base/Messaggi.h"
+#include "library/base/TestoNumero.h"
 #include "library/dati/LettoreDati.h"
 #include "library/dati/ListaEco.h"
 
@@ -21,6 +22,11 @@ struct StatoLettura {
   ListaEco eco;
   int Errore = 0;  // 0 before the first failure, 1 after it
 };
+
+// A number as the echo lines write it: TestoNumero with the run's decimal separator.
+inline std::string Eco(const StatoLettura& S, double v) {
+  return TestoNumero(v, S.sep);
+}
 
 // Title of the box of every data refusal.
 inline constexpr const char* kTitoloErroreCalcolo = "Errore durante l'esecuzione del calcolo";
