@@ -20,23 +20,7 @@ bool Intero(double v) {
 
 void LeggiDimensioniGen(StatoLettura& S, int& NNodi, int& NAste, int& NTraversi, int& NTipiSez) {
   double letti[4];
-  for (double& v : letti) {
-    LeggiNumero(S, v);
-    if (S.Errore == 1) return;
-  }
-  AggiungiEco(S.eco, "numero di nodi: " + Eco(S, letti[0]));
-  AggiungiEco(S.eco, "numero di aste: " + Eco(S, letti[1]));
-  AggiungiEco(S.eco, "numero di traversi orizzontali inestensibili: " + Eco(S, letti[2]));
-  AggiungiEco(S.eco, "numero di tipi di sezione: " + Eco(S, letti[3]));
-  const char* cosa[4] = {"nodi", "aste", "traversi", "tipi di sezione"};
-  for (int k = 0; k < 4; ++k)
-    if (!ControllaConteggioIntero(S, letti[k], cosa[k])) return;
-  // A frame needs nodes and members to be a frame at all.
-  for (int k = 0; k < 2; ++k)
-    if (letti[k] == 0) {
-      InterrompiLettura(S, std::string("Esecuzione interrotta: Il telaio non ha ") + cosa[k]);
-      return;
-    }
+  if (!LeggiConteggiTelaio(S, "numero di tipi di sezione: ", "tipi di sezione", "", letti)) return;
   NNodi = static_cast<int>(letti[0]);
   NAste = static_cast<int>(letti[1]);
   NTraversi = static_cast<int>(letti[2]);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "library/base/TestoNumero.h"
-#include "library/dati/ControlliDati.h"
 #include "library/dati/LeggiAste.h"
+#include "library/dati/LeggiRecordComuni.h"
 #include "library/formato/FormattaNumero.h"
 #include "library/formato/RigheReport.h"
 #include "library/telaio/ControlloTelaio.h"
@@ -30,25 +30,10 @@ bool LeggiTelaioGen(StatoSpa& st) {
   StatoLettura& S = st.S;
   TelaioCorrente& tel = st.Tel;
   double conteggi[4];
-  for (double& v : conteggi) {
-    LeggiNumero(S, v);
-    if (S.Errore == 1) return false;
-  }
-  AggiungiEco(S.eco, "numero di nodi: " + Eco(S, conteggi[0]));
-  AggiungiEco(S.eco, "numero di aste: " + Eco(S, conteggi[1]));
-  AggiungiEco(S.eco, "numero di traversi orizzontali inestensibili: " + Eco(S, conteggi[2]));
-  AggiungiEco(S.eco, "Nodi appartenenti al graticcio di fondazione " + Eco(S, conteggi[3]));
-  const char* cosa[4] = {"nodi", "aste", "traversi", "nodi appartenenti al graticcio"};
-  for (int k = 0; k < 4; ++k)
-    if (!ControllaConteggioIntero(S, conteggi[k], cosa[k])) return false;
-  // A frame needs nodes and members to be a frame at all.
-  for (int k = 0; k < 2; ++k) {
-    if (conteggi[k] == 0) {
-      InterrompiLettura(S, "Esecuzione interrotta: Il telaio" + TestoNumeroMessaggio(tel.Numero) +
-                               " non ha " + cosa[k]);
-      return false;
-    }
-  }
+  if (!LeggiConteggiTelaio(S, "Nodi appartenenti al graticcio di fondazione ",
+                           "nodi appartenenti al graticcio", TestoNumeroMessaggio(tel.Numero),
+                           conteggi))
+    return false;
   TelaioGenerico& T = tel.T;
   T.Dimensiona(static_cast<int>(conteggi[0]), static_cast<int>(conteggi[1]),
                static_cast<int>(conteggi[2]), st.NTipiSez);

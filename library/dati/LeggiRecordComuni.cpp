@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "library/base/TestoNumero.h"
+#include "library/dati/ControlliDati.h"
 #include "library/dati/TestoDati.h"
 
 namespace qx {
@@ -130,6 +131,28 @@ void LeggiSezioni(StatoLettura& S, const double& NTipiSez, Array<std::string>& F
     AggiungiEco(S.eco, "   forma della sezione \"" + forma + "\"");
     if (!LeggiValoriSezione(S, s, FormaSez, B, H, A, I, AChi)) return;
   }
+}
+
+bool LeggiConteggiTelaio(StatoLettura& S, const char* EtichettaQuarto, const char* CosaQuarto,
+                         const std::string& Dove, double Conteggi[4]) {
+  for (int k = 0; k < 4; ++k) {
+    LeggiNumero(S, Conteggi[k]);
+    if (S.Errore == 1) return false;
+  }
+  const char* etichette[4] = {"numero di nodi: ", "numero di aste: ",
+                              "numero di traversi orizzontali inestensibili: ", EtichettaQuarto};
+  for (int k = 0; k < 4; ++k) AggiungiEco(S.eco, etichette[k] + Eco(S, Conteggi[k]));
+  const char* cosa[4] = {"nodi", "aste", "traversi", CosaQuarto};
+  for (int k = 0; k < 4; ++k)
+    if (!ControllaConteggioIntero(S, Conteggi[k], cosa[k])) return false;
+  // A frame needs nodes and members to be a frame at all.
+  for (int k = 0; k < 2; ++k) {
+    if (Conteggi[k] == 0) {
+      InterrompiLettura(S, "Esecuzione interrotta: Il telaio" + Dove + " non ha " + cosa[k]);
+      return false;
+    }
+  }
+  return true;
 }
 
 void LeggiMassaTraverso(StatoLettura& S, int t, double& Massa) {

@@ -33,6 +33,15 @@ void LeggiMateriale(StatoLettura& S, const bool& SistInt, double& E, double& G, 
 void LeggiSezioni(StatoLettura& S, const double& NTipiSez, Array<std::string>& FormaSez, Vettore& B,
                   Vettore& H, Vettore& A, Vettore& I, Vettore& AChi);
 
+// The dimension record of a generic plane frame: four counts, the nodes, the members, the
+// traversi and a fourth one whose echo label and name in messages the caller gives (the
+// section types in the generic program, the foundation-grid nodes in the space frame). Each
+// echoed after its label; a count that is not a whole number of 0..32767 is refused, and so
+// is a frame without nodes or members ("Esecuzione interrotta: Il telaio<Dove> non ha nodi",
+// Dove naming the frame where a program has several, as " 2"). False when the run is over.
+bool LeggiConteggiTelaio(StatoLettura& S, const char* EtichettaQuarto, const char* CosaQuarto,
+                         const std::string& Dove, double Conteggi[4]);
+
 // The mass (t) of traverso t of a modal scheme, with its echo line; a mass that is not
 // positive gives no mode and is refused.
 void LeggiMassaTraverso(StatoLettura& S, int t, double& Massa);
