@@ -3,6 +3,7 @@
 #include "library/dati/TestoDati.h"
 #include "library/formato/FormattaNumero.h"
 #include "library/formato/RigheReport.h"
+#include "library/modale/StampaMasse.h"
 
 namespace qx {
 
@@ -142,20 +143,7 @@ void StampaCarichiGen(FileUscita& out, bool SistInt, int NNodi, int NAste, int N
 }
 
 void StampaMasseGen(FileUscita& out, int NTraversi, const Vettore& Masse) {
-  out.Riga();
-  out.Riga();
-  out.Riga();
-  out.Riga("MASSE DI PIANO   ");
-  out.Riga();
-  out.Riga("  traverso    massa (t)");
-  out.Riga();
-  std::string riga;
-  for (int t = 1; t <= NTraversi; ++t) {
-    riga.clear();
-    FormattaEtichetta(riga, "     ##    ", t);
-    FormattaNumero(riga, "######.###", Masse(t));
-    out.Riga(riga);
-  }
+  StampaMasseTraversi(out, NTraversi, Masse, false);
 }
 
 }  // namespace qx

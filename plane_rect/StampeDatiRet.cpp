@@ -2,6 +2,7 @@
 
 #include "library/formato/FormattaNumero.h"
 #include "library/formato/RigheReport.h"
+#include "library/modale/StampaMasse.h"
 #include "plane_rect/NumerazioneMaglia.h"
 
 namespace qx {
@@ -331,18 +332,7 @@ void StampaCarichiRet(FileUscita& out, bool SistInt, const TelaioRet& T, int NTr
 }
 
 void StampaMasseRet(FileUscita& out, int NTraversi, const Vettore& Masse) {
-  RigheVuote(out, 3);
-  out.Riga("MASSE DI PIANO   ");
-  out.Riga();
-  out.Riga("  traverso    massa (t)");
-  out.Riga();
-  std::string riga;
-  for (int j = NTraversi; j >= 1; --j) {
-    riga.clear();
-    FormattaEtichetta(riga, "     ##    ", j);
-    FormattaNumero(riga, "######.###", Masse(j));
-    out.Riga(riga);
-  }
+  StampaMasseTraversi(out, NTraversi, Masse, true);
 }
 
 }  // namespace qx
