@@ -20,44 +20,12 @@
 #include "library/telaio/DatiModali.h"
 #include "plane_generic/RisultatiGen.h"
 #include "plane_generic/StatoGen.h"
+#include "tests/support/TelaioGenerato.h"
 
 using namespace qx;
 using Orologio = std::chrono::steady_clock;
 
 namespace {
-
-std::string GeneraTelaio(int piani, int campate, int modi) {
-  std::string t;
-  char b[128];
-  const int n = campate + 1, colonne = n * piani, travi = campate * piani;
-  auto riga = [&](const char* fmt, auto... v) {
-    std::snprintf(b, sizeof b, fmt, v...);
-    t += b;
-    t += '\n';
-  };
-  riga("DUVARU, Telaio di %d piani e %d campate", piani, campate);
-  riga("%d, %d, %d, 2", n * (piani + 1), colonne + travi, piani);
-  for (int f = 0; f <= piani; ++f)
-    for (int c = 0; c < n; ++c) riga("%d, %d, %s", 5 * c, 3 * f, f == 0 ? "111" : "000");
-  for (int f = 1; f <= piani; ++f) {
-    for (int c = 0; c < n; ++c) t += std::to_string(f * n + c + 1) + ", ";
-    t += "0\n";
-  }
-  t += "SISTINT\n30000\nR, 0.3, 0.5\nR, 0.3, 0.6\n";
-  for (int f = 0; f < piani; ++f)
-    for (int c = 0; c < n; ++c) riga("T, %d, %d, 1", f * n + c + 1, (f + 1) * n + c + 1);
-  for (int f = 1; f <= piani; ++f)
-    for (int c = 0; c < campate; ++c) riga("T, %d, %d, 2", f * n + c + 1, f * n + c + 2);
-  if (modi > 0) t += "M=" + std::to_string(modi) + ", ";
-  riga("%d, %d", piani, travi);
-  for (int f = 1; f <= piani; ++f) riga("%d, 10, 0, 0", f * n + 1);
-  for (int m = colonne + 1; m <= colonne + travi; ++m) riga("%d, 0, -30", m);
-  if (modi > 0) {
-    for (int f = 1; f <= piani; ++f) t += "10\n";
-    t += "3, 0.25, 3.5, B\n";
-  }
-  return t;
-}
 
 double Secondi(Orologio::time_point a, Orologio::time_point b) {
   return std::chrono::duration<double>(b - a).count();
@@ -117,7 +85,7 @@ Misura UnaCorsa(const std::string& fi, const std::string& fo, int modi) {
 void Caso(int piani, int campate, int modi) {
   const std::string base = "/tmp/qx_bench_gen_" + std::to_string(::getpid());
   const std::string fi = base + ".dat", fo = base + ".out";
-  std::ofstream(fi, std::ios::binary) << GeneraTelaio(piani, campate, modi);
+  std::ofstream(fi, std::ios::binary) << prova::TelaioGenerato(piani, campate, modi);
   Misura m;
   double picco = 0;
   const bool ok = bench::CorsaInFiglio([&] { return UnaCorsa(fi, fo, modi); }, m, picco);

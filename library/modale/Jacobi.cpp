@@ -4,6 +4,7 @@
 
 #include "library/base/ErroreFatale.h"
 #include "library/matrici/UtilitaArray.h"
+#include "library/modale/SpazzataJacobi.h"
 
 namespace qx {
 
@@ -19,106 +20,39 @@ bool DiagonaleAmmessa(double x) {
   return x > 0 && x < HUGE_VAL;
 }
 
-// Row-major N x N work matrix with indices from 1, for the inner loops of the rotations.
-struct Lavoro {
-  double* d;
-  int n;
-  double& operator()(int i, int j) const {
-    return d[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n) +
-             static_cast<std::size_t>(j - 1)];
-  }
-};
+using dettaglio::LavoroJacobi;
 
-// One rotation of the pair (j, k) on the upper triangle and diagonal of Z.
-void Ruota(const Lavoro& Z, int N, int j, int k, double alfa, double gamma) {
-  for (int i = 1; i <= j - 1; ++i) {
-    const double zij = Z(i, j), zik = Z(i, k);
-    Z(i, j) = zij + gamma * zik;
-    Z(i, k) = zik + alfa * zij;
-  }
-  for (int i = k + 1; i <= N; ++i) {
-    const double zji = Z(j, i), zki = Z(k, i);
-    Z(j, i) = zji + gamma * zki;
-    Z(k, i) = zki + alfa * zji;
-  }
-  for (int i = j + 1; i <= k - 1; ++i) {
-    const double zji = Z(j, i), zik = Z(i, k);
-    Z(j, i) = zji + gamma * zik;
-    Z(i, k) = zik + alfa * zji;
-  }
-  const double zjj = Z(j, j), zkk = Z(k, k), zjk = Z(j, k);
-  Z(k, k) = zkk + 2 * alfa * zjk + alfa * alfa * zjj;
-  Z(j, j) = zjj + 2 * gamma * zjk + gamma * gamma * zkk;
-  Z(j, k) = 0;
+// Squared coupling of the pair (j, k) relative to the diagonal.
+double Rapporto(double zjk, double zjj, double zkk) {
+  return zjk * zjk / (zjj * zkk);
 }
 
-// Squared couplings of the pair (j, k) relative to the diagonal.
-double Rapporto(const Lavoro& Z, int j, int k) {
-  return Z(j, k) * Z(j, k) / (Z(j, j) * Z(k, k));
-}
-
-// One sweep over the pairs in row-cyclic order with threshold t.
-void Spazzata(const Lavoro& Ka, const Lavoro& Mb, const Lavoro& Fi, int N, double t) {
-  for (int j = 1; j <= N - 1; ++j) {
-    for (int k = j + 1; k <= N; ++k) {
-      if (Ka(j, j) == 0 || Ka(k, k) == 0 || Mb(j, j) == 0 || Mb(k, k) == 0) NonDefinitePositive();
-      const double rK = Rapporto(Ka, j, k);
-      const double rM = Rapporto(Mb, j, k);
-      if (rK < t && rM < t) continue;
-
-      const double kjj = Ka(j, j), kkk = Ka(k, k), kjk = Ka(j, k);
-      const double mjj = Mb(j, j), mkk = Mb(k, k), mjk = Mb(j, k);
-      const double cK = kkk * mjk - mkk * kjk;
-      const double cJ = kjj * mjk - mjj * kjk;
-      const double cD = kjj * mkk - kkk * mjj;
-      const double disc = cD * cD / 4 + cK * cJ;
-      if (disc < 0) NonDefinitePositive();
-      const double radice = std::sqrt(disc);
-      const double d1 = cD / 2 + radice;
-      const double d2 = cD / 2 - radice;
-      const double den = std::fabs(d2) > std::fabs(d1) ? d2 : d1;
-      double alfa, gamma;
-      if (den == 0) {
-        alfa = 0;
-        gamma = -kjk / kkk;
-      } else {
-        alfa = cK / den;
-        gamma = -cJ / den;
-      }
-
-      Ruota(Ka, N, j, k, alfa, gamma);
-      Ruota(Mb, N, j, k, alfa, gamma);
-      for (int i = 1; i <= N; ++i) {
-        const double xj = Fi(i, j), xk = Fi(i, k);
-        Fi(i, j) = xj + gamma * xk;
-        Fi(i, k) = xk + alfa * xj;
-      }
-    }
-  }
-}
-
-bool Convergenza(const Lavoro& Ka, const Lavoro& Mb, const Vettore& Lam, const Vettore& LamPrec,
-                 int N, double RTOL) {
+bool Convergenza(const LavoroJacobi& w, const Vettore& Lam, const Vettore& LamPrec, double RTOL) {
+  const int N = w.n;
   for (int i = 1; i <= N; ++i) {
     if (!(std::fabs(Lam(i) - LamPrec(i)) <= RTOL * LamPrec(i))) return false;
   }
   const double soglia = RTOL * RTOL;
-  for (int j = 1; j <= N - 1; ++j) {
-    for (int k = j + 1; k <= N; ++k) {
-      if (!(Rapporto(Ka, j, k) < soglia && Rapporto(Mb, j, k) < soglia)) return false;
+  for (int j = 0; j < N - 1; ++j) {
+    const double* kj = w.K.Riga(j);
+    for (int k = j + 1; k < N; ++k) {
+      const double rK = Rapporto(kj[k], kj[j], w.Kii(k));
+      const double rM = Rapporto(w.Mjk(j, k), w.Mii(j), w.Mii(k));
+      if (!(rK < soglia && rM < soglia)) return false;
     }
   }
   return true;
 }
 
-// The even exponent e of a power of two 2^e at or just below the largest diagonal term of Z.
-// Scaling Z by 2^-e is exact and changes no rotation, ratio or comparison of the iteration
-// (the square root of a power of four is exact too), but keeps its products of four terms
-// inside the range of a double whatever the scale of K and M.
-int EsponenteScala(const Lavoro& Z, int N) {
+// The even exponent e of a power of two 2^e at or just below the largest diagonal term.
+// Scaling the pair by 2^-e is exact and changes no rotation, ratio or comparison of the
+// iteration (the square root of a power of four is exact too), but keeps its products of four
+// terms inside the range of a double whatever the scale of K and M.
+template <typename Diagonale>
+int EsponenteScala(int n, Diagonale diagonale) {
   double massimo = 0;
-  for (int i = 1; i <= N; ++i) {
-    if (Z(i, i) > massimo) massimo = Z(i, i);
+  for (int i = 0; i < n; ++i) {
+    if (diagonale(i) > massimo) massimo = diagonale(i);
   }
   int e = 0;
   std::frexp(massimo, &e);  // massimo in [2^(e-1), 2^e)
@@ -126,9 +60,11 @@ int EsponenteScala(const Lavoro& Z, int N) {
   return e % 2 == 0 ? e : e - 1;
 }
 
-void Scala(const Lavoro& Z, int N, int esponente) {
-  for (int i = 1; i <= N; ++i) {
-    for (int j = 1; j <= N; ++j) Z(i, j) = std::ldexp(Z(i, j), -esponente);
+// Every term of the n rows of Z (spare terms included) times 2^-esponente.
+void Scala(const dettaglio::Quadrato& Z, int n, int esponente) {
+  for (int i = 0; i < n; ++i) {
+    double* riga = Z.Riga(i);
+    for (std::ptrdiff_t j = 0; j < Z.passo; ++j) riga[j] = std::ldexp(riga[j], -esponente);
   }
 }
 
@@ -177,22 +113,26 @@ void Jacobi(const Matrice& K, const Array<double>& M, int N, double& RTOL, int& 
   if (NSMAX == 0) NSMAX = 15;
   if (RTOL == 0) RTOL = 1E-12;
 
-  Matrice Ka(1, N, 1, N), Mb(1, N, 1, N), Fi(1, N, 1, N);
   Vettore LamPrec(1, N), Lam(1, N);
+  Matrice Ka(1, N, 1, N), Mb(1, N, 1, N);
   PreparaJacobi(K, M, N, Ka, Mb);
-  const Lavoro ka{Ka.Dati(), N}, mb{Mb.Dati(), N}, fi{Fi.Dati(), N};
+  LavoroJacobi w(Ka, Mb, N);
 
-  const int eK = EsponenteScala(ka, N), eM = EsponenteScala(mb, N);
-  Scala(ka, N, eK);
-  Scala(mb, N, eM);
+  const int eK = EsponenteScala(N, [&](int i) { return w.Kii(i); });
+  const int eM = EsponenteScala(N, [&](int i) { return w.Mii(i); });
+  Scala(w.K, N, eK);
+  if (w.MassaDiagonale) {
+    for (double& m : w.Md) m = std::ldexp(m, -eM);
+  } else {
+    Scala(w.M, N, eM);
+  }
   // omega² and the mode shapes of the scaled pair go back to the pair as given by these
   // powers of two.
   const int eOmega2 = eK - eM, eModi = -eM / 2;
 
   for (int i = 1; i <= N; ++i) {
-    LamPrec(i) = ka(i, i) / mb(i, i);
+    LamPrec(i) = w.Kii(i - 1) / w.Mii(i - 1);
     Lam(i) = LamPrec(i);
-    fi(i, i) = 1;
   }
   if (N == 1) {
     Omega2(1) = std::ldexp(Lam(1), eOmega2);
@@ -202,26 +142,28 @@ void Jacobi(const Matrice& K, const Array<double>& M, int N, double& RTOL, int& 
   }
 
   for (int s = 1;; ++s) {
-    Spazzata(ka, mb, fi, N, std::pow(0.01, 2 * s));
+    dettaglio::Spazzata(w, std::pow(0.01, 2 * s));
     for (int i = 1; i <= N; ++i) {
-      if (!DiagonaleAmmessa(ka(i, i)) || !DiagonaleAmmessa(mb(i, i))) NonDefinitePositive();
-      Lam(i) = ka(i, i) / mb(i, i);
+      const double kii = w.Kii(i - 1), mii = w.Mii(i - 1);
+      if (!DiagonaleAmmessa(kii) || !DiagonaleAmmessa(mii)) NonDefinitePositive();
+      Lam(i) = kii / mii;
     }
-    const bool convergenza = Convergenza(ka, mb, Lam, LamPrec, N, RTOL);
+    const bool convergenza = Convergenza(w, Lam, LamPrec, RTOL);
     if (!convergenza) {
       for (int i = 1; i <= N; ++i) LamPrec(i) = Lam(i);
     }
     if (convergenza || s > NSMAX) break;
   }
 
-  for (int j = 1; j <= N; ++j) {
-    const double radice = std::sqrt(mb(j, j));
-    for (int i = 1; i <= N; ++i) fi(i, j) = fi(i, j) / radice;
+  for (int j = 0; j < N; ++j) {
+    const double radice = std::sqrt(w.Mii(j));
+    double* modo = w.Fi.Riga(j);
+    for (int i = 0; i < N; ++i) modo[i] = modo[i] / radice;
   }
   // A pair whose modes lie beyond the range of a double has no usable result.
   for (int i = 1; i <= N; ++i) {
     for (int j = 1; j <= N; ++j) {
-      Autovettori(i, j) = std::ldexp(fi(i, j), eModi);
+      Autovettori(i, j) = std::ldexp(w.Fi.Riga(j - 1)[i - 1], eModi);
       if (!std::isfinite(Autovettori(i, j))) NonDefinitePositive();
     }
     Omega2(i) = std::ldexp(Lam(i), eOmega2);
