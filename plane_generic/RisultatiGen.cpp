@@ -14,14 +14,20 @@ namespace {
 constexpr const char* kMancante = "         ----";
 constexpr double kSquilibrio = 0.01;
 
+// The pictures of the tables, taken apart once.
+constexpr ModelloNumero kNodo("###       "), kSpostamento("#####.###   "), kRotazione("#####.###"),
+    kAsta("###   "), kNodoAzioni("###  "), kTraverso("  ###      "), kNodoTraverso("###");
+
 // Pictures and headings chosen by the unit system.
 struct Unita : UnitaReport {
   explicit Unita(bool SistInt)
       : UnitaReport(SistInt),
+        F(Forza),
         P2(SistInt ? "   #######.##" : "   ######.###"),
         PTrav(SistInt ? " #######.##   " : " ######.###   ") {}
-  const char* P2;     // "  " & Forza: nodal action tables
-  const char* PTrav;  // Forza & "   ": traverso actions
+  ModelloNumero F;      // Forza
+  ModelloNumero P2;     // "  " & Forza: nodal action tables
+  ModelloNumero PTrav;  // Forza & "   ": traverso actions
 };
 
 double Componente(const Array<int>& Gdl, const Vettore& Spost, int i, int k) {
@@ -39,10 +45,10 @@ void StampaSpostamenti(FileUscita& out, int NNodi, const Array<int>& Gdl, const 
   std::string riga;
   for (int i = 1; i <= NNodi; ++i) {
     riga.clear();
-    FormattaEtichetta(riga, "###       ", i);
-    FormattaNumero(riga, "#####.###   ", 1000 * Componente(Gdl, Spost, i, 1));
-    FormattaNumero(riga, "#####.###   ", 1000 * Componente(Gdl, Spost, i, 2));
-    FormattaNumero(riga, "#####.###", 1000 * Componente(Gdl, Spost, i, 3));
+    FormattaEtichetta(riga, kNodo, i);
+    FormattaNumero(riga, kSpostamento, 1000 * Componente(Gdl, Spost, i, 1));
+    FormattaNumero(riga, kSpostamento, 1000 * Componente(Gdl, Spost, i, 2));
+    FormattaNumero(riga, kRotazione, 1000 * Componente(Gdl, Spost, i, 3));
     out.Riga(riga);
   }
 }
@@ -56,8 +62,8 @@ void StampaAzioniAste(FileUscita& out, bool SistInt, const Unita& u, int NAste,
   std::string riga;
   for (int m = 1; m <= NAste; ++m) {
     riga.clear();
-    FormattaEtichetta(riga, "###   ", m);
-    for (int q = 0; q < 6; ++q) FormattaNumero(riga, u.Forza, (*az[q])(m));
+    FormattaEtichetta(riga, kAsta, m);
+    for (int q = 0; q < 6; ++q) FormattaNumero(riga, u.F, (*az[q])(m));
     out.Riga(riga);
   }
 }
@@ -75,7 +81,7 @@ void StampaVincoliElastici(FileUscita& out, const Unita& u, int NNodi,
       primo = false;
     }
     riga.clear();
-    FormattaEtichetta(riga, "###  ", i);
+    FormattaEtichetta(riga, kNodoAzioni, i);
     for (int k = 1; k <= 3; ++k) {
       if (Carattere(codice, k) == 'C') {
         const double f = CostElastiche(i, k) * Componente(Gdl, Spost, i, k);
@@ -105,7 +111,7 @@ bool StampaVincoliEsterni(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
         primo = false;
       }
       riga.clear();
-      FormattaEtichetta(riga, "###  ", i);
+      FormattaEtichetta(riga, kNodoAzioni, i);
     }
     for (int k = 1; k <= 3; ++k) {
       if (Carattere(codice, k) == '1') {
@@ -134,7 +140,7 @@ void StampaSquilibrioNodi(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
     }
     if (!alcuno) continue;
     riga.clear();
-    FormattaEtichetta(riga, "###  ", i);
+    FormattaEtichetta(riga, kNodoAzioni, i);
     for (int k = 1; k <= 3; ++k)
       if (squilibrato[k])
         FormattaNumero(riga, u.P2, AzioniNodi(i, k));
@@ -188,7 +194,7 @@ void StampaTraversi(FileUscita& out, bool SistInt, const Unita& u, int NNodi, in
   }
   for (int g = 1; g <= NTraversi; ++g) {
     riga.clear();
-    FormattaEtichetta(riga, "  ###      ", g);
+    FormattaEtichetta(riga, kTraverso, g);
     double somma = 0;
     const int f = primoNodo[static_cast<std::size_t>(g)];
     const int e = f != 0 ? Gdl(f, 1) : 0;
@@ -203,7 +209,7 @@ void StampaTraversi(FileUscita& out, bool SistInt, const Unita& u, int NNodi, in
           contatore = 1;
         }
         somma += AzioniNodi(i, 1);
-        FormattaEtichetta(riga, "###", i);
+        FormattaEtichetta(riga, kNodoTraverso, i);
         FormattaNumero(riga, u.PTrav, AzioniNodi(i, 1));
       }
     }

@@ -1,5 +1,7 @@
 #include "library/base/Archivi.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "library/base/Asserzioni.h"
@@ -12,7 +14,11 @@ bool FileTesto::Apri(const std::string& percorso) {
   righe_ = 0;
   std::FILE* f = std::fopen(percorso.c_str(), "rb");
   if (!f) return false;
-  char buf[65536];
+  // Room for the whole file at once when its size is known, read in small pieces.
+  struct stat info {};
+  if (::fstat(::fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    testo_.reserve(static_cast<std::size_t>(info.st_size));
+  char buf[4096];
   std::size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) testo_.append(buf, n);
   bool ok = !std::ferror(f);
@@ -110,18 +116,17 @@ bool FileUscita::Apri(const std::string& percorso, bool accoda) {
   errore_ = 0;
   percorso_ = percorso;
   f_ = std::fopen(percorso.c_str(), accoda ? "ab" : "wb");
-  if (f_) std::setvbuf(f_, nullptr, _IOFBF, 1 << 16);
-  return f_ != nullptr;
+  if (!f_) return false;
+  std::setvbuf(f_, nullptr, _IONBF, 0);  // the blocks are this object's own
+  buffer_.clear();
+  buffer_.reserve(kBlocco + 4096);
+  return true;
 }
 
-void FileUscita::Scrivi(std::string_view testo) {
-  if (!f_) return;
-  if (std::fwrite(testo.data(), 1, testo.size(), f_) != testo.size()) Guasta();
-}
-
-void FileUscita::Riga(std::string_view testo) {
-  Scrivi(testo);
-  Scrivi("\n");
+void FileUscita::Svuota() {
+  if (buffer_.empty()) return;
+  if (std::fwrite(buffer_.data(), 1, buffer_.size(), f_) != buffer_.size()) Guasta();
+  buffer_.clear();
 }
 
 void FileUscita::Guasta() {
@@ -131,9 +136,11 @@ void FileUscita::Guasta() {
 
 bool FileUscita::Chiudi() {
   if (!f_) return !guasto_;
+  Svuota();
   if (std::fflush(f_) != 0) Guasta();
   if (std::fclose(f_) != 0) Guasta();
   f_ = nullptr;
+  buffer_ = std::string();
   return !guasto_;
 }
 

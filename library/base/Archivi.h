@@ -49,17 +49,30 @@ class FileTesto {
   mutable int righe_ = 0;
 };
 
+// Text is gathered in a buffer of its own and written to the file in blocks of kBlocco bytes
+// or more, whole lines at a time.
 class FileUscita {
  public:
+  static constexpr std::size_t kBlocco = std::size_t{1} << 16;
+
   FileUscita() = default;
   FileUscita(const FileUscita&) = delete;
   FileUscita& operator=(const FileUscita&) = delete;
   ~FileUscita() { Chiudi(); }
   // Creates or empties the file (or appends to it); false when it cannot be opened.
   bool Apri(const std::string& percorso, bool accoda = false);
-  void Scrivi(std::string_view testo);
+  void Scrivi(std::string_view testo) {
+    if (!f_) return;
+    buffer_.append(testo);
+    if (buffer_.size() >= kBlocco) Svuota();
+  }
   // The text followed by a line end.
-  void Riga(std::string_view testo);
+  void Riga(std::string_view testo) {
+    if (!f_) return;
+    buffer_.append(testo);
+    buffer_.push_back('\n');
+    if (buffer_.size() >= kBlocco) Svuota();
+  }
   // An empty line.
   void Riga() { Scrivi("\n"); }
   // Flushes and closes; false when any write failed.
@@ -77,6 +90,9 @@ class FileUscita {
   int errore_ = 0;
   std::string percorso_;
   void Guasta();  // records a failed write and its errno
+  // Writes out what the buffer holds.
+  void Svuota();
+  std::string buffer_;
 };
 
 // The table of open files of one run.

@@ -1,6 +1,7 @@
 #include "library/formato/FormattaNumero.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -14,22 +15,39 @@ constexpr char kTroppoGrande[] =
     "Errore in Numformat: Si stà cercando di stampare un numero troppo grande. Il programma è "
     "stato interrotto";
 
-// 10^n as pow(10, n) in double precision, for |n| <= kMaxPotenza.
+// 10^n rounded to the nearest double, for |n| <= kMaxPotenza; and, for the exponent
+// shift, the values just inside each decade: a value v with Basso(n) <= |v| <= Alto(n) has a
+// common logarithm between n + 4.3E-8 and n + 1 - 4.3E-8, far enough from the integers that the
+// shift's formula (natural logarithm over that of 10, plus 1E-9, floor) gives n whatever its
+// rounding errors (below 1E-12).
 constexpr int kMaxPotenza = 300;
 
-const double* PotenzeDieci() {
-  static const auto tabella = [] {
-    std::array<double, 2 * kMaxPotenza + 1> t{};
-    for (int n = -kMaxPotenza; n <= kMaxPotenza; ++n) t[n + kMaxPotenza] = std::pow(10.0, n);
-    return t;
-  }();
-  return tabella.data() + kMaxPotenza;
+struct Potenze {
+  std::array<double, 2 * kMaxPotenza + 1> dieci, basso, alto;
+  Potenze() {
+    // From the decimal text "1e<n>", which converts to the nearest double, as the compiler
+    // evaluates pow(10, n) (the run-time pow can be a unit in the last place away).
+    for (int n = -kMaxPotenza; n <= kMaxPotenza; ++n) {
+      char testo[8] = {'1', 'e'};
+      const auto fine = std::to_chars(testo + 2, testo + sizeof testo, n).ptr;
+      std::from_chars(testo, fine, dieci[n + kMaxPotenza]);
+    }
+    for (int n = -kMaxPotenza; n < kMaxPotenza; ++n) {
+      basso[n + kMaxPotenza] = dieci[n + kMaxPotenza] * (1 + 1e-7);
+      alto[n + kMaxPotenza] = dieci[n + kMaxPotenza + 1] * (1 - 1e-7);
+    }
+  }
+};
+
+const Potenze& TabellaPotenze() {
+  static const Potenze tabella;
+  return tabella;
 }
 
 // v * 10^n in one multiplication; beyond the table in steps, so that no factor overflows or
 // falls into the subnormal range (a mantissa of a very small or very large value).
-double PerPotenzaDieci(double v, int n) {
-  const double* p = PotenzeDieci();
+[[gnu::noinline]] double PerPotenzaDieciLontana(double v, int n) {
+  const double* p = TabellaPotenze().dieci.data() + kMaxPotenza;
   while (n > kMaxPotenza) {
     v *= p[kMaxPotenza];
     n -= kMaxPotenza;
@@ -41,10 +59,28 @@ double PerPotenzaDieci(double v, int n) {
   return v * p[n];
 }
 
+inline double PerPotenzaDieci(const double* p, double v, int n) {
+  if (n >= -kMaxPotenza && n <= kMaxPotenza) return v * p[n];
+  return PerPotenzaDieciLontana(v, n);
+}
+
+// floor(log10(a) + 0.000000001) with the logarithm as ln(a) / ln(10), for a > 0 finite.
+int Decade(double a) {
+  int e2 = 0;
+  std::frexp(a, &e2);  // a in [2^(e2 - 1), 2^e2): the decade is n or n + 1
+  int n = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+  if (n > -kMaxPotenza && n < kMaxPotenza - 1) {
+    const Potenze& t = TabellaPotenze();
+    if (a >= t.dieci[n + 1 + kMaxPotenza]) ++n;
+    if (a >= t.basso[n + kMaxPotenza] && a <= t.alto[n + kMaxPotenza]) return n;
+  }
+  const double logaritmo = std::log(a) / std::log(10.0) + 0.000000001;
+  return static_cast<int>(std::floor(logaritmo));
+}
+
 int Esponente(double Valore, int NInt) {
   if (Valore == 0 || !std::isfinite(Valore)) return 0;
-  const double logaritmo = std::log(std::fabs(Valore)) / std::log(10.0) + 0.000000001;
-  const int l = static_cast<int>(std::floor(logaritmo));
+  const int l = Decade(std::fabs(Valore));
   return Valore > 0 ? NInt - l - 1 : NInt - l - 2;
 }
 
@@ -62,112 +98,147 @@ void TestoEsponente(int esp, int cifre, char* dst) {
   }
 }
 
-// The parts of a picture.
-struct Figura {
-  std::size_t inizio = 0;  // first character of the field
-  int w = 0;               // field length
-  int NInt = 0;            // digit places before the point
-  int NDec = -1;           // digit places after it; -1 without a point
-  int cifreEsp = 0;        // exponent digits: 0 (no exponent), 2 or 3
-};
+using Figura = ModelloNumero;
 
-Figura Analizza(std::string_view m) {
-  Figura f;
-  f.inizio = m.find('#');
-  if (f.inizio == std::string_view::npos) throw ErroreFatale("");
-  const std::size_t punto = m.find('.');
-  if (punto < f.inizio) f.inizio = punto;
-  int posPunto = -1;
-  std::size_t i = f.inizio;
-  for (; i < m.size(); ++i) {
-    const char c = m[i];
-    if (c == '#') continue;
-    if (c == '.' && posPunto < 0) {
-      posPunto = static_cast<int>(i - f.inizio);
-      continue;
-    }
-    break;
-  }
-  f.w = static_cast<int>(i - f.inizio);
-  f.NInt = posPunto < 0 ? f.w : posPunto;
-  f.NDec = posPunto < 0 ? -1 : f.w - posPunto - 1;
-  const std::string_view dopo = m.substr(i);
-  if (dopo.starts_with("^^^^^"))
-    f.cifreEsp = 3;
-  else if (dopo.starts_with("^^^^"))
-    f.cifreEsp = 2;
-  return f;
+// n copies of c; short runs, written in place rather than by a call.
+[[gnu::optimize("no-tree-loop-distribute-patterns")]] void Riempi(char* p, char c, int n) {
+  for (int k = 0; k < n; ++k) p[k] = c;
 }
 
-// Fills the field (w characters at `campo`) with r, a whole number in double.
-void RiempiCampo(char* campo, const Figura& f, double r) {
+// Fills the field with r, a whole number in double, whose magnitude is 2^64 or more.
+void RiempiCampoGrande(char* campo, const Figura& f, double r) {
   const int w = f.w, NInt = f.NInt, NDec = f.NDec;
-  if (!std::isfinite(r)) {
-    std::memset(campo, '+', w);
+  const int segno = r < 0 ? 1 : 0;
+  const int decimali = NDec > 0 ? NDec : 0;
+  if (NInt + decimali < segno + 20) {
+    Riempi(campo, '+', w);  // 20 digits or more cannot fit
     return;
   }
-  const int segno = r < 0 ? 1 : 0;
-  const double a = std::fabs(r);
-  const int decimali = NDec > 0 ? NDec : 0;
   char buf[kMaxCifreDouble];
   char* const fine = buf + sizeof buf;
-  const char* cifre;
-  if (a < 18446744073709551616.0) {
-    cifre = CifreIntero(static_cast<std::uint64_t>(a), fine);
-  } else if (NInt + decimali < segno + 20) {
-    std::memset(campo, '+', w);  // 20 digits or more cannot fit
-    return;
-  } else {
-    cifre = CifreInteroDouble(a, fine);
-  }
+  const char* cifre = CifreInteroDouble(std::fabs(r), fine);
   const int n = static_cast<int>(fine - cifre);
-  int cifreInt = n > decimali ? n - decimali : 0;
-  const int lungInt = (NInt > 0 && cifreInt == 0) ? 1 : cifreInt;
-  if (segno + lungInt > NInt) {
-    std::memset(campo, '+', w);
+  const int cifreInt = n > decimali ? n - decimali : 0;
+  if (segno + cifreInt > NInt) {
+    Riempi(campo, '+', w);
     return;
   }
   if (NDec >= 0) {
     campo[NInt] = '.';
-    const int daCopiare = n < decimali ? n : decimali;
-    char* dec = campo + NInt + 1;
-    std::memset(dec, '0', decimali - daCopiare);
-    std::memcpy(dec + decimali - daCopiare, fine - daCopiare, daCopiare);
+    std::memcpy(campo + NInt + 1, fine - decimali, decimali);
   }
-  char* p = campo + NInt - lungInt;
-  if (cifreInt > 0)
-    std::memcpy(p, cifre, cifreInt);
-  else if (lungInt == 1)
-    *p = '0';
+  char* p = campo + NInt - cifreInt;
+  std::memcpy(p, cifre, cifreInt);
   if (segno) *--p = '-';
-  std::memset(campo, ' ', p - campo);
+  Riempi(campo, ' ', static_cast<int>(p - campo));
 }
 
-}  // namespace
+constexpr char kCoppie[] =
+    "0001020304050607080910111213141516171819"
+    "2021222324252627282930313233343536373839"
+    "4041424344454647484950515253545556575859"
+    "6061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
-namespace {
-
-// FormattaNumero on a picture already analysed.
-void Formatta(std::string& uscita, std::string_view Modello, const Figura& f, double Valore) {
-  double v = Valore;
-  char testoEsp[8];
-  if (f.cifreEsp > 0) {
-    const int esp = Esponente(Valore, f.NInt);
-    TestoEsponente(esp, f.cifreEsp, testoEsp);
-    v = PerPotenzaDieci(Valore, esp);
+// The n lowest decimal digits of q, written backwards before p (zeros where q has fewer);
+// returns the first of them and leaves in q what is above them.
+template <typename Intero>
+[[gnu::always_inline]] inline char* CifreBasse(Intero& q, int n, char* p) {
+  for (; n >= 2; n -= 2) {
+    const unsigned d = static_cast<unsigned>(q % 100);
+    q /= 100;
+    p -= 2;
+    p[0] = kCoppie[2 * d];
+    p[1] = kCoppie[2 * d + 1];
   }
-  const double r = std::floor((f.NDec >= 0 ? PerPotenzaDieci(v, f.NDec) : v) + 0.5);
-  const std::size_t base = uscita.size();
-  uscita.append(Modello);
-  char* campo = uscita.data() + base + f.inizio;
-  RiempiCampo(campo, f, r);
-  if (f.cifreEsp > 0) std::memcpy(campo + f.w, testoEsp, 2 + f.cifreEsp);
+  if (n == 1) {
+    *--p = static_cast<char>('0' + q % 10);
+    q /= 10;
+  }
+  return p;
+}
+
+// The digits of q > 0 written backwards before p, but not before `limite`; returns the first
+// of them, or nullptr when they do not fit.
+template <typename Intero>
+[[gnu::always_inline]] inline char* CifreAlte(Intero q, char* p, const char* limite) {
+  while (q >= 10) {
+    if (p - limite < 2) return nullptr;
+    const unsigned d = static_cast<unsigned>(q % 100);
+    q /= 100;
+    p -= 2;
+    p[0] = kCoppie[2 * d];
+    p[1] = kCoppie[2 * d + 1];
+  }
+  if (q > 0) {
+    if (p == limite) return nullptr;
+    *--p = static_cast<char>('0' + q);
+  }
+  return p;
+}
+
+// The field of the picture f at `campo` for a value that rounds to the whole number q >= 0
+// (negativo for one below 0): the decimal places, the point, the integer digits right-aligned
+// after blanks and the sign; "+" all over when the integer digits and the sign do not fit.
+template <typename Intero>
+[[gnu::always_inline]] inline void ScriviCampo(char* campo, const Figura& f, Intero q,
+                                               bool negativo) {
+  char* p = campo + f.w;
+  if (f.NDec >= 0) {
+    p = CifreBasse(q, f.NDec, p);
+    *--p = '.';
+  }
+  if (q == 0) {
+    if (f.NInt > 0) *--p = '0';
+  } else {
+    p = CifreAlte(q, p, campo);
+  }
+  if (p != nullptr && negativo) p = p > campo ? p - 1 : nullptr;
+  if (p == nullptr) {
+    Riempi(campo, '+', f.w);
+    return;
+  }
+  if (negativo) *p = '-';
+  Riempi(campo, ' ', static_cast<int>(p - campo));
+}
+
+// Fills the field (w characters at `campo`) with r, a whole number in double.
+void RiempiCampo(char* campo, const Figura& f, double r) {
+  if (!std::isfinite(r)) {
+    Riempi(campo, '+', f.w);
+    return;
+  }
+  const double a = std::fabs(r);
+  if (a < 4294967296.0)
+    ScriviCampo(campo, f, static_cast<std::uint32_t>(a), r < 0);
+  else if (a < 18446744073709551616.0)
+    ScriviCampo(campo, f, static_cast<std::uint64_t>(a), r < 0);
+  else
+    RiempiCampoGrande(campo, f, r);
 }
 
 }  // namespace
 
 void FormattaNumero(std::string& uscita, std::string_view Modello, double Valore) {
-  Formatta(uscita, Modello, Analizza(Modello), Valore);
+  FormattaNumero(uscita, ModelloNumero(Modello), Valore);
+}
+
+void FormattaNumero(std::string& uscita, const ModelloNumero& f, double Valore) {
+  if (!f.campo) throw ErroreFatale("");
+  const double* dieci = TabellaPotenze().dieci.data() + kMaxPotenza;
+  double v = Valore;
+  char testoEsp[8];
+  if (f.cifreEsp > 0) {
+    const int esp = Esponente(Valore, f.NInt);
+    TestoEsponente(esp, f.cifreEsp, testoEsp);
+    v = PerPotenzaDieci(dieci, Valore, esp);
+  }
+  const double r = std::floor((f.NDec >= 0 ? PerPotenzaDieci(dieci, v, f.NDec) : v) + 0.5);
+  const std::size_t base = uscita.size();
+  uscita.append(f.testo);
+  char* campo = uscita.data() + base + f.inizio;
+  RiempiCampo(campo, f, r);
+  for (int k = 0; k < 2 + f.cifreEsp && f.cifreEsp > 0; ++k) campo[f.w + k] = testoEsp[k];
 }
 
 std::string FormattaNumero(std::string_view Modello, double Valore) {
@@ -178,7 +249,11 @@ std::string FormattaNumero(std::string_view Modello, double Valore) {
 }
 
 void FormattaEtichetta(std::string& uscita, std::string_view Modello, double Etichetta) {
-  const Figura f = Analizza(Modello);
+  FormattaEtichetta(uscita, ModelloNumero(Modello), Etichetta);
+}
+
+void FormattaEtichetta(std::string& uscita, const ModelloNumero& f, double Etichetta) {
+  if (!f.campo) throw ErroreFatale("");
   const bool intera =
       std::isfinite(Etichetta) && Etichetta == std::floor(Etichetta) && std::fabs(Etichetta) < 1e15;
   if (intera && f.NDec < 0 && f.cifreEsp == 0) {
@@ -190,13 +265,13 @@ void FormattaEtichetta(std::string& uscita, std::string_view Modello, double Eti
     const std::size_t lung = static_cast<std::size_t>(fine - cifre);
     if (lung > static_cast<std::size_t>(f.w)) {
       // Too wide for the field: the field grows by the places it lacks.
-      uscita.append(Modello.substr(0, f.inizio));
+      uscita.append(f.testo.substr(0, f.inizio));
       uscita.append(cifre, lung);
-      uscita.append(Modello.substr(f.inizio + static_cast<std::size_t>(f.w)));
+      uscita.append(f.testo.substr(f.inizio + static_cast<std::size_t>(f.w)));
       return;
     }
   }
-  Formatta(uscita, Modello, f, Etichetta);
+  FormattaNumero(uscita, f, Etichetta);
 }
 
 std::string FormattaEtichetta(std::string_view Modello, double Etichetta) {

@@ -16,11 +16,51 @@
 
 namespace qx {
 
+// A picture taken apart: its field and exponent mark found once, for a picture that a table
+// writes row after row (constexpr, so a picture written in the code is taken apart while
+// compiling). The picture's text must outlive it.
+class ModelloNumero {
+ public:
+  constexpr explicit ModelloNumero(std::string_view modello) : testo(modello) {
+    const char* c = modello.data();
+    const std::size_t n = modello.size();
+    std::size_t i = 0, punto = n;
+    for (; i < n && c[i] != '#'; ++i)
+      if (c[i] == '.' && punto == n) punto = i;
+    if (i == n) return;  // no field: FormattaNumero ends the program
+    campo = true;
+    inizio = punto < i ? punto : i;
+    // A run of "#", then at most one "." and a second run of "#".
+    int posPunto = -1;
+    i = inizio;
+    while (i < n && c[i] == '#') ++i;
+    if (i < n && c[i] == '.') {
+      posPunto = static_cast<int>(i - inizio);
+      for (++i; i < n && c[i] == '#';) ++i;
+    }
+    w = static_cast<int>(i - inizio);
+    NInt = posPunto < 0 ? w : posPunto;
+    NDec = posPunto < 0 ? -1 : w - posPunto - 1;
+    int carets = 0;
+    while (carets < 5 && i + carets < n && c[i + carets] == '^') ++carets;
+    cifreEsp = carets == 5 ? 3 : (carets == 4 ? 2 : 0);
+  }
+
+  std::string_view testo;
+  bool campo = false;      // the picture holds a "#"
+  std::size_t inizio = 0;  // first character of the field
+  int w = 0;               // field length
+  int NInt = 0;            // digit places before the point
+  int NDec = -1;           // digit places after it; -1 without a point
+  int cifreEsp = 0;        // exponent digits: 0 (no exponent), 2 or 3
+};
+
 // Appends the formatted picture to `uscita`; allocates nothing when `uscita` has room for it.
 // Throws ErroreFatale("") for a picture without "#" (a programming error: the program ends
 // without a message), and ErroreFatale with the Numformat message when the exponent needs more
 // digits than the mark gives; `uscita` is then left as it was.
 void FormattaNumero(std::string& uscita, std::string_view Modello, double Valore);
+void FormattaNumero(std::string& uscita, const ModelloNumero& Modello, double Valore);
 
 // The same, as a new text.
 std::string FormattaNumero(std::string_view Modello, double Valore);
@@ -31,6 +71,7 @@ std::string FormattaNumero(std::string_view Modello, double Valore);
 // needs, so that the row can still be identified (the line grows by as many characters). A
 // value that is not a whole number is formatted as by FormattaNumero.
 void FormattaEtichetta(std::string& uscita, std::string_view Modello, double Etichetta);
+void FormattaEtichetta(std::string& uscita, const ModelloNumero& Modello, double Etichetta);
 std::string FormattaEtichetta(std::string_view Modello, double Etichetta);
 
 // The exponent shift of the exponent form: `Valore` * 10^Esp is the mantissa that fills a
