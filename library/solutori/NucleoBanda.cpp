@@ -13,7 +13,7 @@ namespace qx::dettaglio {
 
 namespace {
 typedef double Quattro __attribute__((vector_size(32)));
-}
+}  // namespace
 
 QX_NUCLEO_CLONI void SottraiProdotto(double* __restrict y, const double* __restrict r, double t,
                                      int n) {
@@ -31,6 +31,77 @@ QX_NUCLEO_CLONI void SottraiProdotto(double* __restrict y, const double* __restr
     std::memcpy(y + i + 4, &y1, sizeof y1);
   }
   for (; i < n; ++i) y[i] = y[i] - r[i] * t;
+}
+
+namespace {
+
+typedef double Otto __attribute__((vector_size(64)));
+typedef long long Maschera8 __attribute__((vector_size(64)));
+
+// The pairs' terms on y[0..n), Q pairs known while compiling (so that the broadcasts of t and
+// the pointers stay in registers); with Maschere only where c[q][i] != 0.
+template <int Q, bool Maschere>
+[[gnu::always_inline]] inline void Prodotti(double* __restrict y, const double* const* r,
+                                            const double* const* c, const double* t, int n) {
+  Otto tv[Q];
+  for (int q = 0; q < Q; ++q)
+    for (int l = 0; l < 8; ++l) tv[q][l] = t[q];
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    Otto x;
+    std::memcpy(&x, y + i, sizeof x);
+#pragma GCC unroll 4
+    for (int q = 0; q < Q; ++q) {
+      Otto rq;
+      std::memcpy(&rq, r[q] + i, sizeof rq);
+      if constexpr (Maschere) {
+        Otto cq;
+        std::memcpy(&cq, c[q] + i, sizeof cq);
+        const Maschera8 m = cq != 0.0;
+        x = m ? x - rq * tv[q] : x;
+      } else {
+        x = x - rq * tv[q];
+      }
+    }
+    std::memcpy(y + i, &x, sizeof x);
+  }
+  for (; i < n; ++i) {
+    double x = y[i];
+    for (int q = 0; q < Q; ++q)
+      if (!Maschere || c[q][i] != 0.0) x = x - r[q][i] * t[q];
+    y[i] = x;
+  }
+}
+
+template <bool Maschere>
+[[gnu::always_inline]] inline void ProdottiPer(double* __restrict y, const double* const* r,
+                                               const double* const* c, const double* t, int coppie,
+                                               int n) {
+  switch (coppie) {
+    case 1:
+      return Prodotti<1, Maschere>(y, r, c, t, n);
+    case 2:
+      return Prodotti<2, Maschere>(y, r, c, t, n);
+    case 3:
+      return Prodotti<3, Maschere>(y, r, c, t, n);
+    case 4:
+      return Prodotti<4, Maschere>(y, r, c, t, n);
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+QX_NUCLEO_CLONI void SottraiProdotti(double* __restrict y, const double* const* r, const double* t,
+                                     int coppie, int n) {
+  ProdottiPer<false>(y, r, nullptr, t, coppie, n);
+}
+
+QX_NUCLEO_CLONI void SottraiProdottiMascherati(double* __restrict y, const double* const* r,
+                                               const double* const* c, const double* t, int coppie,
+                                               int n) {
+  ProdottiPer<true>(y, r, c, t, coppie, n);
 }
 
 }  // namespace qx::dettaglio

@@ -90,34 +90,129 @@ void Elimina(LavoroK2& w, int da, int a, double p, Colonna colonna, Riga riga) {
                          equazione);
 }
 
-// Phase 1: other variables NA down to 1 eliminated into KAA, KTA and KTT.
+// The columns of KTA that the eliminations of phase 1 are updating, each held as a contiguous
+// row of NT terms (KTA is stored by rows, NT x NA): a ring of `posti` columns, column i in
+// slot i mod posti. A column comes in when it first enters the band of an elimination and goes
+// back into KTA when it has been eliminated.
+class Pannello {
+ public:
+  Pannello(int NT, int posti)
+      : nt_(NT), posti_(posti), dati_(static_cast<std::size_t>(NT) * posti) {}
+  double* Colonna(int i) { return dati_.data() + static_cast<std::size_t>(i % posti_) * nt_; }
+  // Column i from KTA; the rows' next line to the left is asked for ahead of its turn.
+  void Carica(const BloccoDi<double>& C, int i) {
+    double* d = Colonna(i);
+    const double* c = C.At(1, i);
+    const bool avanti = i > 8;
+    for (int j = 0; j < nt_; ++j, c += C.s) {
+      if (avanti) __builtin_prefetch(c - 8);
+      d[j] = *c;
+    }
+  }
+  // Back into KTA: the multiplier r[j] where the coupling d[j] is not 0, else the coupling.
+  void Restituisci(const BloccoDi<double>& C, int i, const double* r) {
+    const double* d = Colonna(i);
+    double* c = C.At(1, i);
+    for (int j = 0; j < nt_; ++j, c += C.s) *c = d[j] != 0.0 ? r[j] : d[j];
+  }
+
+ private:
+  int nt_, posti_;
+  std::vector<double> dati_;
+};
+
+// Phase 1: other variables NA down to 1 eliminated into KAA, KTA and KTT, a block of
+// kCoppieProdotti consecutive variables k0, k0 - 1, ... at a time. First the band of each
+// variable, one after the other (its pivot and couplings as the previous eliminations left
+// them). Then their shares of KTA, on the columns of the band held contiguous: the columns of
+// the block's own variables, each taking the eliminations before it in order, then every
+// other column taking all of the block's eliminations in order. Last, the couplings with the
+// retained variables, now final, give their multipliers, and KTT is updated by the whole block
+// in one pass, each entry taking the eliminations in order. Every entry thus gets the same
+// updates, with the same operands and in the same order, as eliminating one variable after the
+// other: KTT and the columns of KTA that become multipliers are read by no elimination of the
+// block.
 void Condensa(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int NT, int NA) {
   const BloccoDi<double> T = Blocco(KTT), C = Blocco(KTA), A = Blocco(KAA);
-  LavoroK2 wa(Banda), wt(NT);
+  constexpr int kB = kCoppieProdotti;
+  std::vector<LavoroK2> wa(kB, LavoroK2(Banda)), wt(kB, LavoroK2(NT));
+  Pannello P(NT, NT > 0 ? Banda + kB : 1);
+  int s[kB], termini_[kB];
+  double p[kB], t[kB];
+  const double* x[kB];
+  const double* r[kB];
+  const double* c[kB];
   std::vector<double> iniziale(static_cast<std::size_t>(NA) + 1);
   for (int k = 1; k <= NA; ++k) iniziale[k] = *A.At(k, 1);
-  for (int k = NA; k >= 1; --k) {
-    const double p = *A.At(k, 1);
-    if (PivotNullo(p, iniziale[k])) PivotZero(5, "KAA", NT + k);
-    const int s = k - std::min(k, Banda) + 1;
+  int caricate = NA + 1;  // the columns from here on are in the panel or done
+  for (int k0 = NA; k0 >= 1; k0 -= kB) {
+    const int nb = std::min(kB, k0);
+    for (int q = 0; q < nb; ++q) {
+      const int k = k0 - q;
+      p[q] = *A.At(k, 1);
+      if (PivotNullo(p[q], iniziale[k])) PivotZero(5, "KAA", NT + k);
+      s[q] = k - std::min(k, Banda) + 1;
+      // Couplings with the other variables s..k - 1, within the band.
+      Elimina(
+          wa[q], s[q], k, p[q], [&](int i) { return A.At(i, k - i + 1); },
+          [&](int m, int i) { return A.At(m, i - m + 1); });
+    }
+    if (NT == 0) continue;
 
-    // Couplings with the other variables s..k - 1, within the band; then their share of the
-    // couplings with the retained variables.
-    Elimina(
-        wa, s, k, p, [&](int i) { return A.At(i, k - i + 1); },
-        [&](int m, int i) { return A.At(m, i - m + 1); });
-    if (!wa.tratti.empty()) {
-      for (int j = 1; j <= NT; ++j) {
-        const double t = *C.At(j, k);
-        for (const Tratto& tr : wa.tratti)
-          SottraiProdotto(C.At(j, tr.a), &wa.r[tr.a - s], t, tr.b - tr.a);
+    for (; caricate > s[nb - 1]; --caricate) P.Carica(C, caricate - 1);
+    // The band's multiplier of elimination q for column i (0 outside the band or where the
+    // coupling is 0: no update).
+    auto moltiplicatore = [&](int q, int i, double& rq) {
+      if (i < s[q] || i >= k0 - q || wa[q].col[i - s[q]] == 0.0) return false;
+      rq = wa[q].r[i - s[q]];
+      return true;
+    };
+    for (int q = 1; q < nb; ++q) {
+      for (int e = 0; e < q; ++e) {
+        double re;
+        if (moltiplicatore(e, k0 - q, re))
+          SottraiProdotto(P.Colonna(k0 - q), P.Colonna(k0 - e), re, NT);
       }
     }
+    for (int i = s[nb - 1]; i < k0 - nb + 1; ++i) {
+      int termini = 0;
+      for (int q = 0; q < nb; ++q) {
+        if (!moltiplicatore(q, i, t[termini])) continue;
+        x[termini++] = P.Colonna(k0 - q);
+      }
+      SottraiProdotti(P.Colonna(i), x, t, termini, NT);
+    }
 
-    // Couplings with the retained variables.
-    Elimina(
-        wt, 1, NT + 1, p, [&](int i) { return C.At(i, k); },
-        [&](int m, int i) { return T.At(m, i); });
+    // The eliminations with a nonzero coupling; the retained variables [da, a) hold all of
+    // them, and from `pieni` on each of these eliminations has one run of them up to a.
+    int termini = 0, da = NT + 1, pieni = 1, a = 1;
+    for (int q = 0; q < nb; ++q) {
+      const double* col = P.Colonna(k0 - q);
+      for (int j = 0; j < NT; ++j) wt[q].col[j] = col[j];
+      Moltiplicatori(wt[q], 1, NT + 1, p[q]);
+      if (wt[q].tratti.empty()) continue;
+      termini_[termini++] = q;
+      da = std::min(da, wt[q].tratti.front().a);
+      pieni = std::max(pieni, wt[q].tratti.back().a);
+      a = std::max(a, wt[q].tratti.back().b);
+    }
+    for (int e = 0; e < termini; ++e) {
+      const LavoroK2& w = wt[termini_[e]];
+      if (w.tratti.back().b != a) pieni = a;  // a run ending before a: masks all along
+    }
+    for (int m = 1; m < a; ++m) {
+      const int i0 = std::max(m, da), i1 = std::max(m, pieni);
+      for (int e = 0; e < termini; ++e) {
+        const LavoroK2& w = wt[termini_[e]];
+        t[e] = w.col[m - 1];
+        r[e] = &w.r[i0 - 1];
+        c[e] = &w.col[i0 - 1];
+      }
+      SottraiProdottiMascherati(T.At(m, i0), r, c, t, termini, i1 - i0);
+      for (int e = 0; e < termini; ++e) r[e] += i1 - i0;
+      SottraiProdotti(T.At(m, i1), r, t, termini, a - i1);
+    }
+    for (int q = 0; q < nb; ++q) P.Restituisci(C, k0 - q, wt[q].r.data());
   }
 }
 

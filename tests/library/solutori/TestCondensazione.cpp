@@ -73,13 +73,15 @@ TEST(TriangK2, EsempioLavorato) {
   for (int i = 1; i <= 3; ++i) EXPECT_NEAR(B(i), 1.0, 1e-12);
 }
 
-// Sizes: (NT, NA, Banda) covering no retained variables, no others, Banda 1 and Banda = NA.
+// Sizes: (NT, NA, Banda) covering no retained variables, no others, Banda 1 and Banda = NA,
+// and blocks of eliminations and runs of retained variables with every remainder.
 struct Dimensioni {
   int NT, NA, Banda;
 };
-const Dimensioni kDimensioni[] = {{3, 12, 4}, {0, 10, 3},  {5, 0, 1},    {4, 9, 1},    {2, 7, 7},
-                                  {1, 1, 1},  {7, 40, 9},  {12, 60, 13}, {20, 30, 30}, {0, 1, 1},
-                                  {1, 0, 1},  {9, 25, 25}, {3, 50, 50}};
+const Dimensioni kDimensioni[] = {
+    {3, 12, 4},  {0, 10, 3},   {5, 0, 1},    {4, 9, 1},    {2, 7, 7},    {1, 1, 1},
+    {7, 40, 9},  {12, 60, 13}, {20, 30, 30}, {0, 1, 1},    {1, 0, 1},    {9, 25, 25},
+    {3, 50, 50}, {17, 2, 2},   {16, 3, 3},   {33, 71, 11}, {41, 42, 17}, {8, 5, 2}};
 
 TEST(TriangK2, ComeLaSequenzaLetteraleBitPerBit) {
   unsigned seme = 1;
