@@ -1,6 +1,7 @@
 // Solution with the factors of TriangK2: reduction over the other variables (A) and over the
 // retained ones (B), back-substitution over the retained variables (C) and the others (D).
 #include <algorithm>
+#include <vector>
 
 #include "library/solutori/Blocco.h"
 #include "library/solutori/CondensazioneStatica.h"
@@ -15,18 +16,40 @@ namespace {
 
 using Cost = BloccoDi<const double>;
 
-// b points at B(1): B(i) is b[i - 1].
+// b points at B(1): B(i) is b[i - 1]. The recursion over the other variables first, keeping
+// each x; then the retained part, row by row of KTA (contiguous), each B(i) taking the terms
+// of k = NA down to 1 in that order, eight rows side by side.
 void PassoA(const Cost& C, const Cost& A, int Banda, int NT, int NA, double* b) {
   double* bt = b;       // retained part: B(i) = bt[i - 1]
   double* ba = b + NT;  // other part: B(NT + i) = ba[i - 1]
+  std::vector<double> xs(static_cast<std::size_t>(NA) + 1);
   for (int k = NA; k >= 1; --k) {
     const double x = ba[k - 1];
+    xs[static_cast<std::size_t>(k)] = x;
     ba[k - 1] = x / *A.At(k, 1);
     const int s = k - std::min(k, Banda) + 1;
     for (int i = k - 1; i >= s; --i) ba[i - 1] = ba[i - 1] - x * *A.At(i, k - i + 1);
-    if (NT == 0) continue;  // KTA has no row 1 to point at
-    const double* c = C.At(1, k);
-    for (int i = 1; i <= NT; ++i, c += C.s) bt[i - 1] = bt[i - 1] - x * *c;
+  }
+  constexpr int kRighe = 8;
+  int i = 1;
+  for (; i + kRighe - 1 <= NT; i += kRighe) {
+    double acc[kRighe];
+    const double* riga[kRighe];
+    for (int l = 0; l < kRighe; ++l) {
+      acc[l] = bt[i + l - 1];
+      riga[l] = C.At(i + l, 1) - 1;  // riga[l][k] is KTA(i + l, k)
+    }
+    for (int k = NA; k >= 1; --k) {
+      const double x = xs[static_cast<std::size_t>(k)];
+      for (int l = 0; l < kRighe; ++l) acc[l] = acc[l] - x * riga[l][k];
+    }
+    for (int l = 0; l < kRighe; ++l) bt[i + l - 1] = acc[l];
+  }
+  for (; i <= NT; ++i) {
+    double acc = bt[i - 1];
+    const double* riga = C.At(i, 1) - 1;
+    for (int k = NA; k >= 1; --k) acc = acc - xs[static_cast<std::size_t>(k)] * riga[k];
+    bt[i - 1] = acc;
   }
 }
 
@@ -50,7 +73,13 @@ void PassoC(const Cost& T, int NT, double* b) {
 void PassoD(const Cost& C, const Cost& A, int Banda, int NT, int NA, double* b) {
   double* ba = b + NT;
   if (NA == 0) return;
-  for (int k = 1; k <= NT; ++k) SottraiProdotto(ba, C.At(k, 1), b[k - 1], NA);
+  // Each B(NT + i) takes the terms of k = 1..NT in order, four rows of KTA in one pass.
+  const double* righe[kCoppieProdotti];
+  for (int k = 1; k <= NT; k += kCoppieProdotti) {
+    const int n = std::min(kCoppieProdotti, NT - k + 1);
+    for (int q = 0; q < n; ++q) righe[q] = C.At(k + q, 1);
+    SottraiProdotti(ba, righe, b + k - 1, n, NA);
+  }
   for (int k = 1; k <= NA; ++k) {
     const int h = std::min(NA - k + 1, Banda);
     if (h > 1) SottraiProdotto(ba + k, A.At(k, 2), ba[k - 1], h - 1);
