@@ -123,6 +123,19 @@ bool FileUscita::Apri(const std::string& percorso, bool accoda) {
   return true;
 }
 
+void FileUscita::Scrivi(std::string_view testo) {
+  if (!f_) return;
+  buffer_.append(testo);
+  if (buffer_.size() >= kBlocco) Svuota();
+}
+
+void FileUscita::Riga(std::string_view testo) {
+  if (!f_) return;
+  buffer_.append(testo);
+  buffer_.push_back('\n');
+  if (buffer_.size() >= kBlocco) Svuota();
+}
+
 void FileUscita::Svuota() {
   if (buffer_.empty()) return;
   if (std::fwrite(buffer_.data(), 1, buffer_.size(), f_) != buffer_.size()) Guasta();

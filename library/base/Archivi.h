@@ -53,7 +53,7 @@ class FileTesto {
 // or more, whole lines at a time.
 class FileUscita {
  public:
-  static constexpr std::size_t kBlocco = std::size_t{1} << 16;
+  static constexpr std::size_t kBlocco = std::size_t{1} << 15;
 
   FileUscita() = default;
   FileUscita(const FileUscita&) = delete;
@@ -61,18 +61,9 @@ class FileUscita {
   ~FileUscita() { Chiudi(); }
   // Creates or empties the file (or appends to it); false when it cannot be opened.
   bool Apri(const std::string& percorso, bool accoda = false);
-  void Scrivi(std::string_view testo) {
-    if (!f_) return;
-    buffer_.append(testo);
-    if (buffer_.size() >= kBlocco) Svuota();
-  }
+  void Scrivi(std::string_view testo);
   // The text followed by a line end.
-  void Riga(std::string_view testo) {
-    if (!f_) return;
-    buffer_.append(testo);
-    buffer_.push_back('\n');
-    if (buffer_.size() >= kBlocco) Svuota();
-  }
+  void Riga(std::string_view testo);
   // An empty line.
   void Riga() { Scrivi("\n"); }
   // Flushes and closes; false when any write failed.

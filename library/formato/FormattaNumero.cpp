@@ -15,15 +15,11 @@ constexpr char kTroppoGrande[] =
     "Errore in Numformat: Si stà cercando di stampare un numero troppo grande. Il programma è "
     "stato interrotto";
 
-// 10^n rounded to the nearest double, for |n| <= kMaxPotenza; and, for the exponent
-// shift, the values just inside each decade: a value v with Basso(n) <= |v| <= Alto(n) has a
-// common logarithm between n + 4.3E-8 and n + 1 - 4.3E-8, far enough from the integers that the
-// shift's formula (natural logarithm over that of 10, plus 1E-9, floor) gives n whatever its
-// rounding errors (below 1E-12).
+// 10^n rounded to the nearest double, for |n| <= kMaxPotenza.
 constexpr int kMaxPotenza = 300;
 
 struct Potenze {
-  std::array<double, 2 * kMaxPotenza + 1> dieci, basso, alto;
+  std::array<double, 2 * kMaxPotenza + 1> dieci;
   Potenze() {
     // From the decimal text "1e<n>", which converts to the nearest double, as the compiler
     // evaluates pow(10, n) (the run-time pow can be a unit in the last place away).
@@ -31,10 +27,6 @@ struct Potenze {
       char testo[8] = {'1', 'e'};
       const auto fine = std::to_chars(testo + 2, testo + sizeof testo, n).ptr;
       std::from_chars(testo, fine, dieci[n + kMaxPotenza]);
-    }
-    for (int n = -kMaxPotenza; n < kMaxPotenza; ++n) {
-      basso[n + kMaxPotenza] = dieci[n + kMaxPotenza] * (1 + 1e-7);
-      alto[n + kMaxPotenza] = dieci[n + kMaxPotenza + 1] * (1 - 1e-7);
     }
   }
 };
@@ -65,14 +57,18 @@ inline double PerPotenzaDieci(const double* p, double v, int n) {
 }
 
 // floor(log10(a) + 0.000000001) with the logarithm as ln(a) / ln(10), for a > 0 finite.
+// A value a with 10^n (1 + 1E-7) <= a <= 10^(n + 1) (1 - 1E-7) has a common logarithm
+// between n + 4.3E-8 and n + 1 - 4.3E-8, far enough from the integers that the formula gives
+// n whatever its rounding errors (below 1E-12): the logarithm is needed only near the edges
+// of a decade.
 int Decade(double a) {
   int e2 = 0;
   std::frexp(a, &e2);  // a in [2^(e2 - 1), 2^e2): the decade is n or n + 1
   int n = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
   if (n > -kMaxPotenza && n < kMaxPotenza - 1) {
-    const Potenze& t = TabellaPotenze();
-    if (a >= t.dieci[n + 1 + kMaxPotenza]) ++n;
-    if (a >= t.basso[n + kMaxPotenza] && a <= t.alto[n + kMaxPotenza]) return n;
+    const double* dieci = TabellaPotenze().dieci.data() + kMaxPotenza;
+    if (a >= dieci[n + 1]) ++n;
+    if (a >= dieci[n] * (1 + 1e-7) && a <= dieci[n + 1] * (1 - 1e-7)) return n;
   }
   const double logaritmo = std::log(a) / std::log(10.0) + 0.000000001;
   return static_cast<int>(std::floor(logaritmo));

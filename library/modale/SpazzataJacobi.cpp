@@ -27,9 +27,11 @@
 
 namespace qx::dettaglio {
 
-// One clone per instruction set, chosen at load time.
+// One clone per instruction set, chosen at load time; the widest kernel for 512-bit vectors
+// alone, chosen at its first call.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
 #define QX_JACOBI_CLONI __attribute__((target_clones("avx512f", "avx2", "default")))
+#define QX_AVX512 __attribute__((target("avx512f")))
 #else
 #define QX_JACOBI_CLONI
 #endif
@@ -91,12 +93,11 @@ struct Finestra {
   bool Completa() const { return da == 0 && a == kFinestra && ruotate == kFinestra; }
 };
 
-// For every i in [0, a), a a multiple of 8, the rotations r = 0..n - 1 in order, on the term
-// u[i] of row j and the term righe[r][i] of the partner's row: x = u[i]; u[i] = x + gamma·z;
-// z = z + alfa·x.
+// For every i in [da, a) the rotations r = 0..n - 1 in order, on the term u[i] of row j and
+// the term righe[r][i] of the partner's row: x = u[i]; u[i] = x + gamma·z; z = z + alfa·x.
 QX_JACOBI_CLONI void RuotaRighe(double* u, double* const* righe, const double* alfa,
-                                const double* gamma, int n, int a) {
-  int i = 0;
+                                const double* gamma, int n, int da, int a) {
+  int i = da;
   for (; i + 16 <= a; i += 16) {
     Otto u0, u1;
     Carica(u0, u + i);
@@ -117,19 +118,15 @@ QX_JACOBI_CLONI void RuotaRighe(double* u, double* const* righe, const double* a
     Salva(u + i, u0);
     Salva(u + i + 8, u1);
   }
-  for (; i < a; i += 8) {
-    Otto u0;
-    Carica(u0, u + i);
+  for (; i < a; ++i) {
+    double x = u[i];
     for (int r = 0; r < n; ++r) {
-      double* z = righe[r] + i;
-      Otto z0;
-      Carica(z0, z);
-      const Otto x0 = u0;
-      u0 = x0 + gamma[r] * z0;
-      z0 = z0 + alfa[r] * x0;
-      Salva(z, z0);
+      const double z = righe[r][i];
+      const double y = x + gamma[r] * z;
+      righe[r][i] = z + alfa[r] * x;
+      x = y;
     }
-    Salva(u + i, u0);
+    u[i] = x;
   }
 }
 
@@ -223,9 +220,8 @@ template <bool Pieno, bool Copie>
 
 // The rotations of window F on every index outside the window and other than j of a full
 // square: their terms in the rows j and k, then their copies in the columns k of the rows
-// below j.
-QX_JACOBI_CLONI void RuotaQuadrato(const Quadrato& Z, int n, int j, const Finestra& F,
-                                   double* zeri) {
+// below j. Eight indices at a time with the instructions of 512-bit vectors.
+QX_AVX512 void RuotaQuadratoOtto(const Quadrato& Z, int n, int j, const Finestra& F, double* zeri) {
   double* righe[kFinestra];
   for (int c = 0; c < kFinestra; ++c) righe[c] = c >= F.da && c < F.a ? Z.Riga(F.k0 + c) : zeri;
   const bool completa = F.Completa();
@@ -250,6 +246,32 @@ QX_JACOBI_CLONI void RuotaQuadrato(const Quadrato& Z, int n, int j, const Finest
         OttoIndici<false, false>(u, righe, r0, Z.d, Z.passo, F, i, validi, j);
     }
   }
+}
+
+// The same on other processors: the rotations over the rows' runs of indices, then the copies
+// one term at a time.
+void RuotaQuadratoRighe(const Quadrato& Z, int n, int j, const Finestra& F) {
+  double* righe[kFinestra];
+  for (int r = 0; r < F.ruotate; ++r) righe[r] = Z.Riga(F.k[r]);
+  double* u = Z.Riga(j);
+  const int tratti[3][2] = {{0, j}, {j + 1, F.k0 + F.da}, {F.k0 + F.a, n}};
+  for (const auto& t : tratti) {
+    RuotaRighe(u, righe, F.alfaR, F.gammaR, F.ruotate, t[0], t[1]);
+    for (int i = std::max(t[0], j + 1); i < t[1]; ++i) {
+      double* zi = Z.Riga(i);
+      for (int r = 0; r < F.ruotate; ++r) zi[F.k[r]] = righe[r][i];
+    }
+  }
+}
+
+void RuotaQuadrato(const Quadrato& Z, int n, int j, const Finestra& F, double* zeri) {
+#ifdef QX_AVX512
+  static const bool avx512 = __builtin_cpu_supports("avx512f");
+  if (avx512) return RuotaQuadratoOtto(Z, n, j, F, zeri);
+#else
+  (void)zeri;
+#endif
+  RuotaQuadratoRighe(Z, n, j, F);
 }
 
 // The rotation of the pair (j, k) on the terms between k and the other partners of window F,
@@ -390,7 +412,8 @@ void Spazzata(LavoroJacobi& w, double t) {
       RuotaQuadrato(w.K, n, j, F, w.Zeri.data());
       if (!w.MassaDiagonale) RuotaQuadrato(w.M, n, j, F, w.Zeri.data());
       for (int r = 0; r < F.ruotate; ++r) righeFi[r] = w.Fi.Riga(F.k[r]);
-      RuotaRighe(w.Fi.Riga(j), righeFi, F.alfaR, F.gammaR, F.ruotate, static_cast<int>(w.Fi.passo));
+      RuotaRighe(w.Fi.Riga(j), righeFi, F.alfaR, F.gammaR, F.ruotate, 0,
+                 static_cast<int>(w.Fi.passo));
     }
     SpecchiaRiga(w.K, n, j);
     if (!w.MassaDiagonale) SpecchiaRiga(w.M, n, j);

@@ -35,29 +35,28 @@ QX_NUCLEO_CLONI void SottraiProdotto(double* __restrict y, const double* __restr
 
 namespace {
 
-typedef double Otto __attribute__((vector_size(64)));
-typedef long long Maschera8 __attribute__((vector_size(64)));
+typedef long long Maschera4 __attribute__((vector_size(32)));
 
 // The pairs' terms on y[0..n), Q pairs known while compiling (so that the broadcasts of t and
 // the pointers stay in registers); with Maschere only where c[q][i] != 0.
 template <int Q, bool Maschere>
 [[gnu::always_inline]] inline void Prodotti(double* __restrict y, const double* const* r,
                                             const double* const* c, const double* t, int n) {
-  Otto tv[Q];
+  Quattro tv[Q];
   for (int q = 0; q < Q; ++q)
-    for (int l = 0; l < 8; ++l) tv[q][l] = t[q];
+    for (int l = 0; l < 4; ++l) tv[q][l] = t[q];
   int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    Otto x;
+  for (; i + 4 <= n; i += 4) {
+    Quattro x;
     std::memcpy(&x, y + i, sizeof x);
 #pragma GCC unroll 4
     for (int q = 0; q < Q; ++q) {
-      Otto rq;
+      Quattro rq;
       std::memcpy(&rq, r[q] + i, sizeof rq);
       if constexpr (Maschere) {
-        Otto cq;
+        Quattro cq;
         std::memcpy(&cq, c[q] + i, sizeof cq);
-        const Maschera8 m = cq != 0.0;
+        const Maschera4 m = cq != 0.0;
         x = m ? x - rq * tv[q] : x;
       } else {
         x = x - rq * tv[q];

@@ -1,7 +1,6 @@
 // Solution with the factors of TriangK2: reduction over the other variables (A) and over the
 // retained ones (B), back-substitution over the retained variables (C) and the others (D).
 #include <algorithm>
-#include <vector>
 
 #include "library/solutori/Blocco.h"
 #include "library/solutori/CondensazioneStatica.h"
@@ -16,40 +15,45 @@ namespace {
 
 using Cost = BloccoDi<const double>;
 
-// b points at B(1): B(i) is b[i - 1]. The recursion over the other variables first, keeping
-// each x; then the retained part, row by row of KTA (contiguous), each B(i) taking the terms
-// of k = NA down to 1 in that order, eight rows side by side.
+// b points at B(1): B(i) is b[i - 1]. The other variables go in stretches of kTratto, from
+// the last: the recursion over a stretch, keeping each x, then the retained part's terms of
+// the stretch, row by row of KTA (contiguous), eight rows side by side. Each B(i) thus takes
+// the terms of k = NA down to 1 in that order.
 void PassoA(const Cost& C, const Cost& A, int Banda, int NT, int NA, double* b) {
   double* bt = b;       // retained part: B(i) = bt[i - 1]
   double* ba = b + NT;  // other part: B(NT + i) = ba[i - 1]
-  std::vector<double> xs(static_cast<std::size_t>(NA) + 1);
-  for (int k = NA; k >= 1; --k) {
-    const double x = ba[k - 1];
-    xs[static_cast<std::size_t>(k)] = x;
-    ba[k - 1] = x / *A.At(k, 1);
-    const int s = k - std::min(k, Banda) + 1;
-    for (int i = k - 1; i >= s; --i) ba[i - 1] = ba[i - 1] - x * *A.At(i, k - i + 1);
-  }
-  constexpr int kRighe = 8;
-  int i = 1;
-  for (; i + kRighe - 1 <= NT; i += kRighe) {
-    double acc[kRighe];
-    const double* riga[kRighe];
-    for (int l = 0; l < kRighe; ++l) {
-      acc[l] = bt[i + l - 1];
-      riga[l] = C.At(i + l, 1) - 1;  // riga[l][k] is KTA(i + l, k)
+  constexpr int kTratto = 256, kRighe = 8;
+  double xs[kTratto];
+  for (int fine = NA; fine >= 1; fine -= kTratto) {
+    const int inizio = std::max(fine - kTratto + 1, 1);  // the stretch is k = fine..inizio
+    for (int k = fine; k >= inizio; --k) {
+      const double x = ba[k - 1];
+      xs[k - inizio] = x;
+      ba[k - 1] = x / *A.At(k, 1);
+      const int s = k - std::min(k, Banda) + 1;
+      for (int i = k - 1; i >= s; --i) ba[i - 1] = ba[i - 1] - x * *A.At(i, k - i + 1);
     }
-    for (int k = NA; k >= 1; --k) {
-      const double x = xs[static_cast<std::size_t>(k)];
-      for (int l = 0; l < kRighe; ++l) acc[l] = acc[l] - x * riga[l][k];
+    const int n = fine - inizio + 1;
+    int i = 1;
+    for (; i + kRighe - 1 <= NT; i += kRighe) {
+      double acc[kRighe];
+      const double* riga[kRighe];
+      for (int l = 0; l < kRighe; ++l) {
+        acc[l] = bt[i + l - 1];
+        riga[l] = C.At(i + l, inizio);  // riga[l][q] is KTA(i + l, inizio + q)
+      }
+      for (int q = n - 1; q >= 0; --q) {
+        const double x = xs[q];
+        for (int l = 0; l < kRighe; ++l) acc[l] = acc[l] - x * riga[l][q];
+      }
+      for (int l = 0; l < kRighe; ++l) bt[i + l - 1] = acc[l];
     }
-    for (int l = 0; l < kRighe; ++l) bt[i + l - 1] = acc[l];
-  }
-  for (; i <= NT; ++i) {
-    double acc = bt[i - 1];
-    const double* riga = C.At(i, 1) - 1;
-    for (int k = NA; k >= 1; --k) acc = acc - xs[static_cast<std::size_t>(k)] * riga[k];
-    bt[i - 1] = acc;
+    for (; i <= NT; ++i) {
+      double acc = bt[i - 1];
+      const double* riga = C.At(i, inizio);
+      for (int q = n - 1; q >= 0; --q) acc = acc - xs[q] * riga[q];
+      bt[i - 1] = acc;
+    }
   }
 }
 

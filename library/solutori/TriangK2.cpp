@@ -142,15 +142,23 @@ void Condensa(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int NT, int N
   const double* x[kB];
   const double* r[kB];
   const double* c[kB];
-  std::vector<double> iniziale(static_cast<std::size_t>(NA) + 1);
-  for (int k = 1; k <= NA; ++k) iniziale[k] = *A.At(k, 1);
-  int caricate = NA + 1;  // the columns from here on are in the panel or done
+  // The diagonal of the other variables as assembled, which their pivots are judged against:
+  // a variable's is kept when it first enters a band, in a ring of as many places as the
+  // variables from then to its own elimination.
+  const int posti = Banda + kB;
+  std::vector<double> iniziale(static_cast<std::size_t>(posti));
+  int registrate = NA + 1;  // the diagonal terms from here on are kept or done
+  int caricate = NA + 1;    // the columns from here on are in the panel or done
   for (int k0 = NA; k0 >= 1; k0 -= kB) {
     const int nb = std::min(kB, k0);
+    const int primo = std::max(k0 - nb + 1 - (Banda - 1), 1);  // first row any of them changes
+    for (; registrate > primo; --registrate)
+      iniziale[static_cast<std::size_t>((registrate - 1) % posti)] = *A.At(registrate - 1, 1);
     for (int q = 0; q < nb; ++q) {
       const int k = k0 - q;
       p[q] = *A.At(k, 1);
-      if (PivotNullo(p[q], iniziale[k])) PivotZero(5, "KAA", NT + k);
+      if (PivotNullo(p[q], iniziale[static_cast<std::size_t>(k % posti)]))
+        PivotZero(5, "KAA", NT + k);
       s[q] = k - std::min(k, Banda) + 1;
       // Couplings with the other variables s..k - 1, within the band.
       Elimina(
