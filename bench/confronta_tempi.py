@@ -5,8 +5,10 @@ For each frame (100 x 20 static, 100 x 20 with 10 modes, 200 x 20 with 10 modes)
 executables run as whole processes, interleaved (before, after, before, after, ...), so that a
 busy machine slows both alike; the best and the median wall time of each, their ratio, the peak
 memory (maximum resident set of the process) and whether the two reports are identical byte for
-byte (the header's date and time masked) are printed. With --callgrind each executable also runs
-once under valgrind's callgrind, whose instruction counts repeat exactly from run to run.
+byte (the header's date and time masked) are printed; --riferimento names another executable
+whose reports the after's must match instead of the before's. With --callgrind each executable
+also runs once under valgrind's callgrind, whose instruction counts repeat exactly from run to
+run.
 
     bench/confronta_tempi.py --prima /path/to/old/qendrix --dopo build/qendrix
     bench/confronta_tempi.py --prima old/qendrix --dopo build/qendrix --giri 21 --callgrind
@@ -71,10 +73,14 @@ def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--prima", required=True, help="the executable of today (before)")
     p.add_argument("--dopo", default="build/qendrix", help="the executable after the change")
+    p.add_argument("--riferimento", help="the executable whose reports the after's must match "
+                   "byte for byte (default: --prima); the build of the same sources without "
+                   "the change, when others changed the reports since --prima was built")
     p.add_argument("--giri", type=int, default=15, help="runs of each executable per frame")
     p.add_argument("--callgrind", action="store_true", help="also count instructions")
     a = p.parse_args()
     eseguibili = [os.path.abspath(a.prima), os.path.abspath(a.dopo)]
+    riferimento = os.path.abspath(a.riferimento) if a.riferimento else None
 
     with tempfile.TemporaryDirectory() as cartella:
         print("%-15s | %-21s | %-21s | %-13s | %-17s | %s" %
@@ -93,6 +99,8 @@ def main():
                     s, m = esegui(eseguibili[k], dati, report[k], cartella)
                     tempi[k].append(s)
                     memoria[k] = max(memoria[k], m)
+            if riferimento:
+                esegui(riferimento, dati, report[0], cartella)
             uguali = mascherato(report[0]) == mascherato(report[1])
             tutti = tutti and uguali
             migliore = [min(t) for t in tempi]

@@ -38,10 +38,10 @@ namespace {
 typedef long long Maschera4 __attribute__((vector_size(32)));
 
 // The pairs' terms on y[0..n), Q pairs known while compiling (so that the broadcasts of t and
-// the pointers stay in registers); with Maschere only where c[q][i] != 0.
-template <int Q, bool Maschere>
+// the pointers stay in registers).
+template <int Q>
 [[gnu::always_inline]] inline void Prodotti(double* __restrict y, const double* const* r,
-                                            const double* const* c, const double* t, int n) {
+                                            const double* t, int n) {
   Quattro tv[Q];
   for (int q = 0; q < Q; ++q)
     for (int l = 0; l < 4; ++l) tv[q][l] = t[q];
@@ -49,44 +49,18 @@ template <int Q, bool Maschere>
   for (; i + 4 <= n; i += 4) {
     Quattro x;
     std::memcpy(&x, y + i, sizeof x);
-#pragma GCC unroll 4
+#pragma GCC unroll 8
     for (int q = 0; q < Q; ++q) {
       Quattro rq;
       std::memcpy(&rq, r[q] + i, sizeof rq);
-      if constexpr (Maschere) {
-        Quattro cq;
-        std::memcpy(&cq, c[q] + i, sizeof cq);
-        const Maschera4 m = cq != 0.0;
-        x = m ? x - rq * tv[q] : x;
-      } else {
-        x = x - rq * tv[q];
-      }
+      x = x - rq * tv[q];
     }
     std::memcpy(y + i, &x, sizeof x);
   }
   for (; i < n; ++i) {
     double x = y[i];
-    for (int q = 0; q < Q; ++q)
-      if (!Maschere || c[q][i] != 0.0) x = x - r[q][i] * t[q];
+    for (int q = 0; q < Q; ++q) x = x - r[q][i] * t[q];
     y[i] = x;
-  }
-}
-
-template <bool Maschere>
-[[gnu::always_inline]] inline void ProdottiPer(double* __restrict y, const double* const* r,
-                                               const double* const* c, const double* t, int coppie,
-                                               int n) {
-  switch (coppie) {
-    case 1:
-      return Prodotti<1, Maschere>(y, r, c, t, n);
-    case 2:
-      return Prodotti<2, Maschere>(y, r, c, t, n);
-    case 3:
-      return Prodotti<3, Maschere>(y, r, c, t, n);
-    case 4:
-      return Prodotti<4, Maschere>(y, r, c, t, n);
-    default:
-      return;
   }
 }
 
@@ -94,13 +68,51 @@ template <bool Maschere>
 
 QX_NUCLEO_CLONI void SottraiProdotti(double* __restrict y, const double* const* r, const double* t,
                                      int coppie, int n) {
-  ProdottiPer<false>(y, r, nullptr, t, coppie, n);
+  switch (coppie) {
+    case 1:
+      return Prodotti<1>(y, r, t, n);
+    case 2:
+      return Prodotti<2>(y, r, t, n);
+    case 3:
+      return Prodotti<3>(y, r, t, n);
+    case 4:
+      return Prodotti<4>(y, r, t, n);
+    case 5:
+      return Prodotti<5>(y, r, t, n);
+    case 6:
+      return Prodotti<6>(y, r, t, n);
+    case 7:
+      return Prodotti<7>(y, r, t, n);
+    case 8:
+      return Prodotti<8>(y, r, t, n);
+    default:
+      return;
+  }
 }
 
 QX_NUCLEO_CLONI void SottraiProdottiMascherati(double* __restrict y, const double* const* r,
                                                const double* const* c, const double* t, int coppie,
                                                int n) {
-  ProdottiPer<true>(y, r, c, t, coppie, n);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    Quattro x;
+    std::memcpy(&x, y + i, sizeof x);
+    for (int q = 0; q < coppie; ++q) {
+      Quattro rq, cq;
+      std::memcpy(&rq, r[q] + i, sizeof rq);
+      std::memcpy(&cq, c[q] + i, sizeof cq);
+      const Quattro tv = {t[q], t[q], t[q], t[q]};
+      const Maschera4 m = cq != 0.0;
+      x = m ? x - rq * tv : x;
+    }
+    std::memcpy(y + i, &x, sizeof x);
+  }
+  for (; i < n; ++i) {
+    double x = y[i];
+    for (int q = 0; q < coppie; ++q)
+      if (c[q][i] != 0.0) x = x - r[q][i] * t[q];
+    y[i] = x;
+  }
 }
 
 }  // namespace qx::dettaglio

@@ -11,7 +11,7 @@ namespace qx::dettaglio {
 void SottraiProdotto(double* __restrict y, const double* __restrict r, double t, int n);
 
 // The most pairs SottraiProdotti takes.
-inline constexpr int kCoppieProdotti = 4;
+inline constexpr int kCoppieProdotti = 8;
 
 // For q = 0..coppie - 1 in order: y[i] = y[i] - r[q][i] * t[q] for every i in [0, n).
 void SottraiProdotti(double* __restrict y, const double* const* r, const double* t, int coppie,
