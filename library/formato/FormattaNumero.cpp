@@ -129,13 +129,6 @@ void RiempiCampoGrande(char* campo, const Figura& f, double r) {
   Riempi(campo, ' ', static_cast<int>(p - campo));
 }
 
-constexpr char kCoppie[] =
-    "0001020304050607080910111213141516171819"
-    "2021222324252627282930313233343536373839"
-    "4041424344454647484950515253545556575859"
-    "6061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 // The n lowest decimal digits of q, written backwards before p (zeros where q has fewer);
 // returns the first of them and leaves in q what is above them.
 template <typename Intero>
