@@ -1,5 +1,6 @@
 #include "plane_rect/LettoriRet.h"
 
+#include <cmath>
 #include <string>
 
 #include "library/base/TestoNumero.h"
@@ -19,6 +20,11 @@ int Intero(double v) {
   return static_cast<int>(InteroPari(v));
 }
 
+// A section type is a whole number of 0..NTipiSez: a fraction names no section.
+bool TipoAccettabile(double tipo, double NTipiSez) {
+  return tipo >= 0 && tipo <= NTipiSez && tipo == std::floor(tipo);
+}
+
 // Reads the section type of one member position with its rigid lengths when `tratti` holds,
 // appends the echo lines (`eco` is the position's own line) and checks the type; false when
 // the run is over.
@@ -36,7 +42,7 @@ bool LeggiSezione(StatoLettura& S, const TelaioRet& T, bool tratti, int& Sez, do
   AggiungiEco(S.eco, eco + Eco(S, tipo));
   if (tratti && tipo != 0) AggiungiEco(S.eco, "tratti rigidi " + Eco(S, Sin) + "   " + Eco(S, Des));
   AggiungiEco(S.eco, "");
-  if (tipo > T.NTipiSez || tipo < 0) {
+  if (!TipoAccettabile(tipo, T.NTipiSez)) {
     InterrompiLettura(S, messaggio + "sezione tipo" + Msg(tipo) + "  non accettabile");
     return false;
   }
@@ -215,7 +221,7 @@ void LeggiAsteRet(StatoLettura& S, TelaioRet& T) {
     if (tratti_fond && tipo != 0)
       AggiungiEco(S.eco, "tratti rigidi " + Eco(S, sin) + "   " + Eco(S, des));
     AggiungiEco(S.eco, "");
-    if (tipo > T.NTipiSez || tipo < 0) {
+    if (!TipoAccettabile(tipo, T.NTipiSez)) {
       InterrompiLettura(S, "Esecuzione interrotta: trave di fondazione - tronco" + Msg(t) +
                                "sezione tipo" + Msg(tipo) + "  non accettabile");
       return;

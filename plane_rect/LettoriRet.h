@@ -35,7 +35,9 @@ void LeggiAltezze(StatoLettura& S, TelaioRet& T);
 // The spans: the bays, and with a foundation beam the two cantilevers around them.
 void LeggiLuci(StatoLettura& S, TelaioRet& T);
 // Beams and columns from the top floor down, then the foundation tronchi, each a section
-// type 0..NTipiSez with its rigid lengths (and the tronchi with B and K).
+// type 0..NTipiSez with its rigid lengths (and the tronchi with B and K). A type outside
+// 0..NTipiSez, or not a whole number, is refused ("Esecuzione interrotta: campata 1 2piano
+// 3sezione tipo 1.5  non accettabile").
 void LeggiAsteRet(StatoLettura& S, TelaioRet& T);
 
 }  // namespace qx

@@ -161,6 +161,13 @@ TEST(LettoriRet, TrappoleERifiuti) {
        "Esecuzione interrotta: ritto 2piano 1sezione tipo 3  non accettabile", ""},
       {"trave di tipo negativo", testa + sez + "-1\n",
        "Esecuzione interrotta: campata 1 2piano 1sezione tipo-1  non accettabile", ""},
+      // A fraction names no section: it would be rounded to one the engineer did not write.
+      {"trave di tipo frazionario", testa + sez + "1.5\n",
+       "Esecuzione interrotta: campata 1 2piano 1sezione tipo 1.5  non accettabile", ""},
+      {"tronco di tipo frazionario",
+       "2, 1, 2, 1\n1, 2\n3\n1, 5, 1\n" + sez + "1\n1, 1\n0.5, 1, 1\n",
+       "Esecuzione interrotta: trave di fondazione - tronco 0sezione tipo 0.5  non accettabile",
+       ""},
       {"tronco di tipo oltre il numero di sezioni",
        "2, 1, 2, 1\n1, 2\n3\n1, 5, 1\n" + sez + "1\n1, 1\n0, 1, 1\n1, 1, 1\n7, 1, 1\n",
        "Esecuzione interrotta: trave di fondazione - tronco 2sezione tipo 7  non accettabile", ""},
