@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <regex>
@@ -21,9 +22,12 @@ std::string Report(const char* nome, F scrivi) {
   EXPECT_TRUE(f.Apri(percorso));
   scrivi(f);
   EXPECT_TRUE(f.Chiudi());
-  std::ifstream in(percorso, std::ios::binary);
   std::ostringstream s;
-  s << in.rdbuf();
+  {
+    std::ifstream in(percorso, std::ios::binary);
+    s << in.rdbuf();
+  }
+  std::remove(percorso.c_str());  // nothing of the test stays in the temporary folder
   return s.str();
 }
 
