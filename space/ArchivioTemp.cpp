@@ -139,7 +139,16 @@ void FileTempRiusato::Chiudi() {
 }
 
 ScritturaTemp::~ScritturaTemp() {
-  if (fd_ >= 0 && proprio_) ::close(fd_);
+  if (fd_ < 0) return;
+  // Left open by a run that ended on a failure: the file stays behind, so what was written
+  // reaches it whole. Nothing is thrown from here; a write that fails leaves the file short.
+  for (std::size_t fatto = 0; fatto < usati_;) {
+    const ssize_t w = ::write(fd_, buf_.get() + fatto, usati_ - fatto);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) break;
+    fatto += static_cast<std::size_t>(w);
+  }
+  if (proprio_) ::close(fd_);
 }
 
 void ScritturaTemp::Apri(FileTempRiusato& File) {

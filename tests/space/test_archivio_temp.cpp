@@ -101,6 +101,32 @@ TEST_F(Cartella, OgniNumeroSiRileggeBitPerBit) {
   EXPECT_GT(a.Uso().Secondi, 0);
 }
 
+TEST_F(Cartella, UnFileLasciatoApertoDaUnErroreTieneCioCheFuScritto) {
+  // A run that ends on a failure leaves its files behind: the values written before the
+  // failure are all in the file, though the file was never closed.
+  ArchivioTemp a;
+  a.Apri(dir);
+  Vettore v(0, 1000);
+  for (int i = 1; i <= 1000; ++i) v(i) = i / 7.0;
+  try {
+    ScritturaTemp w;
+    w.Apri(a, "INTERROTTO.TMP");
+    w.Interi({1000});
+    w.Mat(v);
+    throw std::runtime_error("errore a meta' del calcolo");
+  } catch (const std::runtime_error&) {
+  }
+  LetturaTemp r;
+  r.Apri(a, "INTERROTTO.TMP");
+  int n = 0;
+  r.Interi(&n, 1);
+  ASSERT_EQ(n, 1000);
+  Vettore v2(0, 1000);
+  r.Mat(v2);
+  for (int i = 1; i <= 1000; ++i) EXPECT_TRUE(StessiBit(v2(i), v(i))) << i;
+  EXPECT_TRUE(r.AllaFine());
+}
+
 TEST_F(Cartella, LettureCorteOFuoriFormaSonoRifiutate) {
   ArchivioTemp a;
   a.Apri(dir);

@@ -37,8 +37,9 @@ TEST(FormattaEtichetta, UgualeSeCiStaAltrimentiPiuLarga) {
   // Wherever the label fits, the very text of FormattaNumero.
   for (const char* m : {"###    ", " ###", "   ##          ", "#", "a ## b"})
     for (int v = -120; v <= 1200; ++v)
-      if (FormattaNumero(m, v).find('+') == std::string::npos)
+      if (FormattaNumero(m, v).find('+') == std::string::npos) {
         ASSERT_EQ(FormattaEtichetta(m, v), FormattaNumero(m, v)) << m << " " << v;
+      }
 }
 
 }  // namespace

@@ -175,8 +175,9 @@ TEST(ModelloTelaio, SolutionFromGivenTraversoDisplacementsOnly) {
   for (int n = 1; n <= 6; ++n)
     for (int k = 1; k <= 3; ++k) {
       const int e = M.Gdl(n, k);
-      if (e > nt)
+      if (e > nt) {
         EXPECT_NEAR(CarNodi(n, k), t.T.CostElastiche(n, k) * Spost(e), 1e-6) << n << "," << k;
+      }
     }
 }
 
