@@ -15,7 +15,7 @@ bool CalcolaGen(const OpzioniCalcolo& Opzioni, const std::string& FI, const std:
   FormaModelloGen(st);
   if (!AnalizzaSchemiGen(st)) return false;
   if (!ChiudiFileGen(st)) return false;
-  ControllaRisultati(st.Modello);
+  ControllaRisultati(st.Modello, st.S.Traboccati);
   return true;
 }
 

@@ -58,11 +58,12 @@ bool ParteModaleGen(StatoGen& st) {
   CalcolaModi(D, M.KCond, T.NTraversi, nModi);
   for (int k = 1; k <= nModi; ++k) {
     SoluzioneModo(st, k);
-    StampaModo(out, SistInt, T.NTraversi, k, D.Omega2, D.Autovettori, D.Periodi, D.BetaModo,
-               D.Partecipazione, st.ForzeTraversi);
+    StampaModo(out, st.S.Traboccati, SistInt, T.NTraversi, k, D.Omega2, D.Autovettori, D.Periodi,
+               D.BetaModo, D.Partecipazione, st.ForzeTraversi);
     if (!st.Opz.OutRid)
-      StampaRisultatiGen(out, SistInt, 0, T.NNodi, T.NAste, T.NTraversi, M.NGdlT, T.CodVincolo,
-                         T.CostElastiche, T.GruppiTraversi, M.Gdl, st.Spost, st.Forze, st.FModali);
+      StampaRisultatiGen(out, st.S.Traboccati, SistInt, 0, T.NNodi, T.NAste, T.NTraversi, M.NGdlT,
+                         T.CodVincolo, T.CostElastiche, T.GruppiTraversi, M.Gdl, st.Spost, st.Forze,
+                         st.FModali);
     CombinaSRSSGen(st.Somme, k == 1 ? 0 : 1, T.NAste, M.NGdl, st.Spost, st.Forze);
   }
   CombinaSRSSGen(st.Somme, 2, T.NAste, M.NGdl, st.Spost, st.Forze);

@@ -74,9 +74,9 @@ void PassoRisultatiGen(StatoGen& st, int Caso) {
     out.Riga("ANALISI MODALE - inviluppo dei modi");
   }
   const TelaioGenerico& T = st.Telaio;
-  StampaRisultatiGen(out, st.Opz.SistInt, Caso, T.NNodi, T.NAste, T.NTraversi, st.Modello.NGdlT,
-                     T.CodVincolo, T.CostElastiche, T.GruppiTraversi, st.Modello.Gdl, st.Spost,
-                     st.Forze, st.AzioniNodi);
+  StampaRisultatiGen(out, st.S.Traboccati, st.Opz.SistInt, Caso, T.NNodi, T.NAste, T.NTraversi,
+                     st.Modello.NGdlT, T.CodVincolo, T.CostElastiche, T.GruppiTraversi,
+                     st.Modello.Gdl, st.Spost, st.Forze, st.AzioniNodi);
   StampaNote(st);
 }
 

@@ -39,22 +39,23 @@ char Carattere(const std::string& codice, int k) {
   return k <= static_cast<int>(codice.size()) ? codice[static_cast<std::size_t>(k - 1)] : '\0';
 }
 
-void StampaSpostamenti(FileUscita& out, int NNodi, const Array<int>& Gdl, const Vettore& Spost) {
+void StampaSpostamenti(FileUscita& out, CampiTraboccati& Campi, int NNodi, const Array<int>& Gdl,
+                       const Vettore& Spost) {
   IntestazioneSezione(out, 2, "SPOSTAMENTI E ROTAZIONI DEI NODI",
                       "nodo         vx (mm)     vy (mm)   rotaz.x1000");
   std::string riga;
   for (int i = 1; i <= NNodi; ++i) {
     riga.clear();
     FormattaEtichetta(riga, kNodo, i);
-    FormattaNumero(riga, kSpostamento, 1000 * Componente(Gdl, Spost, i, 1));
-    FormattaNumero(riga, kSpostamento, 1000 * Componente(Gdl, Spost, i, 2));
-    FormattaNumero(riga, kRotazione, 1000 * Componente(Gdl, Spost, i, 3));
+    FormattaNumero(riga, kSpostamento, 1000 * Componente(Gdl, Spost, i, 1), Campi);
+    FormattaNumero(riga, kSpostamento, 1000 * Componente(Gdl, Spost, i, 2), Campi);
+    FormattaNumero(riga, kRotazione, 1000 * Componente(Gdl, Spost, i, 3), Campi);
     out.Riga(riga);
   }
 }
 
-void StampaAzioniAste(FileUscita& out, bool SistInt, const Unita& u, int NAste,
-                      const Vettore* az[6]) {
+void StampaAzioniAste(FileUscita& out, CampiTraboccati& Campi, bool SistInt, const Unita& u,
+                      int NAste, const Vettore* az[6]) {
   IntestazioneSezione(
       out, 3, "CARATTERISTICHE DI SOLLECITAZIONE NELLE ASTE",
       SistInt ? "asta      M1 (kNm)   M2 (kNm)    V1 (kN)    V2 (kN)    N1 (kN)    N2 (kN)"
@@ -63,12 +64,12 @@ void StampaAzioniAste(FileUscita& out, bool SistInt, const Unita& u, int NAste,
   for (int m = 1; m <= NAste; ++m) {
     riga.clear();
     FormattaEtichetta(riga, kAsta, m);
-    for (int q = 0; q < 6; ++q) FormattaNumero(riga, u.F, (*az[q])(m));
+    for (int q = 0; q < 6; ++q) FormattaNumero(riga, u.F, (*az[q])(m), Campi);
     out.Riga(riga);
   }
 }
 
-void StampaVincoliElastici(FileUscita& out, const Unita& u, int NNodi,
+void StampaVincoliElastici(FileUscita& out, CampiTraboccati& Campi, const Unita& u, int NNodi,
                            const Array<std::string>& CodVincolo, const Matrice& CostElastiche,
                            const Array<int>& Gdl, const Vettore& Spost, Matrice& AzioniNodi) {
   bool primo = true;
@@ -85,7 +86,7 @@ void StampaVincoliElastici(FileUscita& out, const Unita& u, int NNodi,
     for (int k = 1; k <= 3; ++k) {
       if (Carattere(codice, k) == 'C') {
         const double f = CostElastiche(i, k) * Componente(Gdl, Spost, i, k);
-        FormattaNumero(riga, u.P2, f);
+        FormattaNumero(riga, u.P2, f, Campi);
         AzioniNodi(i, k) -= f;
       } else {
         riga += kMancante;
@@ -96,8 +97,8 @@ void StampaVincoliElastici(FileUscita& out, const Unita& u, int NNodi,
 }
 
 // Actions on the supports; true when some free direction is left unbalanced.
-bool StampaVincoliEsterni(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
-                          const Array<std::string>& CodVincolo, const Array<int>& Gdl,
+bool StampaVincoliEsterni(FileUscita& out, CampiTraboccati& Campi, const Unita& u, int NNodi,
+                          int NGdlT, const Array<std::string>& CodVincolo, const Array<int>& Gdl,
                           Matrice& AzioniNodi) {
   bool primo = true, squilibrio = false;
   std::string riga;
@@ -115,7 +116,7 @@ bool StampaVincoliEsterni(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
     }
     for (int k = 1; k <= 3; ++k) {
       if (Carattere(codice, k) == '1') {
-        FormattaNumero(riga, u.P2, AzioniNodi(i, k));
+        FormattaNumero(riga, u.P2, AzioniNodi(i, k), Campi);
         AzioniNodi(i, k) = 0;
       } else {
         if (vincolato) riga += kMancante;
@@ -127,8 +128,8 @@ bool StampaVincoliEsterni(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
   return squilibrio;
 }
 
-void StampaSquilibrioNodi(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
-                          const Array<int>& Gdl, const Matrice& AzioniNodi) {
+void StampaSquilibrioNodi(FileUscita& out, CampiTraboccati& Campi, const Unita& u, int NNodi,
+                          int NGdlT, const Array<int>& Gdl, const Matrice& AzioniNodi) {
   IntestazioneSezione(out, 2, "SQUILIBRIO NEI NODI", u.AzioniNodi);
   std::string riga;
   for (int i = 1; i <= NNodi; ++i) {
@@ -143,16 +144,16 @@ void StampaSquilibrioNodi(FileUscita& out, const Unita& u, int NNodi, int NGdlT,
     FormattaEtichetta(riga, kNodoAzioni, i);
     for (int k = 1; k <= 3; ++k)
       if (squilibrato[k])
-        FormattaNumero(riga, u.P2, AzioniNodi(i, k));
+        FormattaNumero(riga, u.P2, AzioniNodi(i, k), Campi);
       else
         riga += kMancante;
     out.Riga(riga);
   }
 }
 
-void StampaTraversi(FileUscita& out, bool SistInt, const Unita& u, int NNodi, int NTraversi,
-                    int NGdlT, const Array<int>& GruppiTraversi, const Array<int>& Gdl,
-                    const Matrice& AzioniNodi) {
+void StampaTraversi(FileUscita& out, CampiTraboccati& Campi, bool SistInt, const Unita& u,
+                    int NNodi, int NTraversi, int NGdlT, const Array<int>& GruppiTraversi,
+                    const Array<int>& Gdl, const Matrice& AzioniNodi) {
   RigheVuote(out, 3);
   out.Riga("AZIONI SUI VINCOLI MUTUI (TRAVERSI ORIZZONTALI)");
   out.Riga();
@@ -210,34 +211,39 @@ void StampaTraversi(FileUscita& out, bool SistInt, const Unita& u, int NNodi, in
         }
         somma += AzioniNodi(i, 1);
         FormattaEtichetta(riga, kNodoTraverso, i);
-        FormattaNumero(riga, u.PTrav, AzioniNodi(i, 1));
+        FormattaNumero(riga, u.PTrav, AzioniNodi(i, 1), Campi);
       }
     }
     out.Riga(riga);
-    if (std::fabs(somma) > kSquilibrio)
-      out.Riga(FormattaNumero(
+    if (std::fabs(somma) > kSquilibrio) {
+      riga.clear();
+      FormattaNumero(
+          riga,
           SistInt ? "           squilibrio =######.## kN" : "           squilibrio =#####.### t",
-          somma));
+          somma, Campi);
+      out.Riga(riga);
+    }
   }
 }
 
 }  // namespace
 
-void StampaRisultatiGen(FileUscita& out, bool SistInt, int Caso, int NNodi, int NAste,
-                        int NTraversi, int NGdlT, const Array<std::string>& CodVincolo,
+void StampaRisultatiGen(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int Caso, int NNodi,
+                        int NAste, int NTraversi, int NGdlT, const Array<std::string>& CodVincolo,
                         const Matrice& CostElastiche, const Array<int>& GruppiTraversi,
                         const Array<int>& Gdl, const Vettore& Spost, const ForzeEstremita& F,
                         Matrice& AzioniNodi) {
   const Unita u(SistInt);
-  StampaSpostamenti(out, NNodi, Gdl, Spost);
+  StampaSpostamenti(out, Campi, NNodi, Gdl, Spost);
   const Vettore* az[6] = {&F.M1, &F.M2, &F.V1, &F.V2, &F.N1, &F.N2};
-  StampaAzioniAste(out, SistInt, u, NAste, az);
-  StampaVincoliElastici(out, u, NNodi, CodVincolo, CostElastiche, Gdl, Spost, AzioniNodi);
+  StampaAzioniAste(out, Campi, SistInt, u, NAste, az);
+  StampaVincoliElastici(out, Campi, u, NNodi, CodVincolo, CostElastiche, Gdl, Spost, AzioniNodi);
   if (Caso < 0) return;
-  if (StampaVincoliEsterni(out, u, NNodi, NGdlT, CodVincolo, Gdl, AzioniNodi))
-    StampaSquilibrioNodi(out, u, NNodi, NGdlT, Gdl, AzioniNodi);
+  if (StampaVincoliEsterni(out, Campi, u, NNodi, NGdlT, CodVincolo, Gdl, AzioniNodi))
+    StampaSquilibrioNodi(out, Campi, u, NNodi, NGdlT, Gdl, AzioniNodi);
   if (NTraversi > 0)
-    StampaTraversi(out, SistInt, u, NNodi, NTraversi, NGdlT, GruppiTraversi, Gdl, AzioniNodi);
+    StampaTraversi(out, Campi, SistInt, u, NNodi, NTraversi, NGdlT, GruppiTraversi, Gdl,
+                   AzioniNodi);
 }
 
 void ScriviRisultatiGen(TabelleRisultati& Tab, const Array<int>& Estremi, int NAste,

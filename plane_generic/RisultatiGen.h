@@ -6,6 +6,7 @@
 #include <string>
 
 #include "library/base/Archivi.h"
+#include "library/base/CampiTraboccati.h"
 #include "library/base/Matrice.h"
 #include "library/risultati/TabelleOutput.h"
 #include "library/telaio/ForzeEstremita.h"
@@ -14,9 +15,10 @@ namespace qx {
 
 // Caso: 0 (or a mode number) for a solution, -1 for the modal envelope (only displacements,
 // member actions and spring actions). AzioniNodi enters with the nodal residuals and leaves
-// with the spring forces subtracted and the restrained entries zeroed.
-void StampaRisultatiGen(FileUscita& out, bool SistInt, int Caso, int NNodi, int NAste,
-                        int NTraversi, int NGdlT, const Array<std::string>& CodVincolo,
+// with the spring forces subtracted and the restrained entries zeroed. Every value too wide
+// for its field is counted in `Campi`.
+void StampaRisultatiGen(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int Caso, int NNodi,
+                        int NAste, int NTraversi, int NGdlT, const Array<std::string>& CodVincolo,
                         const Matrice& CostElastiche, const Array<int>& GruppiTraversi,
                         const Array<int>& Gdl, const Vettore& Spost, const ForzeEstremita& F,
                         Matrice& AzioniNodi);

@@ -15,7 +15,7 @@ bool CalcolaRet(const OpzioniCalcolo& Opzioni, const std::string& FI, const std:
   if (!FormaModelloRet(st)) return false;
   if (!AnalizzaSchemiRet(st)) return false;
   if (!ScriviTabelleRet(st, FI, FO)) return false;
-  ControllaRisultati(st.Modello);
+  ControllaRisultati(st.Modello, st.S.Traboccati);
   return true;
 }
 

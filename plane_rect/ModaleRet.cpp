@@ -43,11 +43,12 @@ bool ParteModaleRet(StatoRet& st) {
   CalcolaModi(D, st.Modello.KCond, n, nModi);
   for (int k = 1; k <= nModi; ++k) {
     SoluzioneModo(st, k);
-    StampaModo(out, SistInt, n, k, D.Omega2, D.Autovettori, D.Periodi, D.BetaModo, D.Partecipazione,
-               st.C.ForzeTraversi);
+    StampaModo(out, st.S.Traboccati, SistInt, n, k, D.Omega2, D.Autovettori, D.Periodi, D.BetaModo,
+               D.Partecipazione, st.C.ForzeTraversi);
     if (!st.Opz.OutRid) {
       StampaTraversiRet(st);
-      StampaRisultatiRet(out, SistInt, 0, st.T, st.A(), st.I(), st.R, st.Soluzione());
+      StampaRisultatiRet(out, st.S.Traboccati, SistInt, 0, st.T, st.A(), st.I(), st.R,
+                         st.Soluzione());
     }
     CombinaSRSSRet(st.Somme, k == 1 ? 0 : 1, st.T, n, st.R);
   }

@@ -31,7 +31,7 @@ bool TraversiSonoPiani(const TelaioRet& T, int NTraversi, const Array<int>& Grup
   return true;
 }
 
-void StampaRigidezzeTelai(FileUscita& out, bool SistInt, const TelaioRet& T,
+void StampaRigidezzeTelai(FileUscita& out, CampiTraboccati& Campi, bool SistInt, const TelaioRet& T,
                           const std::vector<int>& Telai, bool TraversiPiani,
                           const RisultatiRet& R) {
   if (!TraversiPiani) {
@@ -61,7 +61,7 @@ void StampaRigidezzeTelai(FileUscita& out, bool SistInt, const TelaioRet& T,
       for (int c = primo; c <= ultimo; ++c) taglio += R.VPilastri(c, f);
       const double rel = relativo[static_cast<std::size_t>(f)];
       // No relative displacement: no finite stiffness, shown as the "+" of a value that
-      // does not fit.
+      // does not fit; the "+" then says so and is no unreadable result.
       const double rig = rel != 0 ? taglio / rel / 1000 : std::numeric_limits<double>::infinity();
       riga.clear();
       if (f == nf) {
@@ -70,9 +70,12 @@ void StampaRigidezzeTelai(FileUscita& out, bool SistInt, const TelaioRet& T,
       } else {
         FormattaEtichetta(riga, "             ## ", f);
       }
-      FormattaNumero(riga, pict_taglio, taglio);
-      FormattaNumero(riga, "###.### ", 1000 * rel);
-      FormattaNumero(riga, pict_rig, rig);
+      FormattaNumero(riga, pict_taglio, taglio, Campi);
+      FormattaNumero(riga, "###.### ", 1000 * rel, Campi);
+      if (rel != 0)
+        FormattaNumero(riga, pict_rig, rig, Campi);
+      else
+        FormattaNumero(riga, pict_rig, rig);
       out.Riga(riga);
     }
     out.Riga();

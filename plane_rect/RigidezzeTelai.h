@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "library/base/Archivi.h"
+#include "library/base/CampiTraboccati.h"
 #include "library/base/Matrice.h"
 #include "plane_rect/RisultatiRet.h"
 #include "plane_rect/TelaioRet.h"
@@ -23,8 +24,9 @@ bool TraversiSonoPiani(const TelaioRet& T, int NTraversi, const Array<int>& Grup
 
 // The table "RIGIDEZZE DEI TELAI" of one static solution, or, when the traversi are not the
 // floors, the one line that says the stiffnesses cannot be computed. A floor whose relative
-// displacement is 0 has no finite stiffness: its cell is filled with "+".
-void StampaRigidezzeTelai(FileUscita& out, bool SistInt, const TelaioRet& T,
+// displacement is 0 has no finite stiffness: its cell is filled with "+", which says so.
+// Every other value too wide for its field is counted in `Campi`.
+void StampaRigidezzeTelai(FileUscita& out, CampiTraboccati& Campi, bool SistInt, const TelaioRet& T,
                           const std::vector<int>& Telai, bool TraversiPiani, const RisultatiRet& R);
 
 }  // namespace qx

@@ -26,7 +26,8 @@ bool AnalizzaSchemiRet(StatoRet& st) {
     if (C.ConForzeOriz == 1 || C.ConCarVert + C.ConMomNodi + C.ConForzeVert > 0) {
       ParteStaticaRet(st);
       if (st.Opz.CalcRig)
-        StampaRigidezzeTelai(st.Report(), st.Opz.SistInt, st.T, st.Telai, st.TraversiPiani, st.R);
+        StampaRigidezzeTelai(st.Report(), st.S.Traboccati, st.Opz.SistInt, st.T, st.Telai,
+                             st.TraversiPiani, st.R);
     }
   }
   return true;
@@ -75,8 +76,8 @@ void StampaTraversiRet(StatoRet& st) {
   Vettore rel(0, st.Telaio.NTraversi);
   for (int j = 1; j <= st.Telaio.NTraversi; ++j)
     rel(j) = j == 1 ? st.R.SpostTrav(1) : st.R.SpostTrav(j) - st.R.SpostTrav(j - 1);
-  StampaSpostamentiTraversi(st.Report(), st.TraversiPiani ? st.T.nPiani : -1, st.Telaio.NTraversi,
-                            st.R.SpostTrav, rel);
+  StampaSpostamentiTraversi(st.Report(), st.S.Traboccati, st.TraversiPiani ? st.T.nPiani : -1,
+                            st.Telaio.NTraversi, st.R.SpostTrav, rel);
 }
 
 void PassoRisultatiRet(StatoRet& st, int CodiceCaso) {
@@ -88,7 +89,8 @@ void PassoRisultatiRet(StatoRet& st, int CodiceCaso) {
     out.Riga("ANALISI MODALE - inviluppo dei modi");
   }
   StampaTraversiRet(st);
-  StampaRisultatiRet(out, st.Opz.SistInt, CodiceCaso, st.T, st.A(), st.I(), st.R, st.Soluzione());
+  StampaRisultatiRet(out, st.S.Traboccati, st.Opz.SistInt, CodiceCaso, st.T, st.A(), st.I(), st.R,
+                     st.Soluzione());
   RegistraSpostamenti(st.Tab, st.Telaio.NTraversi, 1, st.R.SpostTrav);
   ScriviRisultatiRet(st.Tab, st.T, st.A(), st.I(), st.R);
   StampaNoteRet(st);

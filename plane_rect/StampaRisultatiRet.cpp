@@ -13,17 +13,18 @@ namespace qx {
 namespace {
 
 // Four values of a present member, or four dash cells; ends the line.
-void StampaQuattro(FileUscita& out, std::string& riga, bool presente, const char* pict, double a,
-                   double b, double c, double d) {
+void StampaQuattro(FileUscita& out, CampiTraboccati& Campi, std::string& riga, bool presente,
+                   const char* pict, double a, double b, double c, double d) {
   if (presente) {
-    for (double v : {a, b, c, d}) FormattaNumero(riga, pict, v);
+    for (double v : {a, b, c, d}) FormattaNumero(riga, pict, v, Campi);
   } else {
     for (int i = 0; i < 4; ++i) riga += "        ----- ";
   }
   out.Riga(riga);
 }
 
-void StampaSpostamentiNodi(FileUscita& out, const TelaioRet& T, const SoluzioneRet& Sol) {
+void StampaSpostamentiNodi(FileUscita& out, CampiTraboccati& Campi, const TelaioRet& T,
+                           const SoluzioneRet& Sol) {
   const int p = T.nPil;
   const bool fond = T.Fondazione == 1;
   RigheVuote(out, 3);
@@ -49,8 +50,8 @@ void StampaSpostamentiNodi(FileUscita& out, const TelaioRet& T, const SoluzioneR
       const int n = NodoMaglia(p, c, f);
       riga += "    ";
       StampaPiano(riga, f);
-      FormattaNumero(riga, "   ####.###    ", valore(n, 2));
-      FormattaNumero(riga, "####.###   ", valore(n, 3));
+      FormattaNumero(riga, "   ####.###    ", valore(n, 2), Campi);
+      FormattaNumero(riga, "####.###   ", valore(n, 3), Campi);
     }
     out.Riga(riga);
     out.Riga();
@@ -61,7 +62,8 @@ bool FuoriEquilibrio(const SoluzioneRet& Sol, int n, int k) {
   return Sol.Gdl(n, k) > Sol.NGdlT && std::fabs(Sol.CarNodi(n, k)) > 0.01;
 }
 
-void StampaSquilibri(FileUscita& out, bool SistInt, const TelaioRet& T, const SoluzioneRet& Sol) {
+void StampaSquilibri(FileUscita& out, CampiTraboccati& Campi, bool SistInt, const TelaioRet& T,
+                     const SoluzioneRet& Sol) {
   const int p = T.nPil;
   bool nodi = false;
   for (int n = 1; n <= Sol.NNodi && !nodi; ++n)
@@ -86,7 +88,8 @@ void StampaSquilibri(FileUscita& out, bool SistInt, const TelaioRet& T, const So
       StampaPiano(riga, f);
       for (int k = 1; k <= 3; ++k) {
         if (FuoriEquilibrio(Sol, n, k))
-          FormattaNumero(riga, SistInt ? "    ######.##" : "    #####.###", Sol.CarNodi(n, k));
+          FormattaNumero(riga, SistInt ? "    ######.##" : "    #####.###", Sol.CarNodi(n, k),
+                         Campi);
         else
           riga += "         ----";
       }
@@ -113,7 +116,7 @@ void StampaSquilibri(FileUscita& out, bool SistInt, const TelaioRet& T, const So
     if (!(std::fabs(s) > 0.01)) continue;
     riga.clear();
     FormattaEtichetta(riga, "  ###       ", t);
-    FormattaNumero(riga, SistInt ? "######.##" : "#####.###", s);
+    FormattaNumero(riga, SistInt ? "######.##" : "#####.###", s, Campi);
     out.Riga(riga);
   }
 }
@@ -124,15 +127,15 @@ int Etichetta(double numerazione) {
 
 }  // namespace
 
-void StampaRisultatiRet(FileUscita& out, bool SistInt, int CodiceCaso, const TelaioRet& T,
-                        const Vettore& A, const Vettore& I, const RisultatiRet& R,
-                        const SoluzioneRet& Sol) {
+void StampaRisultatiRet(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int CodiceCaso,
+                        const TelaioRet& T, const Vettore& A, const Vettore& I,
+                        const RisultatiRet& R, const SoluzioneRet& Sol) {
   const int p = T.nPil;
   const char* pict = SistInt ? "   #######.## " : "   ######.### ";
   const char* unita_travi =
       SistInt ? "                 sinistra (kNm) destra (kNm) sinistra (kN)  destra (kN)"
               : "                 sinistra (tm)  destra (tm)  sinistra (t)   destra (t)";
-  if (CodiceCaso >= 0) StampaSpostamentiNodi(out, T, Sol);
+  if (CodiceCaso >= 0) StampaSpostamentiNodi(out, Campi, T, Sol);
   RigheVuote(out, 3);
   out.Riga("CARATTERISTICHE DI SOLLECITAZIONE NELLE TRAVI");
   out.Riga();
@@ -146,7 +149,7 @@ void StampaRisultatiRet(FileUscita& out, bool SistInt, int CodiceCaso, const Tel
       FormattaEtichetta(riga, "### -", T.Numerazione(b));
       FormattaEtichetta(riga, "###   ", T.Numerazione(b + 1));
       FormattaEtichetta(riga, "##", f);
-      StampaQuattro(out, riga, AstaPresente(T.SezTravi(b, f), A, I), pict, R.MsinTravi(b, f),
+      StampaQuattro(out, Campi, riga, AstaPresente(T.SezTravi(b, f), A, I), pict, R.MsinTravi(b, f),
                     R.MdesTravi(b, f), R.VsinTravi(b, f), R.VdesTravi(b, f));
     }
   }
@@ -162,8 +165,9 @@ void StampaRisultatiRet(FileUscita& out, bool SistInt, int CodiceCaso, const Tel
       riga.clear();
       FormattaEtichetta(riga, "   ###     ", T.Numerazione(c));
       FormattaEtichetta(riga, "##", f);
-      StampaQuattro(out, riga, AstaPresente(T.SezPilastri(c, f), A, I), pict, R.MsupPilastri(c, f),
-                    R.MinfPilastri(c, f), R.VPilastri(c, f), R.SforzoPilastri(c, f));
+      StampaQuattro(out, Campi, riga, AstaPresente(T.SezPilastri(c, f), A, I), pict,
+                    R.MsupPilastri(c, f), R.MinfPilastri(c, f), R.VPilastri(c, f),
+                    R.SforzoPilastri(c, f));
     }
   }
   if (T.Fondazione == 1) {
@@ -182,11 +186,11 @@ void StampaRisultatiRet(FileUscita& out, bool SistInt, int CodiceCaso, const Tel
         FormattaEtichetta(riga, "### -", T.Numerazione(t));
         FormattaEtichetta(riga, "###     ", T.Numerazione(t + 1));
       }
-      StampaQuattro(out, riga, AstaPresente(T.FondSez(t), A, I), pict, R.MsinFond(t), R.MdesFond(t),
-                    R.VsinFond(t), R.VdesFond(t));
+      StampaQuattro(out, Campi, riga, AstaPresente(T.FondSez(t), A, I), pict, R.MsinFond(t),
+                    R.MdesFond(t), R.VsinFond(t), R.VdesFond(t));
     }
   }
-  if (CodiceCaso >= 0) StampaSquilibri(out, SistInt, T, Sol);
+  if (CodiceCaso >= 0) StampaSquilibri(out, Campi, SistInt, T, Sol);
 }
 
 void ScriviRisultatiRet(TabelleRisultati& Tab, const TelaioRet& T, const Vettore& A,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "library/base/Archivi.h"
+#include "library/base/CampiTraboccati.h"
 #include "library/base/Matrice.h"
 #include "library/risultati/TabelleOutput.h"
 #include "plane_rect/RisultatiRet.h"
@@ -24,9 +25,10 @@ struct SoluzioneRet {
 
 // CodiceCaso < 0 (the modal envelope) prints the beam, column and foundation sections only;
 // 0 or more (a static case or one mode) also the node displacements and the unbalance.
-void StampaRisultatiRet(FileUscita& out, bool SistInt, int CodiceCaso, const TelaioRet& T,
-                        const Vettore& A, const Vettore& I, const RisultatiRet& R,
-                        const SoluzioneRet& Sol);
+// Every value too wide for its field is counted in `Campi`.
+void StampaRisultatiRet(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int CodiceCaso,
+                        const TelaioRet& T, const Vettore& A, const Vettore& I,
+                        const RisultatiRet& R, const SoluzioneRet& Sol);
 
 // Records of kind 2 for the beams (bay, then floor from the top), 3 for the columns, then
 // kind 2 at floor 0 for the tronchi, the cantilevers labelled 0, 0; absent members send none.

@@ -23,7 +23,7 @@ bool CalcolaSpa(const OpzioniCalcolo& Opzioni, const std::string& FI, const std:
     if (!ChiudiFileSpa(st, FI, FO)) return false;
     // A solution that held values that are not finite numbers printed fields of "+": the
     // report is complete but cannot be used.
-    ControllaRisultati(st.Tel.M);
+    ControllaRisultati(st.Tel.M, st.S.Traboccati);
     return true;
   } catch (const ErroreTemp& e) {
     // What was written is kept, the temporary files stay for inspection.

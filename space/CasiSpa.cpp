@@ -128,7 +128,7 @@ void SoluzioneStaticaSpa(StatoSpa& st) {
   RisolveSistemaSpa(st.K, C.SpostSpa);
   RigheVuote(out, 2);
   out.Riga("RISULTATI");
-  StampaMovimentiImpalcati(out, st.NImpalcati, C.SpostSpa);
+  StampaMovimentiImpalcati(out, st.S.Traboccati, st.NImpalcati, C.SpostSpa);
   const bool carichi = C.ConCarichiTelaio();
   ApriFileTelaiLettura(st);
   if (carichi) st.CarLet.Apri(st.Temp, kFileCarSpa);

@@ -144,7 +144,9 @@ void StampaTestataSchema(FileUscita& out, char sep, bool SistInt, int NImpalcati
                          const CasoSpa& C) {
   if (C.Statico()) {
     IntestazioneSchema(out, C.NumSchema, sep, false);
-    StampaCarichiSpa(out, SistInt, NImpalcati, C.X0Impalcato, C.Y0Impalcato, C.FxImpalcato,
+    // The loads as read: data, whose "+" is no unreadable result.
+    CampiTraboccati dati;
+    StampaCarichiSpa(out, dati, SistInt, NImpalcati, C.X0Impalcato, C.Y0Impalcato, C.FxImpalcato,
                      C.FyImpalcato, C.MzImpalcato);
     return;
   }

@@ -52,7 +52,8 @@ void Modo(int n, int k, CasoSpa& C, ModiSpa& M) {
   SpostamentiModo(n, M, k, C.SpostSpa);
 }
 
-void ImpostaCombinazione(FileUscita& out, bool SovrCQC, bool OutRid, ModiSpa& M) {
+void ImpostaCombinazione(FileUscita& out, CampiTraboccati& Campi, bool SovrCQC, bool OutRid,
+                         ModiSpa& M) {
   if (!SovrCQC) {
     out.Riga("Sovrapposizione modale effettuata col metodo SRSS");
     return;
@@ -63,11 +64,13 @@ void ImpostaCombinazione(FileUscita& out, bool SovrCQC, bool OutRid, ModiSpa& M)
   out.Riga();
   out.Riga(FormattaNumero("smorzamento  = ###.## %", 100 * kSmorzamentoCQC));
   std::string riga = "omega =       ";
+  // omega restates each mode's period, printed with the mode.
   for (int k = 1; k <= M.NModi; ++k) FormattaNumero(riga, "####.##", M.OmegaModi(k));
   out.Riga(riga);
   for (int i = 1; i <= M.NModi; ++i) {
     riga = i == 1 ? "coefficienti =" : "              ";
-    for (int k = 1; k <= M.NModi; ++k) FormattaNumero(riga, "###.###", M.CoeffCorrelazione(i, k));
+    for (int k = 1; k <= M.NModi; ++k)
+      FormattaNumero(riga, "###.###", M.CoeffCorrelazione(i, k), Campi);
     out.Riga(riga);
   }
 }
@@ -83,8 +86,8 @@ void SpostamentiModo(int NImpalcati, const ModiSpa& M, int k, Vettore& SpostSpa)
   for (int j = 1; j <= 3 * NImpalcati; ++j) SpostSpa(j) = q * M.Autovettori(j, k);
 }
 
-void ModiImpalcati(FileUscita& out, bool SistInt, bool SovrCQC, bool OutRid, int NImpalcati,
-                   const Matrice& KCondSpa, CasoSpa& C, ModiSpa& M) {
+void ModiImpalcati(FileUscita& out, CampiTraboccati& Campi, bool SistInt, bool SovrCQC, bool OutRid,
+                   int NImpalcati, const Matrice& KCondSpa, CasoSpa& C, ModiSpa& M) {
   const int n = NImpalcati;
   Dimensiona(n, static_cast<int>(C.ConForzeImpalcati), M);
   FormaMasse(n, C, M.MasseImpalcati);
@@ -93,15 +96,15 @@ void ModiImpalcati(FileUscita& out, bool SistInt, bool SovrCQC, bool OutRid, int
   for (int k = 1; k <= M.NModi; ++k) M.OmegaModi(k) = std::sqrt(M.Omega2(k));
   for (int k = 1; k <= M.NModi; ++k) {
     Modo(n, k, C, M);
-    StampaModoSpa(out, SistInt, n, k, M.Omega2, M.Autovettori, M.Periodi, M.BetaModo,
+    StampaModoSpa(out, Campi, SistInt, n, k, M.Omega2, M.Autovettori, M.Periodi, M.BetaModo,
                   M.Partecipazione);
     out.Riga();
-    StampaCarichiSpa(out, SistInt, n, C.X0Impalcato, C.Y0Impalcato, C.FxImpalcato, C.FyImpalcato,
-                     C.MzImpalcato);
-    StampaMovimentiImpalcati(out, n, C.SpostSpa);
+    StampaCarichiSpa(out, Campi, SistInt, n, C.X0Impalcato, C.Y0Impalcato, C.FxImpalcato,
+                     C.FyImpalcato, C.MzImpalcato);
+    StampaMovimentiImpalcati(out, Campi, n, C.SpostSpa);
   }
   out.Riga();
-  ImpostaCombinazione(out, SovrCQC, OutRid, M);
+  ImpostaCombinazione(out, Campi, SovrCQC, OutRid, M);
 }
 
 }  // namespace qx

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "library/base/Archivi.h"
+#include "library/base/CampiTraboccati.h"
 #include "library/base/Matrice.h"
 #include "space/CasoSpa.h"
 
@@ -30,8 +31,8 @@ double AccelerazioneModo(const ModiSpa& M, int k);
 // direction, then per mode its ordinate, its floor forces (torque about the mass centre, in
 // the case's force arrays) and floor displacements (in SpostSpa), printed; then the
 // combination set-up with its report lines (the CQC coefficient lines only without OutRid).
-void ModiImpalcati(FileUscita& out, bool SistInt, bool SovrCQC, bool OutRid, int NImpalcati,
-                   const Matrice& KCondSpa, CasoSpa& C, ModiSpa& M);
+void ModiImpalcati(FileUscita& out, CampiTraboccati& Campi, bool SistInt, bool SovrCQC, bool OutRid,
+                   int NImpalcati, const Matrice& KCondSpa, CasoSpa& C, ModiSpa& M);
 
 // The floor displacements of mode k: q phi_k for the 3n floor degrees of freedom.
 void SpostamentiModo(int NImpalcati, const ModiSpa& M, int k, Vettore& SpostSpa);

@@ -96,12 +96,13 @@ void StampaRigidezze(StatoSpa& st, bool SenzaRigaVuota) {
   for (int j = tel.T.NTraversi; j >= 1; --j) {
     riga.clear();
     FormattaEtichetta(riga, "###    ", j);
-    FormattaNumero(riga, "#####.##    ", tel.ForzaPiano(j));
-    FormattaNumero(riga, "#####.##   ", tel.TaglioPiano(j));
-    FormattaNumero(riga, "####.####   ", 1000 * tel.SpostTrav(j));
-    FormattaNumero(riga, "####.####", 1000 * tel.SpostRelTrav(j));
+    FormattaNumero(riga, "#####.##    ", tel.ForzaPiano(j), st.S.Traboccati);
+    FormattaNumero(riga, "#####.##   ", tel.TaglioPiano(j), st.S.Traboccati);
+    FormattaNumero(riga, "####.####   ", 1000 * tel.SpostTrav(j), st.S.Traboccati);
+    FormattaNumero(riga, "####.####", 1000 * tel.SpostRelTrav(j), st.S.Traboccati);
     if (std::fabs(tel.SpostRelTrav(j) / H) > 1E-15)
-      FormattaNumero(riga, "   ######.####", tel.TaglioPiano(j) / tel.SpostRelTrav(j) / 1000);
+      FormattaNumero(riga, "   ######.####", tel.TaglioPiano(j) / tel.SpostRelTrav(j) / 1000,
+                     st.S.Traboccati);
     else
       riga += "       +++++++";
     out.Riga(riga);
@@ -229,20 +230,21 @@ void StampaRisultatiTelaio(StatoSpa& st, int CasoRisultato, ScritturaTemp* FileM
   const Vettore& I = st.Sez.I;
   if (CasoRisultato <= 0) ScriviRigheTabelle(st, true);
   if (!modoRidotto) {
-    StampaSpostamentiTraversi(out, tel.Ret ? tel.R.nPiani : PianiPerSpostamenti(tel), T.NTraversi,
+    StampaSpostamentiTraversi(out, st.S.Traboccati,
+                              tel.Ret ? tel.R.nPiani : PianiPerSpostamenti(tel), T.NTraversi,
                               tel.SpostTrav, tel.SpostRelTrav);
     if (tel.Trascurabili) {
       out.Riga();
       out.Riga("I valori delle caratteristiche della sollecitazione sono trascurabili");
     } else if (tel.Ret) {
-      StampaRisultatiRet(out, o.SistInt, CasoRisultato, tel.R, A, I, tel.Ris,
+      StampaRisultatiRet(out, st.S.Traboccati, o.SistInt, CasoRisultato, tel.R, A, I, tel.Ris,
                          SoluzioneRet{T.NNodi, T.NTraversi, tel.M.NGdlT, T.CodVincolo, tel.M.Gdl,
                                       tel.Spost, tel.CarNodi});
     } else {
       tel.AzioniNodi = tel.CarNodi;
-      StampaRisultatiGen(out, o.SistInt, CasoRisultato, T.NNodi, T.NAste, T.NTraversi, tel.M.NGdlT,
-                         T.CodVincolo, T.CostElastiche, T.GruppiTraversi, tel.M.Gdl, tel.Spost,
-                         tel.F, tel.AzioniNodi);
+      StampaRisultatiGen(out, st.S.Traboccati, o.SistInt, CasoRisultato, T.NNodi, T.NAste,
+                         T.NTraversi, tel.M.NGdlT, T.CodVincolo, T.CostElastiche, T.GruppiTraversi,
+                         tel.M.Gdl, tel.Spost, tel.F, tel.AzioniNodi);
     }
   }
   if (o.CalcRig && CasoRisultato != -1) StampaRigidezze(st, modoRidotto);

@@ -7,8 +7,9 @@
 
 namespace qx {
 
-void StampaCarichiSpa(FileUscita& out, bool SistInt, int NImpalcati, const Vettore& X0,
-                      const Vettore& Y0, const Vettore& Fx, const Vettore& Fy, const Vettore& Mz) {
+void StampaCarichiSpa(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int NImpalcati,
+                      const Vettore& X0, const Vettore& Y0, const Vettore& Fx, const Vettore& Fy,
+                      const Vettore& Mz) {
   RigheVuote(out, 2);
   out.Riga("CARICHI AGENTI SULL'INSIEME SPAZIALE");
   out.Riga();
@@ -24,9 +25,9 @@ void StampaCarichiSpa(FileUscita& out, bool SistInt, int NImpalcati, const Vetto
     FormattaEtichetta(riga, "   ###     ", f);
     FormattaNumero(riga, "###.##     ", X0(f));
     FormattaNumero(riga, "###.##", Y0(f));
-    FormattaNumero(riga, mFx, Fx(f));
-    FormattaNumero(riga, mFy, Fy(f));
-    FormattaNumero(riga, mMz, Mz(f));
+    FormattaNumero(riga, mFx, Fx(f), Campi);
+    FormattaNumero(riga, mFy, Fy(f), Campi);
+    FormattaNumero(riga, mMz, Mz(f), Campi);
     out.Riga(riga);
   }
 }
@@ -50,7 +51,8 @@ void StampaMasseSpa(FileUscita& out, int NImpalcati, const Vettore& X0, const Ve
   }
 }
 
-void StampaMovimentiImpalcati(FileUscita& out, int NImpalcati, const Vettore& U) {
+void StampaMovimentiImpalcati(FileUscita& out, CampiTraboccati& Campi, int NImpalcati,
+                              const Vettore& U) {
   const int n = NImpalcati;
   RigheVuote(out, 2);
   out.Riga("COMPONENTI DI MOVIMENTO DEGLI IMPALCATI");
@@ -61,9 +63,9 @@ void StampaMovimentiImpalcati(FileUscita& out, int NImpalcati, const Vettore& U)
   for (int f = n; f >= 1; --f) {
     riga.clear();
     FormattaEtichetta(riga, "   ##  ", f);
-    FormattaNumero(riga, "     ####.###", 1000 * U(f));
-    FormattaNumero(riga, "     ####.###", 1000 * U(f + n));
-    FormattaNumero(riga, "     ####.###", 1000 * U(f + 2 * n));
+    FormattaNumero(riga, "     ####.###", 1000 * U(f), Campi);
+    FormattaNumero(riga, "     ####.###", 1000 * U(f + n), Campi);
+    FormattaNumero(riga, "     ####.###", 1000 * U(f + 2 * n), Campi);
     out.Riga(riga);
   }
 }

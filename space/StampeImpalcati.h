@@ -3,19 +3,22 @@
 #pragma once
 
 #include "library/base/Archivi.h"
+#include "library/base/CampiTraboccati.h"
 #include "library/base/Matrice.h"
 
 namespace qx {
 
 // Per floor 1..NImpalcati: the point X0, Y0 (m) where the forces Fx, Fy (kN or t) and the
-// moment Mz (kNm or tm) act.
-void StampaCarichiSpa(FileUscita& out, bool SistInt, int NImpalcati, const Vettore& X0,
-                      const Vettore& Y0, const Vettore& Fx, const Vettore& Fy, const Vettore& Mz);
+// moment Mz (kNm or tm) act; a force or moment too wide for its field is counted in `Campi`.
+void StampaCarichiSpa(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int NImpalcati,
+                      const Vettore& X0, const Vettore& Y0, const Vettore& Fx, const Vettore& Fy,
+                      const Vettore& Mz);
 // Per floor: mass centre X0, Y0 (m), mass (t) and radius of gyration Rho (m).
 void StampaMasseSpa(FileUscita& out, int NImpalcati, const Vettore& X0, const Vettore& Y0,
                     const Vettore& Massa, const Vettore& Rho);
 // U in floor order (Vx of floor f at f, Vy at f + n, rotation at f + 2n; m and rad), printed
-// in mm and rotations times 1000.
-void StampaMovimentiImpalcati(FileUscita& out, int NImpalcati, const Vettore& U);
+// in mm and rotations times 1000; a value too wide for its field is counted in `Campi`.
+void StampaMovimentiImpalcati(FileUscita& out, CampiTraboccati& Campi, int NImpalcati,
+                              const Vettore& U);
 
 }  // namespace qx

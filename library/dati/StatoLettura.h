@@ -1,11 +1,13 @@
 // What every reader of a run works on: the numbered files, the message layer, the token
-// reader, the echo list and the run's error flag. Each driver owns one for its run and passes
-// it to the readers explicitly.
+// reader, the echo list and the run's error flag; and the record of the result values that
+// did not fit their pictures, which the printers of the run add to. Each driver owns one for
+// its run and passes it to the readers explicitly.
 #pragma once
 
 #include <string>
 
 #include "library/base/Archivi.h"
+#include "library/base/CampiTraboccati.h"
 #include "library/base/Messaggi.h"
 #include "library/base/TestoNumero.h"
 #include "library/dati/LettoreDati.h"
@@ -20,7 +22,8 @@ struct StatoLettura {
   char sep;  // decimal separator of echo and report lines (the user's locale)
   LettoreDati lettore;
   ListaEco eco;
-  int Errore = 0;  // 0 before the first failure, 1 after it
+  int Errore = 0;              // 0 before the first failure, 1 after it
+  CampiTraboccati Traboccati;  // result values printed (report or tables) as a field of "+"
 };
 
 // A number as the echo lines write it: TestoNumero with the run's decimal separator.

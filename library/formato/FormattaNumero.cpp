@@ -101,14 +101,15 @@ using Figura = ModelloNumero;
   for (int k = 0; k < n; ++k) p[k] = c;
 }
 
-// Fills the field with r, a whole number in double, whose magnitude is 2^64 or more.
-void RiempiCampoGrande(char* campo, const Figura& f, double r) {
+// Fills the field with r, a whole number in double, whose magnitude is 2^64 or more; false
+// when r does not fit and the field is filled with "+".
+bool RiempiCampoGrande(char* campo, const Figura& f, double r) {
   const int w = f.w, NInt = f.NInt, NDec = f.NDec;
   const int segno = r < 0 ? 1 : 0;
   const int decimali = NDec > 0 ? NDec : 0;
   if (NInt + decimali < segno + 20) {
     Riempi(campo, '+', w);  // 20 digits or more cannot fit
-    return;
+    return false;
   }
   char buf[kMaxCifreDouble];
   char* const fine = buf + sizeof buf;
@@ -117,7 +118,7 @@ void RiempiCampoGrande(char* campo, const Figura& f, double r) {
   const int cifreInt = n > decimali ? n - decimali : 0;
   if (segno + cifreInt > NInt) {
     Riempi(campo, '+', w);
-    return;
+    return false;
   }
   if (NDec >= 0) {
     campo[NInt] = '.';
@@ -127,6 +128,7 @@ void RiempiCampoGrande(char* campo, const Figura& f, double r) {
   std::memcpy(p, cifre, cifreInt);
   if (segno) *--p = '-';
   Riempi(campo, ' ', static_cast<int>(p - campo));
+  return true;
 }
 
 // The n lowest decimal digits of q, written backwards before p (zeros where q has fewer);
@@ -168,9 +170,10 @@ template <typename Intero>
 
 // The field of the picture f at `campo` for a value that rounds to the whole number q >= 0
 // (negativo for one below 0): the decimal places, the point, the integer digits right-aligned
-// after blanks and the sign; "+" all over when the integer digits and the sign do not fit.
+// after blanks and the sign; "+" all over, and false, when the integer digits and the sign do
+// not fit.
 template <typename Intero>
-[[gnu::always_inline]] inline void ScriviCampo(char* campo, const Figura& f, Intero q,
+[[gnu::always_inline]] inline bool ScriviCampo(char* campo, const Figura& f, Intero q,
                                                bool negativo) {
   char* p = campo + f.w;
   if (f.NDec >= 0) {
@@ -185,34 +188,34 @@ template <typename Intero>
   if (p != nullptr && negativo) p = p > campo ? p - 1 : nullptr;
   if (p == nullptr) {
     Riempi(campo, '+', f.w);
-    return;
+    return false;
   }
   if (negativo) *p = '-';
   Riempi(campo, ' ', static_cast<int>(p - campo));
+  return true;
 }
 
-// Fills the field (w characters at `campo`) with r, a whole number in double.
-void RiempiCampo(char* campo, const Figura& f, double r) {
+// Fills the field (w characters at `campo`) with r, a whole number in double; false when r
+// does not fit and the field is filled with "+".
+bool RiempiCampo(char* campo, const Figura& f, double r) {
   if (!std::isfinite(r)) {
     Riempi(campo, '+', f.w);
-    return;
+    return false;
   }
   const double a = std::fabs(r);
-  if (a < 4294967296.0)
-    ScriviCampo(campo, f, static_cast<std::uint32_t>(a), r < 0);
-  else if (a < 18446744073709551616.0)
-    ScriviCampo(campo, f, static_cast<std::uint64_t>(a), r < 0);
-  else
-    RiempiCampoGrande(campo, f, r);
+  if (a < 4294967296.0) return ScriviCampo(campo, f, static_cast<std::uint32_t>(a), r < 0);
+  if (a < 18446744073709551616.0)
+    return ScriviCampo(campo, f, static_cast<std::uint64_t>(a), r < 0);
+  return RiempiCampoGrande(campo, f, r);
 }
 
 }  // namespace
 
-void FormattaNumero(std::string& uscita, std::string_view Modello, double Valore) {
-  FormattaNumero(uscita, ModelloNumero(Modello), Valore);
+bool FormattaNumero(std::string& uscita, std::string_view Modello, double Valore) {
+  return FormattaNumero(uscita, ModelloNumero(Modello), Valore);
 }
 
-void FormattaNumero(std::string& uscita, const ModelloNumero& f, double Valore) {
+bool FormattaNumero(std::string& uscita, const ModelloNumero& f, double Valore) {
   if (!f.campo) throw ErroreFatale("");
   const double* dieci = TabellaPotenze().dieci.data() + kMaxPotenza;
   double v = Valore;
@@ -226,8 +229,9 @@ void FormattaNumero(std::string& uscita, const ModelloNumero& f, double Valore) 
   const std::size_t base = uscita.size();
   uscita.append(f.testo);
   char* campo = uscita.data() + base + f.inizio;
-  RiempiCampo(campo, f, r);
+  const bool entra = RiempiCampo(campo, f, r);
   for (int k = 0; k < 2 + f.cifreEsp && f.cifreEsp > 0; ++k) campo[f.w + k] = testoEsp[k];
+  return entra;
 }
 
 std::string FormattaNumero(std::string_view Modello, double Valore) {

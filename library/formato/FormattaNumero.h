@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "library/base/CampiTraboccati.h"
+
 namespace qx {
 
 // A picture taken apart: its field and exponent mark found once, for a picture that a table
@@ -56,11 +58,23 @@ class ModelloNumero {
 };
 
 // Appends the formatted picture to `uscita`; allocates nothing when `uscita` has room for it.
-// Throws ErroreFatale("") for a picture without "#" (a programming error: the program ends
-// without a message), and ErroreFatale with the Numformat message when the exponent needs more
-// digits than the mark gives; `uscita` is then left as it was.
-void FormattaNumero(std::string& uscita, std::string_view Modello, double Valore);
-void FormattaNumero(std::string& uscita, const ModelloNumero& Modello, double Valore);
+// Returns false when the value did not fit its field (too wide, or not finite) and the field
+// was filled with "+". Throws ErroreFatale("") for a picture without "#" (a programming
+// error: the program ends without a message), and ErroreFatale with the Numformat message when
+// the exponent needs more digits than the mark gives; `uscita` is then left as it was.
+bool FormattaNumero(std::string& uscita, std::string_view Modello, double Valore);
+bool FormattaNumero(std::string& uscita, const ModelloNumero& Modello, double Valore);
+
+// A result value (a displacement, force, action, residual, modal or floor quantity): the same
+// text, and a value that did not fit its field is counted in `Traboccati`.
+inline void FormattaNumero(std::string& uscita, const ModelloNumero& Modello, double Valore,
+                           CampiTraboccati& Traboccati) {
+  if (!FormattaNumero(uscita, Modello, Valore)) ++Traboccati.Numero;
+}
+inline void FormattaNumero(std::string& uscita, std::string_view Modello, double Valore,
+                           CampiTraboccati& Traboccati) {
+  FormattaNumero(uscita, ModelloNumero(Modello), Valore, Traboccati);
+}
 
 // The same, as a new text.
 std::string FormattaNumero(std::string_view Modello, double Valore);

@@ -11,21 +11,23 @@ namespace {
 
 // The head common to both printouts: mode number, period, omega², participation factor and
 // spectral ordinate.
-void StampaTestaModo(FileUscita& out, std::string& riga, int k, const Vettore& Omega2,
-                     const Vettore& Periodi, const Vettore& BetaModo,
+void StampaTestaModo(FileUscita& out, CampiTraboccati& Campi, std::string& riga, int k,
+                     const Vettore& Omega2, const Vettore& Periodi, const Vettore& BetaModo,
                      const Vettore& Partecipazione) {
   out.Riga();
   out.Riga();
   out.Riga();
   out.Riga("ANALISI MODALE - modo" + TestoNumeroRiga(k, '.'));
   out.Riga();
-  FormattaNumero(riga, "T =##.#### s          ", Periodi(k));
+  FormattaNumero(riga, "T =##.#### s          ", Periodi(k), Campi);
+  // omega² restates the period beside it; a stiff mode (T below 0.02 s) fills it with "+"
+  // and the period still tells it.
   FormattaNumero(riga, "omega2 =#####.####         ", Omega2(k));
-  FormattaNumero(riga, "p =####.####", Partecipazione(k));
+  FormattaNumero(riga, "p =####.####", Partecipazione(k), Campi);
   out.Riga(riga);
   riga.clear();
   out.Riga();
-  FormattaNumero(riga, "ordinata spettrale  beta =##.####       ", BetaModo(k));
+  FormattaNumero(riga, "ordinata spettrale  beta =##.####       ", BetaModo(k), Campi);
   out.Riga(riga);
   riga.clear();
   out.Riga();
@@ -33,40 +35,40 @@ void StampaTestaModo(FileUscita& out, std::string& riga, int k, const Vettore& O
 
 }  // namespace
 
-void StampaModo(FileUscita& out, bool SistInt, int N, int k, const Vettore& Omega2,
-                const Matrice& Autovettori, const Vettore& Periodi, const Vettore& BetaModo,
-                const Vettore& Partecipazione, const Vettore& Forze) {
+void StampaModo(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int N, int k,
+                const Vettore& Omega2, const Matrice& Autovettori, const Vettore& Periodi,
+                const Vettore& BetaModo, const Vettore& Partecipazione, const Vettore& Forze) {
   std::string riga;
   riga.reserve(64);
-  StampaTestaModo(out, riga, k, Omega2, Periodi, BetaModo, Partecipazione);
+  StampaTestaModo(out, Campi, riga, k, Omega2, Periodi, BetaModo, Partecipazione);
   out.Riga(SistInt ? " traverso       def.modale    forze (kN)"
                    : " traverso       def.modale     forze (t)");
   out.Riga();
   const char* modelloForza = SistInt ? "#####.##" : "####.###";
   for (int i = N; i >= 1; --i) {
     FormattaEtichetta(riga, "   ##          ", i);
-    FormattaNumero(riga, "###.######     ", Autovettori(i, k));
-    FormattaNumero(riga, modelloForza, Forze(i));
+    FormattaNumero(riga, "###.######     ", Autovettori(i, k), Campi);
+    FormattaNumero(riga, modelloForza, Forze(i), Campi);
     out.Riga(riga);
     riga.clear();
   }
 }
 
-void StampaModoSpa(FileUscita& out, bool /*SistInt*/, int NImpalcati, int k, const Vettore& Omega2,
-                   const Matrice& Autovettori, const Vettore& Periodi, const Vettore& BetaModo,
-                   const Vettore& Partecipazione) {
+void StampaModoSpa(FileUscita& out, CampiTraboccati& Campi, bool /*SistInt*/, int NImpalcati, int k,
+                   const Vettore& Omega2, const Matrice& Autovettori, const Vettore& Periodi,
+                   const Vettore& BetaModo, const Vettore& Partecipazione) {
   const int n = NImpalcati;
   std::string riga;
   riga.reserve(64);
-  StampaTestaModo(out, riga, k, Omega2, Periodi, BetaModo, Partecipazione);
+  StampaTestaModo(out, Campi, riga, k, Omega2, Periodi, BetaModo, Partecipazione);
   out.Riga("impalcato                deformata modale");
   out.Riga("                   Vx            Vy          rotaz.");
   out.Riga();
   for (int f = n; f >= 1; --f) {
     FormattaEtichetta(riga, "   ##          ", f);
-    FormattaNumero(riga, "###.######    ", Autovettori(f, k));
-    FormattaNumero(riga, "###.######    ", Autovettori(f + n, k));
-    FormattaNumero(riga, "###.######", Autovettori(f + 2 * n, k));
+    FormattaNumero(riga, "###.######    ", Autovettori(f, k), Campi);
+    FormattaNumero(riga, "###.######    ", Autovettori(f + n, k), Campi);
+    FormattaNumero(riga, "###.######", Autovettori(f + 2 * n, k), Campi);
     out.Riga(riga);
     riga.clear();
   }

@@ -1,22 +1,24 @@
 // The report section of one mode: number, period, omega², participation factor, spectral
-// ordinate, then the mode shape from the top traverso (or floor) down.
+// ordinate, then the mode shape from the top traverso (or floor) down. Every value too wide for
+// its field is counted in `Campi`, but for omega², which only restates the period.
 #pragma once
 
 #include "library/base/Archivi.h"
+#include "library/base/CampiTraboccati.h"
 #include "library/base/Matrice.h"
 
 namespace qx {
 
 // Plane frames: one row per traverso i = N..1 with Autovettori(i, k) and Forze(i), the
 // mode's horizontal force in kN (SistInt) or t.
-void StampaModo(FileUscita& out, bool SistInt, int N, int k, const Vettore& Omega2,
-                const Matrice& Autovettori, const Vettore& Periodi, const Vettore& BetaModo,
-                const Vettore& Partecipazione, const Vettore& Forze);
+void StampaModo(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int N, int k,
+                const Vettore& Omega2, const Matrice& Autovettori, const Vettore& Periodi,
+                const Vettore& BetaModo, const Vettore& Partecipazione, const Vettore& Forze);
 
 // Space frame: one row per floor f = NImpalcati..1 with the components Vx, Vy and rotation of
 // mode k (Autovettori in the floor order f, f + n, f + 2n). SistInt is not used by the rows.
-void StampaModoSpa(FileUscita& out, bool SistInt, int NImpalcati, int k, const Vettore& Omega2,
-                   const Matrice& Autovettori, const Vettore& Periodi, const Vettore& BetaModo,
-                   const Vettore& Partecipazione);
+void StampaModoSpa(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int NImpalcati, int k,
+                   const Vettore& Omega2, const Matrice& Autovettori, const Vettore& Periodi,
+                   const Vettore& BetaModo, const Vettore& Partecipazione);
 
 }  // namespace qx

@@ -17,6 +17,7 @@ bool ChiudiCalcoloConTabelle(StatoLettura& S, TabelleRisultati& Tab, const std::
     S.msg.Avviso(kTitoloErroreCalcolo, TestoErroreTabelle(Tab.FileNonScritto));
     return false;
   }
+  S.Traboccati.Numero += Tab.Traboccati.Numero;
   return true;
 }
 

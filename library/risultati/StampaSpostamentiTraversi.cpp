@@ -6,8 +6,8 @@
 
 namespace qx {
 
-void StampaSpostamentiTraversi(FileUscita& out, int NPiani, int NTraversi, const Vettore& SpostTrav,
-                               const Vettore& SpostRelTrav) {
+void StampaSpostamentiTraversi(FileUscita& out, CampiTraboccati& Campi, int NPiani, int NTraversi,
+                               const Vettore& SpostTrav, const Vettore& SpostRelTrav) {
   out.Riga();
   out.Riga();
   out.Riga();
@@ -26,8 +26,8 @@ void StampaSpostamentiTraversi(FileUscita& out, int NPiani, int NTraversi, const
   for (int j = NTraversi; j >= 1; --j) {
     riga.clear();
     FormattaEtichetta(riga, "   ##          ", j);
-    FormattaNumero(riga, "####.###         ", 1000 * SpostTrav(j));
-    if (relativi) FormattaNumero(riga, "####.###", 1000 * SpostRelTrav(j));
+    FormattaNumero(riga, "####.###         ", 1000 * SpostTrav(j), Campi);
+    if (relativi) FormattaNumero(riga, "####.###", 1000 * SpostRelTrav(j), Campi);
     out.Riga(riga);
   }
 }

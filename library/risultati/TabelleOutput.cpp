@@ -113,7 +113,8 @@ void Registra(TabelleRisultati& T, int tipo, int Num1, int Num2, int Num3, const
 
 // The table is written whole under a temporary name beside its final one and then renamed,
 // so that a table is never left half written or mixed from two runs in one folder.
-bool ScriviTabella(const TabelleRisultati& T, int tipo, const char* nome) {
+bool ScriviTabella(const TabelleRisultati& T, int tipo, const char* nome,
+                   CampiTraboccati& traboccati) {
   const TabellaRisultati& tab = T.*kForme[tipo].tabella;
   std::string temporaneo = std::string(nome) + ".XXXXXX";
   const int fd = ::mkstemp(temporaneo.data());
@@ -139,7 +140,7 @@ bool ScriviTabella(const TabelleRisultati& T, int tipo, const char* nome) {
     for (int c = 0; c < T.NCond; ++c) {
       const std::size_t col = static_cast<std::size_t>(c);
       if (col < tab.valori.size() && r < tab.pieni[col].size() && tab.pieni[col][r])
-        FormattaNumero(riga, "  ######.###", tab.valori[col][r]);
+        FormattaNumero(riga, "  ######.###", tab.valori[col][r], traboccati);
       else
         riga += kCellaVuota;
     }
@@ -165,8 +166,9 @@ bool TabelleOutput(TabelleRisultati& Tab, int Azione, int Num1, int Num2, int Nu
     Registra(Tab, Azione, Num1, Num2, Num3, val);
   } else if (Azione == 9) {
     Tab.FileNonScritto.clear();
+    Tab.Traboccati = {};
     for (int k = 1; k <= 4; ++k) {
-      if (!ScriviTabella(Tab, k, kNomiTabelle[k])) {
+      if (!ScriviTabella(Tab, k, kNomiTabelle[k], Tab.Traboccati)) {
         Tab.FileNonScritto = kNomiTabelle[k];
         return false;
       }

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "library/base/CampiTraboccati.h"
 #include "library/base/Matrice.h"
 
 namespace qx {
@@ -43,6 +44,8 @@ struct TabelleRisultati {
   int NCond = 0;  // columns opened so far
   // Name of the file that could not be written by the last action 9, empty when all were.
   std::string FileNonScritto;
+  // The values that action 9 wrote as a field of "+", too wide for their picture.
+  CampiTraboccati Traboccati;
   // While set, records keep their place without a value: their rank is counted and their
   // rows made, their cells left blank. A frame that has no values in a column sends its
   // records so, and the frames after it keep their own rows.

@@ -26,8 +26,9 @@ void SegnaNonFiniti(ModelloTelaio& M, const Matrice& CarNodi, const Vettore& Spo
 
 }  // namespace
 
-void ControllaRisultati(const ModelloTelaio& M) {
+void ControllaRisultati(const ModelloTelaio& M, const CampiTraboccati& Campi) {
   if (M.RisultatiNonFiniti) throw ErroreFatale(kTestoRisultatiNonFiniti);
+  if (Campi.Numero > 0) throw ErroreFatale(kTestoRisultatiTraboccati);
 }
 
 void SoluzioneStatica(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M,

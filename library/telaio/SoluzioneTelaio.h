@@ -3,6 +3,7 @@
 // (a mode of the traversi, or the retained displacements found by a larger system).
 #pragma once
 
+#include "library/base/CampiTraboccati.h"
 #include "library/base/Matrice.h"
 #include "library/telaio/ForzeEstremita.h"
 #include "library/telaio/ModelloTelaio.h"
@@ -26,13 +27,19 @@ void SoluzioneDaTraversi(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M,
                          ForzeEstremita& F);
 
 // Both solutions mark M.RisultatiNonFiniti when a displacement, an end force or a nodal
-// residual is not a finite number (an overflow of the stiffness or of the solution): the
-// report then holds fields of "+" that are no numbers. The run still writes its report as
-// usual; once it is written and closed, the driver calls this, which ends the program
-// (ErroreFatale with kTestoRisultatiNonFiniti) for such a model.
-void ControllaRisultati(const ModelloTelaio& M);
+// residual is not a finite number (an overflow of the stiffness or of the solution); the
+// result printers and the result tables count in `Campi` every result value too wide for its
+// picture (a mechanism held only by very stiff springs, or moduli that scale every result out
+// of its field). Either way the report or the tables hold fields of "+" that are no numbers.
+// The run still writes its report and tables as usual; once they are closed, the driver calls
+// this, which ends the program (ErroreFatale with kTestoRisultatiNonFiniti, else
+// kTestoRisultatiTraboccati) for such a run.
+void ControllaRisultati(const ModelloTelaio& M, const CampiTraboccati& Campi);
 inline constexpr const char* kTestoRisultatiNonFiniti =
     "ERRORE - il calcolo ha prodotto risultati che non sono numeri finiti, stampati come campi "
     "di \"+\": il report non è utilizzabile";
+inline constexpr const char* kTestoRisultatiTraboccati =
+    "ERRORE - il calcolo ha prodotto risultati troppo grandi per il loro campo, stampati come "
+    "campi di \"+\": i risultati non sono utilizzabili";
 
 }  // namespace qx

@@ -152,8 +152,9 @@ TEST(RisultatiGen, SezioniDiVincoloSquilibrioETraversi) {
   az(12, 2) = 2;           // exactly the spring force: nothing left
   az(3, 2) = 0.01;         // at the threshold: balanced
   az(4, 3) = -0.0100001;   // above it
+  CampiTraboccati campi;
   auto r = prova::RigheStampate([&](FileUscita& o) {
-    StampaRisultatiGen(o, true, 0, NN, 1, 3, 2, cod, cost, gruppi, gdl, sp, f, az);
+    StampaRisultatiGen(o, campi, true, 0, NN, 1, 3, 2, cod, cost, gruppi, gdl, sp, f, az);
   });
   auto trova = [&](const std::string& t) {
     return static_cast<std::size_t>(std::find(r.begin(), r.end(), t) - r.begin());
@@ -180,9 +181,10 @@ TEST(RisultatiGen, SezioniDiVincoloSquilibrioETraversi) {
   EXPECT_EQ(r[tr + 8], "    2      ");
   EXPECT_EQ(r[tr + 9], "    3       12       0.00   ");
   EXPECT_EQ(tr + 10, r.size());
+  EXPECT_EQ(campi.Numero, 0);
   // The envelope prints displacements, member actions and spring actions only.
   r = prova::RigheStampate([&](FileUscita& o) {
-    StampaRisultatiGen(o, false, -1, NN, 1, 3, 2, cod, cost, gruppi, gdl, sp, f, az);
+    StampaRisultatiGen(o, campi, false, -1, NN, 1, 3, 2, cod, cost, gruppi, gdl, sp, f, az);
   });
   EXPECT_EQ(r.back(), " 12           ----        2.000         ----");
   EXPECT_EQ(trova("AZIONI SUI VINCOLI ESTERNI"), r.size());

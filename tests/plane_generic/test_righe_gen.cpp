@@ -129,8 +129,9 @@ TEST(RigheGen, RisultatiInUnitaTecniche) {
   f.Dimensiona(1);
   f.M1(1) = -5.632, f.M2(1) = 4.368, f.V1(1) = 2.5, f.V2(1) = 2.5, f.N1(1) = 1.456;
   f.N2(1) = -1234567.8;
+  CampiTraboccati campi;
   const auto r = prova::RigheStampate([&](FileUscita& o) {
-    StampaRisultatiGen(o, false, 0, NN, 1, 1, 1, cod, cost, gruppi, gdl, sp, f, az);
+    StampaRisultatiGen(o, campi, false, 0, NN, 1, 1, 1, cod, cost, gruppi, gdl, sp, f, az);
   });
   const std::vector<std::string> attese = {
       "",
@@ -185,6 +186,7 @@ TEST(RigheGen, RisultatiInUnitaTecniche) {
       "           squilibrio =    2.750 t",
   };
   EXPECT_EQ(r, attese);
+  EXPECT_EQ(campi.Numero, 1);  // N2, and nothing else
   EXPECT_EQ(az(1, 1), 0);
   EXPECT_EQ(az(1, 3), 0);
   EXPECT_EQ(az(3, 2), 0.5);

@@ -15,7 +15,8 @@ std::string Ripeti(const std::string& v, int n) {
   return s + "\n";
 }
 
-// 120 storeys of 3 m, two bays of 5 m, vertical loads on every beam and 10 kN on every floor.
+// 120 storeys of 3 m, two bays of 5 m, vertical loads on every beam and 1 kN on every floor (the
+// top sways 3.3 m, within its field).
 TEST(EtichetteRet, PianiETraversiDiTreCifre) {
   const int piani = 120;
   std::string d = "RUVEDE, Telaio alto\n3, 120, 2, 0\n1, 2, 3\n" + Ripeti("3", piani) +
@@ -24,10 +25,10 @@ TEST(EtichetteRet, PianiETraversiDiTreCifre) {
   for (int f = 0; f < piani; ++f) d += Ripeti("1", 3);
   d += "1, 0, 0, 1\n";
   for (int f = 0; f < piani; ++f) d += Ripeti("-30", 2);
-  d += Ripeti("10", piani);
+  d += Ripeti("1", piani);
   const EsitoProgramma e = EseguiRet(d);
   ASSERT_EQ(e.stato, 0) << e.fatale;
-  for (const char* inizio : {"120         3.00", "     120        10.0", "   120          ",
+  for (const char* inizio : {"120         3.00", "     120         1.0", "   120          ",
                              "  1 -  2   5.00   120    2  0.30  0.60  0.005400   119    2"})
     EXPECT_FALSE(LineeCon(e.righe, inizio).empty()) << inizio;
   // No row has lost its label to a field of "+".

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,15 +91,25 @@ TEST(Esiti, StruttureLabili) {
   for (const Caso& c : kLabili) Verifica(c);
 }
 
-// The test's portal with line `riga` (from 1) replaced, written into folder d.
-std::string PortaleCon(const CartellaTemp& d, int riga, const std::string& testo) {
-  std::ifstream in(std::string(QX_TEST_DATA) + "/portale.dat");
+// The test data file `nome` with its lines `righe` (from 1) replaced, written into folder d.
+std::string DatiCon(const CartellaTemp& d, const std::string& nome,
+                    const std::map<int, std::string>& righe) {
+  std::ifstream in(std::string(QX_TEST_DATA) + "/" + nome);
   std::ostringstream out;
-  std::string r;
-  for (int n = 1; std::getline(in, r); ++n) out << (n == riga ? testo : r) << '\n';
-  const std::string p = d / ("riga" + std::to_string(riga) + ".dat");
+  std::string r, etichetta;
+  for (int n = 1; std::getline(in, r); ++n) {
+    const auto it = righe.find(n);
+    out << (it != righe.end() ? it->second : r) << '\n';
+  }
+  for (const auto& [n, testo] : righe) etichetta += "_" + std::to_string(n);
+  const std::string p = d / (nome.substr(0, nome.find('.')) + etichetta + ".dat");
   prova::Scrivi(p, out.str());
   return p;
+}
+
+// The test's portal with line `riga` (from 1) replaced, written into folder d.
+std::string PortaleCon(const CartellaTemp& d, int riga, const std::string& testo) {
+  return DatiCon(d, "portale.dat", {{riga, testo}});
 }
 
 const std::string kCalcolo = "Errore durante l'esecuzione del calcolo: Esecuzione interrotta: ";
@@ -153,6 +165,130 @@ TEST(Esiti, RisultatiNonFiniti) {
     EXPECT_NE(r.report.find("  2       +++++++++   +++++++++   +++++++++"), std::string::npos);
     EXPECT_NE(r.report.find("- trascurando la deformazione a taglio delle aste\n\n\n"),
               std::string::npos);
+  }
+}
+
+const std::string kTraboccati =
+    "ERRORE - il calcolo ha prodotto risultati troppo grandi per il loro campo, stampati come "
+    "campi di \"+\": i risultati non sono utilizzabili\n";
+
+// Finite results too wide for their fields: the report is written to its end with its fields
+// of "+", and the run ends with a message and status 3, in each of the three programs.
+TEST(Esiti, RisultatiTroppoGrandi) {
+  const struct {
+    std::string nome;
+    std::map<int, std::string> righe;
+    const char* fine;   // a line of the report's last section
+    const char* campo;  // a row with its fields of "+"
+  } casi[] = {
+      // Pinned feet and a pendulum beam held by rotational springs of 1e12 only: each column
+      // of I = 1e-8 is a cantilever of EI = 0.3 kNm2 under 25 kN, its top sways 1778 m.
+      {"meccanismo_molle.dat",
+       {},
+       "- trascurando la deformazione a taglio delle aste",
+       "  2       +++++++++       0.000   +++++++++"},
+      // A modulus of 1e-300: displacements of some 1e300 m, every one of them finite.
+      {"portale.dat",
+       {{9, "1e-300"}},
+       "- trascurando la deformazione a taglio delle aste",
+       "  2       +++++++++   +++++++++   +++++++++"},
+      {"ruvede.dat",
+       {{7, "1e-300"}},
+       "    RIGIDEZZE DEI TELAI:",
+       "    1          ++++++++         ++++++++"},
+      {"diveda.dat",
+       {{7, "1e-300"}},
+       "Il calcolo e' stato eseguito :",
+       "    1       ++++++++     ++++++++     ++++++++"},
+  };
+  CartellaTemp d;
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const Corsa r = Esegui(c.righe.empty() ? std::string(QX_TEST_DATA) + "/" + c.nome
+                                           : DatiCon(d, c.nome, c.righe));
+    EXPECT_EQ(r.r.stato, 3);
+    EXPECT_EQ(r.r.err, kTraboccati);
+    EXPECT_NE(r.report.find(std::string("\n") + c.fine + "\n"), std::string::npos);
+    EXPECT_NE(r.report.find(std::string("\n") + c.campo), std::string::npos);
+  }
+  // The mechanism's forces are still those of statics: 25 kN on each column, 100 kNm at its
+  // foot's spring.
+  const Corsa m = Esegui(std::string(QX_TEST_DATA) + "/meccanismo_molle.dat");
+  EXPECT_NE(
+      m.report.find("\n  1       -100.00       0.00      25.00      25.00       0.00       0.00\n"),
+      std::string::npos);
+  EXPECT_NE(m.report.find("\n  4           ----         ----      -100.00\n"), std::string::npos);
+}
+
+// A value that fits its report picture but not the result tables' one: the tables cannot be
+// used, the run ends with the same message and status 3.
+TEST(Esiti, RisultatiTroppoGrandiPerLeTabelle) {
+  CartellaTemp d;
+  // The portal of 5 m and 3 m under 500000 kN: its columns' shears of 250000 kN fit both
+  // pictures, the moments at their feet of about 900000 kNm only the report's.
+  const std::string dati = DatiCon(d, "ruvede.dat", {{7, "30000000"}, {12, "500000"}});
+  const EsitoProcesso r = prova::Esegui(QX_EXE, {"/E", "/INP=" + dati, "/OUT=r.out"}, d.Percorso(),
+                                        {"TMPDIR=" + d.Percorso()});
+  EXPECT_EQ(r.stato, 3);
+  EXPECT_EQ(r.err, kTraboccati);
+  EXPECT_EQ(Leggi(d / "r.out").find('+'), std::string::npos);
+  const std::string pil = Leggi(d / "OUTPUT.PIL");
+  EXPECT_NE(pil.find("        Minf  ++++++++++"), std::string::npos) << pil;
+  EXPECT_NE(pil.find("           V  250000.000"), std::string::npos) << pil;
+}
+
+// The examples and the data of the golden reports, with the options of their reports, end
+// normally; the only fields of "+" in their reports and tables are those that say something:
+// the storey stiffness of a floor that does not move, and the omega2 of a stiff mode (its
+// period stands beside it).
+TEST(Esiti, EsempiEReportDiRiferimentoSenzaCampiPieni) {
+  const std::string gen = std::string(QX_SOURCE_DIR) + "/tests/plane_generic/data/";
+  const std::string ret = std::string(QX_SOURCE_DIR) + "/tests/plane_rect/data/";
+  const std::string es = std::string(QX_SOURCE_DIR) + "/examples/";
+  const struct {
+    std::string file;
+    std::vector<std::string> opzioni;
+  } casi[] = {
+      {es + "portale.dat", {}},
+      {es + "telaio_multipiano.dat", {}},
+      {es + "molle_winkler.dat", {}},
+      {es + "maglia_fondazione.dat", {}},
+      {es + "edificio_spaziale.dat", {}},
+      {gen + "portale_chiuso.dat", {}},
+      {gen + "portale_tecnico.dat", {}},
+      {gen + "portale_modale.dat", {}},
+      {gen + "portale_modale_tecnico.dat", {}},
+      {gen + "taglio_tre_piani.dat", {}},
+      {gen + "taglio_tre_piani.dat", {"/OR"}},
+      {gen + "molle_winkler.dat", {}},
+      {ret + "maglia_fondazione.dat", {}},
+      {ret + "maglia_fondazione.dat", {"/OR", "/DT"}},
+      {ret + "telaio_tecnico.dat", {"/ST", "/NRIG", "/DE"}},
+      {ret + "telaio_tecnico.dat", {"/ST", "/RIG", "/NDE"}},
+  };
+  const std::regex ammessi(
+      // omega2 of a stiff mode
+      "T =[ 0-9.]{7} s {10}omega2 =\\+{10} {9}p =[ 0-9.-]{9}"
+      // the storey stiffness of a floor without drift, rectangular-mesh frame and space frame
+      "|.* 0\\.000 {13}\\+{8}|.* 0\\.0000 {7}\\+{7}");
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.file + (c.opzioni.empty() ? "" : " " + c.opzioni[0]));
+    CartellaTemp d;
+    std::vector<std::string> argomenti = {"/E", "/INP=" + c.file, "/OUT=" + (d / "r.out")};
+    argomenti.insert(argomenti.end(), c.opzioni.begin(), c.opzioni.end());
+    const EsitoProcesso r =
+        prova::Esegui(QX_EXE, argomenti, d.Percorso(), {"TMPDIR=" + d.Percorso()});
+    EXPECT_EQ(r.stato, 0);
+    EXPECT_EQ(r.err, "");
+    for (const char* nome : {"r.out", "OUTPUT.SPO", "OUTPUT.TRA", "OUTPUT.PIL", "OUTPUT.AST"}) {
+      if (!prova::Esiste(d / nome)) continue;
+      std::istringstream testo(Leggi(d / nome));
+      for (std::string riga; std::getline(testo, riga);) {
+        if (riga.find("++") != std::string::npos) {
+          EXPECT_TRUE(std::regex_match(riga, ammessi)) << nome << ": " << riga;
+        }
+      }
+    }
   }
 }
 

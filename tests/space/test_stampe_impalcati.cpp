@@ -36,7 +36,9 @@ std::vector<std::string> Stampa(const std::function<void(FileUscita&)>& f) {
 TEST(StampeImpalcati, CarichiNeiDueSistemi) {
   const Vettore x0 = VettoreDa({0, 1000}), y0 = VettoreDa({-2.5, 0}), fx = VettoreDa({1.23456, 10}),
                 fy = VettoreDa({-3, 0}), mz = VettoreDa({12, 0});
-  const auto si = Stampa([&](FileUscita& o) { StampaCarichiSpa(o, true, 2, x0, y0, fx, fy, mz); });
+  CampiTraboccati campi;
+  const auto si =
+      Stampa([&](FileUscita& o) { StampaCarichiSpa(o, campi, true, 2, x0, y0, fx, fy, mz); });
   const std::vector<std::string> atteso = {
       "",
       "",
@@ -47,7 +49,9 @@ TEST(StampeImpalcati, CarichiNeiDueSistemi) {
       "     2     ++++++       0.00       10.00       0.00        0.00",
       "     1       0.00      -2.50        1.23      -3.00       12.00"};
   EXPECT_EQ(si, atteso);
-  const auto st = Stampa([&](FileUscita& o) { StampaCarichiSpa(o, false, 2, x0, y0, fx, fy, mz); });
+  EXPECT_EQ(campi.Numero, 0);  // a floor's position is no result
+  const auto st =
+      Stampa([&](FileUscita& o) { StampaCarichiSpa(o, campi, false, 2, x0, y0, fx, fy, mz); });
   EXPECT_EQ(st[4], "Impalcato   Xm (m)     Ym (m)     Fx (t)     Fy (t)     Mz (tm)");
   EXPECT_EQ(st[7], "     1       0.00      -2.50      1.235     -3.00      12.000");
 }
@@ -62,7 +66,8 @@ TEST(StampeImpalcati, MasseEMovimenti) {
   EXPECT_EQ(masse.size(), 11u);
   // Three floors: Vx, Vy, rotation of floor f at f, f + 3, f + 6.
   const Vettore u = VettoreDa({0.0123, 0, 10, 0, 0, 0, 0, 0, 0.002});
-  const auto mov = Stampa([&](FileUscita& o) { StampaMovimentiImpalcati(o, 3, u); });
+  CampiTraboccati campi;
+  const auto mov = Stampa([&](FileUscita& o) { StampaMovimentiImpalcati(o, campi, 3, u); });
   const std::vector<std::string> atteso = {"",
                                            "",
                                            "COMPONENTI DI MOVIMENTO DEGLI IMPALCATI",
@@ -74,9 +79,10 @@ TEST(StampeImpalcati, MasseEMovimenti) {
                                            "    2          0.000        0.000        0.000",
                                            "    1         12.300        0.000        0.000"};
   EXPECT_EQ(mov, atteso);
+  EXPECT_EQ(campi.Numero, 1);
   // A floor number wider than its places widens the field instead of filling it with "+".
   Vettore cento(0, 300);
-  const auto alti = Stampa([&](FileUscita& o) { StampaMovimentiImpalcati(o, 100, cento); });
+  const auto alti = Stampa([&](FileUscita& o) { StampaMovimentiImpalcati(o, campi, 100, cento); });
   EXPECT_EQ(alti[7], "   100          0.000        0.000        0.000");
   EXPECT_EQ(alti[8], "   99          0.000        0.000        0.000");
 }

@@ -76,6 +76,16 @@ TEST(FormattaNumero, PictureCases) {
     const std::string r = FormattaNumero(c.modello, c.valore);
     EXPECT_EQ(r, c.atteso) << "picture \"" << c.modello << "\" value " << c.valore;
     EXPECT_EQ(r.size(), std::string(c.modello).size()) << c.modello;
+    // The value did not fit when its expected text has "+" where the picture has its field.
+    const std::string m = c.modello, a = c.atteso;
+    bool pieno = false;
+    for (std::size_t i = 0; i < m.size() && i < a.size(); ++i)
+      pieno = pieno || ((m[i] == '#' || m[i] == '.') && a[i] == '+');
+    std::string riga;
+    EXPECT_EQ(FormattaNumero(riga, c.modello, c.valore), !pieno) << c.modello << " " << c.valore;
+    CampiTraboccati campi;
+    FormattaNumero(riga, c.modello, c.valore, campi);
+    EXPECT_EQ(campi.Numero, pieno ? 1 : 0) << c.modello << " " << c.valore;
   }
 }
 
@@ -83,6 +93,8 @@ TEST(FormattaNumero, NotFiniteFillsTheField) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (double v : {inf, -inf, nan}) {
+    std::string riga;
+    EXPECT_FALSE(FormattaNumero(riga, "  ######.###", v));
     EXPECT_EQ(FormattaNumero("  ######.###", v), "  ++++++++++");
     EXPECT_EQ(FormattaNumero("N.###", v), "N++++");
     EXPECT_EQ(FormattaNumero(" ##.####^^^^ kN", v), " +++++++E+00 kN");
@@ -173,8 +185,9 @@ TEST(CifreDecimali, LargeWholeNumbersExactly) {
   }
 }
 
-// The formatter written plainly with strings, step by step, to check the fast form against.
-std::string Riferimento(const std::string& m, double valore) {
+// The formatter written plainly with strings, step by step, to check the fast form against;
+// `entra` tells whether the value fitted its field.
+std::string Riferimento(const std::string& m, double valore, bool& entra) {
   std::size_t inizio = m.find('#');
   if (m.find('.') < inizio) inizio = m.find('.');
   std::string resto = m.substr(inizio);
@@ -211,7 +224,8 @@ std::string Riferimento(const std::string& m, double valore) {
     decimale = "." + cifre.substr(cifre.size() - NDec);
   }
   if (NInt > 0 && intera.empty()) intera = "0";
-  if (segno.size() + intera.size() > static_cast<std::size_t>(NInt)) {
+  entra = segno.size() + intera.size() <= static_cast<std::size_t>(NInt);
+  if (!entra) {
     intera = std::string(NInt, '+');
     decimale = std::string(decimale.size(), '+');
   } else {
@@ -224,7 +238,7 @@ TEST(FormattaNumero, RandomPicturesAgreeAcrossForms) {
   std::mt19937_64 gen(20061);
   auto intero = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen); };
   const char* testi[] = {"", " ", "  ", "Nodo ", "|", " kN "};
-  int confrontati = 0;
+  int confrontati = 0, traboccati = 0;
   for (int i = 0; i < 20000; ++i) {
     std::string m = testi[intero(0, 5)];
     const int nint = intero(0, 9), ndec = intero(-1, 6);
@@ -258,13 +272,17 @@ TEST(FormattaNumero, RandomPicturesAgreeAcrossForms) {
       continue;  // an exponent too wide: checked elsewhere
     }
     std::string veloce = "riga ";
-    FormattaNumero(veloce, m, v);
+    const bool entra = FormattaNumero(veloce, m, v);
     ASSERT_EQ(veloce, "riga " + conv) << m << " " << v;
     ASSERT_EQ(conv.size(), m.size()) << m << " " << v;
-    ASSERT_EQ(conv, Riferimento(m, v)) << "picture \"" << m << "\" value " << v;
+    bool entraRif = false;
+    ASSERT_EQ(conv, Riferimento(m, v, entraRif)) << "picture \"" << m << "\" value " << v;
+    ASSERT_EQ(entra, entraRif) << "picture \"" << m << "\" value " << v;
+    traboccati += entra ? 0 : 1;
     ++confrontati;
   }
   EXPECT_GT(confrontati, 15000);
+  EXPECT_GT(traboccati, 1000);  // both outcomes are well represented
 }
 
 TEST(FormattaNumero, AppendsWithoutReallocating) {

@@ -39,10 +39,11 @@ TEST(StampaModo, TraversiDallUltimo) {
   m.Autovettori(3, 1) = 0.1234567;
   const Vettore Forze = VettoreDa({1.5, -20.004, 123.456});
   test::Report kn, t;
-  StampaModo(kn.out, true, 3, 1, m.Omega2, m.Autovettori, m.Periodi, m.BetaModo, m.Partecipazione,
-             Forze);
-  StampaModo(t.out, false, 3, 1, m.Omega2, m.Autovettori, m.Periodi, m.BetaModo, m.Partecipazione,
-             VettoreDa({1.5, -20.004, 12.3456}));
+  CampiTraboccati campi;
+  StampaModo(kn.out, campi, true, 3, 1, m.Omega2, m.Autovettori, m.Periodi, m.BetaModo,
+             m.Partecipazione, Forze);
+  StampaModo(t.out, campi, false, 3, 1, m.Omega2, m.Autovettori, m.Periodi, m.BetaModo,
+             m.Partecipazione, VettoreDa({1.5, -20.004, 12.3456}));
   EXPECT_EQ(kn.Righe(), Con(kTesta, {" traverso       def.modale    forze (kN)", "",
                                      "    3            0.123457       123.46",
                                      "    2           -0.087654       -20.00",
@@ -51,6 +52,7 @@ TEST(StampaModo, TraversiDallUltimo) {
                                     "    3            0.123457       12.346",
                                     "    2           -0.087654      -20.004",
                                     "    1            0.050000        1.500"}));
+  EXPECT_EQ(campi.Numero, 0);
 }
 
 TEST(StampaModo, CampiTroppoLarghi) {
@@ -59,12 +61,16 @@ TEST(StampaModo, CampiTroppoLarghi) {
   m.Omega2(1) = 100000;
   m.Autovettori(1, 1) = 1;
   test::Report r;
-  StampaModo(r.out, true, 1, 1, m.Omega2, m.Autovettori, m.Periodi, m.BetaModo, m.Partecipazione,
-             VettoreDa({-10000}));
+  CampiTraboccati campi;
+  StampaModo(r.out, campi, true, 1, 1, m.Omega2, m.Autovettori, m.Periodi, m.BetaModo,
+             m.Partecipazione, VettoreDa({-10000}));
   const Righe righe = r.Righe();
   ASSERT_EQ(righe.size(), 12u);
   EXPECT_EQ(righe[5], "T =+++++++ s          omega2 =++++++++++         p =   1.2346");
   EXPECT_EQ(righe[11], "    1            1.000000     ++++++++");
+  // The period and the force are counted; omega2 restates the period, the mode number is a
+  // label.
+  EXPECT_EQ(campi.Numero, 2);
 }
 
 TEST(StampaModoSpa, ImpalcatiDallUltimo) {
@@ -73,12 +79,20 @@ TEST(StampaModoSpa, ImpalcatiDallUltimo) {
   const double v[] = {0, 0.5, 0.1234567, 0.25, -0.0123456, -0.002, 0.001};
   for (int i = 1; i <= 6; ++i) m.Autovettori(i, 1) = v[i];
   test::Report r;
-  StampaModoSpa(r.out, true, 2, 1, m.Omega2, m.Autovettori, m.Periodi, m.BetaModo,
+  CampiTraboccati campi;
+  StampaModoSpa(r.out, campi, true, 2, 1, m.Omega2, m.Autovettori, m.Periodi, m.BetaModo,
                 m.Partecipazione);
   EXPECT_EQ(r.Righe(), Con(kTesta, {"impalcato                deformata modale",
                                     "                   Vx            Vy          rotaz.", "",
                                     "    2            0.123457     -0.012346      0.001000",
                                     "    1            0.500000      0.250000     -0.002000"}));
+  EXPECT_EQ(campi.Numero, 0);
+  m.Autovettori(3, 1) = 1000;  // Vy of floor 1
+  test::Report largo;
+  StampaModoSpa(largo.out, campi, true, 2, 1, m.Omega2, m.Autovettori, m.Periodi, m.BetaModo,
+                m.Partecipazione);
+  EXPECT_EQ(largo.Righe().back(), "    1            0.500000    ++++++++++     -0.002000");
+  EXPECT_EQ(campi.Numero, 1);
 }
 
 TEST(StampaModo, NumeroDelModo) {
@@ -88,8 +102,9 @@ TEST(StampaModo, NumeroDelModo) {
   m.Autovettori.Ridimensiona(0, 1, 0, 12);
   m.Autovettori(1, 12) = 1;
   test::Report r;
-  StampaModo(r.out, true, 1, 12, m.Omega2, m.Autovettori, m.Periodi, m.BetaModo, m.Partecipazione,
-             VettoreDa({0}));
+  CampiTraboccati campi;
+  StampaModo(r.out, campi, true, 1, 12, m.Omega2, m.Autovettori, m.Periodi, m.BetaModo,
+             m.Partecipazione, VettoreDa({0}));
   EXPECT_EQ(r.Righe()[3], "ANALISI MODALE - modo 12 ");
 }
 

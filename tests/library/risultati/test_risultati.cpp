@@ -167,7 +167,8 @@ TEST_F(Tabelle, SezioneSpostamentiTraversi) {
     {
       FileUscita out;
       EXPECT_TRUE(out.Apri("rep.txt"));
-      StampaSpostamentiTraversi(out, piani, n, s, r);
+      CampiTraboccati campi;
+      StampaSpostamentiTraversi(out, campi, piani, n, s, r);
     }
     return Righe("rep.txt");
   };
