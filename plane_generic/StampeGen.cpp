@@ -7,6 +7,16 @@
 
 namespace qx {
 
+namespace {
+
+// The pictures of the tables, taken apart once.
+constexpr ModelloNumero kNodo("###    "), kX("#####.##    "), kY("#####.##       "),
+    kMolla(" ##.####^^^^"), kAsta("###     "), kEstremo(" ###"), kB(" ##.## "), kH("##.##"),
+    kArea(" ###.####"), kInerzia(" ###.######"), kBw(" ##.##  "), kKwInt("###.#"), kKwTec("##.##"),
+    kNodoCarico("###  ");
+
+}  // namespace
+
 void StampaNodiGen(FileUscita& out, int NNodi, const Vettore& X, const Vettore& Y,
                    const Array<std::string>& CodVincolo, int VincoliElastici,
                    const Matrice& CostElastiche) {
@@ -20,16 +30,16 @@ void StampaNodiGen(FileUscita& out, int NNodi, const Vettore& X, const Vettore& 
   std::string riga;
   for (int i = 1; i <= NNodi; ++i) {
     riga.clear();
-    FormattaEtichetta(riga, "###    ", i);
-    FormattaNumero(riga, "#####.##    ", X(i));
-    FormattaNumero(riga, "#####.##       ", Y(i));
+    FormattaEtichetta(riga, kNodo, i);
+    FormattaNumero(riga, kX, X(i));
+    FormattaNumero(riga, kY, Y(i));
     riga += CodVincolo(i);
     riga += "  ";
     if (VincoliElastici != 0) {
       for (int k = 1; k <= 3; ++k) {
         const double c = CostElastiche(i, k);
         if (c != 0)
-          FormattaNumero(riga, " ##.####^^^^", c);
+          FormattaNumero(riga, kMolla, c);
         else
           riga += "       -    ";
       }
@@ -66,41 +76,41 @@ void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, int AsteWinkler,
     const int s = SezAsta(c);
     const std::string& t = TipoAsta(c);
     riga.clear();
-    FormattaEtichetta(riga, "###     ", c);
+    FormattaEtichetta(riga, kAsta, c);
     riga += t;
     riga += t.size() != 2 ? "  " : " ";
     const int estremi = t == "Q8" ? 8 : 2;
-    for (int k = 1; k <= estremi; ++k) FormattaEtichetta(riga, " ###", Estremi(c, k));
+    for (int k = 1; k <= estremi; ++k) FormattaEtichetta(riga, kEstremo, Estremi(c, k));
     riga += "    ";
     riga += FormaSez(s);
     riga += "  ";
     if (FormaSez(s) == "R") {
-      FormattaNumero(riga, " ##.## ", B(s));
-      FormattaNumero(riga, "##.##", H(s));
+      FormattaNumero(riga, kB, B(s));
+      FormattaNumero(riga, kH, H(s));
     } else {
       riga += "  ----  ----";
     }
-    FormattaNumero(riga, " ###.####", A(s));
+    FormattaNumero(riga, kArea, A(s));
     const bool winkler = !t.empty() && t.front() == 'W';
     if (DefTag) {
       if (winkler)
         riga += "    ---- ";
       else
-        FormattaNumero(riga, " ###.####", AChi(s));
+        FormattaNumero(riga, kArea, AChi(s));
     }
-    FormattaNumero(riga, " ###.######", I(s));
+    FormattaNumero(riga, kInerzia, I(s));
     if (AsteWinkler == 1) {
       if (winkler) {
-        FormattaNumero(riga, " ##.##  ", Bw(c));
-        FormattaNumero(riga, SistInt ? "###.#" : "##.##", Kw(c));
+        FormattaNumero(riga, kBw, Bw(c));
+        FormattaNumero(riga, SistInt ? kKwInt : kKwTec, Kw(c));
       } else {
         riga += "  ----   ----";
       }
     }
     if (AsteTrattiRigidi == 1) {
       if (!t.empty() && t.back() == 'R') {
-        FormattaNumero(riga, " ##.##  ", Tratti(c, 1));
-        FormattaNumero(riga, "##.##", Tratti(c, 2));
+        FormattaNumero(riga, kBw, Tratti(c, 1));
+        FormattaNumero(riga, kH, Tratti(c, 2));
       } else {
         riga += "  ----   ----";
       }
@@ -112,14 +122,14 @@ void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, int AsteWinkler,
 void StampaCarichiGen(FileUscita& out, bool SistInt, int NNodi, int NAste, int NCarNodali,
                       int NCarAste, const Matrice& CarNodi, const Matrice& CarAste) {
   const UnitaReport u(SistInt);
-  const char* p = u.Carico;
+  const ModelloNumero p(u.Carico);
   std::string riga;
   if (NCarNodali != 0) {
     IntestazioneSezione(out, 0, "CARICHI NODALI", u.AzioniNodi);
     for (int i = 1; i <= NNodi; ++i) {
       if (CarNodi(i, 1) == 0 && CarNodi(i, 2) == 0 && CarNodi(i, 3) == 0) continue;
       riga.clear();
-      FormattaEtichetta(riga, "###  ", i);
+      FormattaEtichetta(riga, kNodoCarico, i);
       for (int k = 1; k <= 3; ++k) FormattaNumero(riga, p, CarNodi(i, k));
       out.Riga(riga);
     }
@@ -133,7 +143,7 @@ void StampaCarichiGen(FileUscita& out, bool SistInt, int NNodi, int NAste, int N
     for (int m = 1; m <= NAste; ++m) {
       if (CarAste(m, 1) == 0 && CarAste(m, 2) == 0) continue;
       riga.clear();
-      FormattaEtichetta(riga, "###  ", m);
+      FormattaEtichetta(riga, kNodoCarico, m);
       FormattaNumero(riga, p, CarAste(m, 1));
       FormattaNumero(riga, p, CarAste(m, 2));
       out.Riga(riga);

@@ -13,6 +13,11 @@ namespace qx {
 std::string TestoNumero(double valore, char separatore) {
   if (valore == 0) valore = 0;  // no "-0"
   char buf[40];
+  // A whole number below 1E15 in magnitude: the form below is its plain digits.
+  if (valore > -1e15 && valore < 1e15 &&
+      valore == static_cast<double>(static_cast<long long>(valore)))
+    return std::string(buf,
+                       std::to_chars(buf, buf + sizeof buf, static_cast<long long>(valore)).ptr);
   // The %.15g form is exactly the wanted one: shortest mantissa, exponent form below 1E-4
   // or from 1E15, at least two exponent digits. to_chars gives it whatever the C locale.
   auto fine = std::to_chars(buf, buf + sizeof buf - 1, valore, std::chars_format::general, 15).ptr;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "library/base/Archivi.h"
 #include "library/base/Matrice.h"
@@ -42,6 +45,46 @@ TEST(TestoNumero, PlainForms) {
   EXPECT_EQ(TestoNumeroRiga(-1.5, ','), "-1,5 ");
   EXPECT_EQ(TestoNumeroMessaggio(3), " 3");
   EXPECT_EQ(TestoNumeroMessaggio(-0.5), "-0.5");
+}
+
+// Whole numbers take a shorter way to the same text: the %.15g form written out by to_chars,
+// for every magnitude up to and past 1E15 and a few that are not whole by a unit in the last
+// place.
+TEST(TestoNumero, NumeriInteriComeLaFormaGenerale) {
+  auto generale = [](double v) {
+    char buf[40];
+    std::string t(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15).ptr);
+    for (char& c : t)
+      if (c == 'e') c = 'E';
+    return t;
+  };
+  std::vector<double> valori = {1,
+                                -1,
+                                7,
+                                10,
+                                99,
+                                100,
+                                1e14,
+                                999999999999999,
+                                1e15,
+                                -1e15,
+                                1e15 - 1,
+                                1e16,
+                                123456789012345678.0,
+                                4503599627370496.0};
+  for (double p = 1; p < 1e17; p *= 10)
+    for (double d : {-1.0, 0.0, 1.0}) {
+      valori.push_back(p + d);
+      valori.push_back(-(p + d));
+      valori.push_back(std::nextafter(p, 0.0));
+      valori.push_back(std::nextafter(p, 2 * p));
+    }
+  for (long long n = -3000; n <= 3000; n += 7) valori.push_back(static_cast<double>(n));
+  for (double v : valori) {
+    if (v != 0) {
+      EXPECT_EQ(TestoNumero(v), generale(v)) << v;
+    }
+  }
 }
 
 // The user's separator comes from the environment's LC_NUMERIC without touching the
