@@ -115,4 +115,60 @@ QX_NUCLEO_CLONI void SottraiProdottiMascherati(double* __restrict y, const doubl
   }
 }
 
+namespace {
+
+typedef long long Indici4 __attribute__((vector_size(32)));
+
+// The 4 x 4 transpose of the rows v[0..3], in place.
+[[gnu::always_inline]] inline void Trasponi4(Quattro (&v)[4]) {
+  const Quattro a0 = __builtin_shuffle(v[0], v[1], Indici4{0, 4, 2, 6});
+  const Quattro a1 = __builtin_shuffle(v[0], v[1], Indici4{1, 5, 3, 7});
+  const Quattro a2 = __builtin_shuffle(v[2], v[3], Indici4{0, 4, 2, 6});
+  const Quattro a3 = __builtin_shuffle(v[2], v[3], Indici4{1, 5, 3, 7});
+  v[0] = __builtin_shuffle(a0, a2, Indici4{0, 1, 4, 5});
+  v[1] = __builtin_shuffle(a1, a3, Indici4{0, 1, 4, 5});
+  v[2] = __builtin_shuffle(a0, a2, Indici4{2, 3, 6, 7});
+  v[3] = __builtin_shuffle(a1, a3, Indici4{2, 3, 6, 7});
+}
+
+}  // namespace
+
+QX_NUCLEO_CLONI void PrendiColonne(const double* a, long passo, int righe, double* const* colonne) {
+  int j = 0;
+  for (; j + 4 <= righe; j += 4) {
+    for (int meta = 0; meta < 8; meta += 4) {
+      Quattro v[4];
+      for (int l = 0; l < 4; ++l) {
+        const double* riga = a + (j + l) * passo + meta;
+        if (meta == 0) __builtin_prefetch(riga - 8);
+        std::memcpy(&v[l], riga, sizeof v[l]);
+      }
+      Trasponi4(v);
+      for (int c = 0; c < 4; ++c) std::memcpy(colonne[meta + c] + j, &v[c], sizeof v[c]);
+    }
+  }
+  for (; j < righe; ++j)
+    for (int c = 0; c < 8; ++c) colonne[c][j] = a[j * passo + c];
+}
+
+QX_NUCLEO_CLONI void RendiColonne(double* a, long passo, int righe, const double* const* d,
+                                  const double* const* r) {
+  int j = 0;
+  for (; j + 4 <= righe; j += 4) {
+    for (int meta = 0; meta < 8; meta += 4) {
+      Quattro v[4];
+      for (int c = 0; c < 4; ++c) {
+        Quattro dv, rv;
+        std::memcpy(&dv, d[meta + c] + j, sizeof dv);
+        std::memcpy(&rv, r[meta + c] + j, sizeof rv);
+        v[c] = dv != 0.0 ? rv : dv;
+      }
+      Trasponi4(v);
+      for (int l = 0; l < 4; ++l) std::memcpy(a + (j + l) * passo + meta, &v[l], sizeof v[l]);
+    }
+  }
+  for (; j < righe; ++j)
+    for (int c = 0; c < 8; ++c) a[j * passo + c] = d[c][j] != 0.0 ? r[c][j] : d[c][j];
+}
+
 }  // namespace qx::dettaglio

@@ -22,4 +22,12 @@ void SottraiProdotti(double* __restrict y, const double* const* r, const double*
 void SottraiProdottiMascherati(double* __restrict y, const double* const* r, const double* const* c,
                                const double* t, int coppie, int n);
 
+// Eight consecutive columns of a table stored by rows (row j at a + j * passo, the columns
+// from a[0]) copied into eight contiguous columns: colonne[c][j] = a[j * passo + c], j in
+// [0, righe). The rows' next eight columns to the left are asked for ahead of their turn.
+void PrendiColonne(const double* a, long passo, int righe, double* const* colonne);
+
+// The reverse, each term chosen first: a[j * passo + c] = d[c][j] != 0 ? r[c][j] : d[c][j].
+void RendiColonne(double* a, long passo, int righe, const double* const* d, const double* const* r);
+
 }  // namespace qx::dettaglio

@@ -109,11 +109,23 @@ class Pannello {
       d[j] = *c;
     }
   }
+  // Columns i..i + 7 from KTA at once.
+  void CaricaOtto(const BloccoDi<double>& C, int i) {
+    double* colonne[8];
+    for (int c = 0; c < 8; ++c) colonne[c] = Colonna(i + c);
+    PrendiColonne(C.At(1, i), C.s, nt_, colonne);
+  }
   // Back into KTA: the multiplier r[j] where the coupling d[j] is not 0, else the coupling.
   void Restituisci(const BloccoDi<double>& C, int i, const double* r) {
     const double* d = Colonna(i);
     double* c = C.At(1, i);
     for (int j = 0; j < nt_; ++j, c += C.s) *c = d[j] != 0.0 ? r[j] : d[j];
+  }
+  // The same for columns i..i + 7, with the multipliers r[c] of column i + c.
+  void RestituisciOtto(const BloccoDi<double>& C, int i, const double* const* r) {
+    const double* d[8];
+    for (int c = 0; c < 8; ++c) d[c] = Colonna(i + c);
+    RendiColonne(C.At(1, i), C.s, nt_, d, r);
   }
 
  private:
@@ -167,7 +179,14 @@ void Condensa(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int NT, int N
     }
     if (NT == 0) continue;
 
-    for (; caricate > s[nb - 1]; --caricate) P.Carica(C, caricate - 1);
+    while (caricate > s[nb - 1]) {
+      if (caricate - 8 >= s[nb - 1]) {
+        caricate -= 8;
+        P.CaricaOtto(C, caricate);
+      } else {
+        P.Carica(C, --caricate);
+      }
+    }
     // The band's multiplier of elimination q for column i (0 outside the band or where the
     // coupling is 0: no update).
     auto moltiplicatore = [&](int q, int i, double& rq) {
@@ -220,7 +239,13 @@ void Condensa(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int NT, int N
       for (int e = 0; e < termini; ++e) r[e] += i1 - i0;
       SottraiProdotti(T.At(m, i1), r, t, termini, a - i1);
     }
-    for (int q = 0; q < nb; ++q) P.Restituisci(C, k0 - q, wt[q].r.data());
+    if (nb == 8) {
+      const double* moltiplicatori[8];
+      for (int c = 0; c < 8; ++c) moltiplicatori[c] = wt[7 - c].r.data();  // column k0 - 7 + c
+      P.RestituisciOtto(C, k0 - 7, moltiplicatori);
+    } else {
+      for (int q = 0; q < nb; ++q) P.Restituisci(C, k0 - q, wt[q].r.data());
+    }
   }
 }
 
