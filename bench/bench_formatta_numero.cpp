@@ -1,7 +1,9 @@
 // Speed of the picture formatter on the pictures the reports use most, today's implementation
-// (kept in the tests as the oracle) and the library's side by side in one run, with snprintf
-// as a yardstick. Prints calls per second of each, the ratio, and the heap allocations made
-// while formatting (none are allowed).
+// (kept in the tests as the oracle) and the library's side by side in one run: the picture as
+// text, and taken apart once (ModelloNumero, as the result tables use it); snprintf as a
+// yardstick. Prints millions of calls per second of each, the ratios to today's, and the
+// heap allocations made while formatting (none are allowed).
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -17,17 +19,13 @@ namespace {
 
 using Orologio = std::chrono::steady_clock;
 
-// Best of five timings of `giri` passes over the values.
+// Seconds of `giri` passes over the values.
 template <class F>
-double ChiamateAlSecondo(const std::vector<double>& valori, int giri, F f) {
-  double migliore = 1e30;
-  for (int prova = 0; prova < 5; ++prova) {
-    const auto t0 = Orologio::now();
-    for (int g = 0; g < giri; ++g)
-      for (double v : valori) f(v);
-    migliore = std::min(migliore, std::chrono::duration<double>(Orologio::now() - t0).count());
-  }
-  return static_cast<double>(valori.size()) * giri / migliore;
+double Secondi(const std::vector<double>& valori, int giri, F f) {
+  const auto t0 = Orologio::now();
+  for (int g = 0; g < giri; ++g)
+    for (double v : valori) f(v);
+  return std::chrono::duration<double>(Orologio::now() - t0).count();
 }
 
 struct Caso {
@@ -57,39 +55,50 @@ int main() {
     double v = std::ldexp(mant(gen), esp(gen));
     casi[4].valori.push_back(v == 0 ? 1 : v);
   }
-  const int giri = 500;
+  const int giri = 100;
   std::size_t controllo = 0;
   std::string riga;
   riga.reserve(64);
   std::printf("%-14s %-16s %10s %10s %7s %12s %7s %12s %7s\n", "picture", "", "today M/s",
               "now M/s", "ratio", "parsed M/s", "ratio", "snprintf M/s", "allocs");
   for (const Caso& c : casi) {
-    const double oggi = ChiamateAlSecondo(c.valori, giri, [&](double v) {
+    const qx::ModelloNumero modello(c.modello);
+    auto oggi = [&](double v) {
       riga.clear();
       qx::prova::FormattaNumeroRiferimento(riga, c.modello, v);
       controllo += static_cast<unsigned char>(riga[3]);
-    });
-    const long prima = bench::allocazioni;
-    const double ora = ChiamateAlSecondo(c.valori, giri, [&](double v) {
+    };
+    auto ora = [&](double v) {
       riga.clear();
       qx::FormattaNumero(riga, c.modello, v);
       controllo += static_cast<unsigned char>(riga[3]);
-    });
-    const qx::ModelloNumero modello(c.modello);
-    const double scomposto = ChiamateAlSecondo(c.valori, giri, [&](double v) {
+    };
+    auto scomposto = [&](double v) {
       riga.clear();
       qx::FormattaNumero(riga, modello, v);
       controllo += static_cast<unsigned char>(riga[3]);
-    });
-    const long allocazioni = bench::allocazioni - prima;
+    };
     char buf[64];
-    const double printf = ChiamateAlSecondo(c.valori, giri / 4, [&](double v) {
+    auto stampa = [&](double v) {
       std::snprintf(buf, sizeof buf, "%12.3f", v);
       controllo += static_cast<unsigned char>(buf[3]);
-    });
+    };
+    // Rounds of the four side by side, so that a busy machine slows them alike; the best
+    // round of each.
+    double t[4] = {1e30, 1e30, 1e30, 1e30};
+    long allocazioni = 0;
+    for (int giro = 0; giro < 9; ++giro) {
+      t[0] = std::min(t[0], Secondi(c.valori, giri, oggi));
+      const long prima = bench::allocazioni;
+      t[1] = std::min(t[1], Secondi(c.valori, giri, ora));
+      t[2] = std::min(t[2], Secondi(c.valori, giri, scomposto));
+      allocazioni += bench::allocazioni - prima;
+      t[3] = std::min(t[3], Secondi(c.valori, giri / 4, stampa) * 4);
+    }
+    const double n = static_cast<double>(c.valori.size()) * giri / 1e6;
     std::printf("%-14s %-16s %10.1f %10.1f %7.2f %12.1f %7.2f %12.1f %7ld\n", c.nome,
-                ("\"" + std::string(c.modello) + "\"").c_str(), oggi / 1e6, ora / 1e6, ora / oggi,
-                scomposto / 1e6, scomposto / oggi, printf / 1e6, allocazioni);
+                ("\"" + std::string(c.modello) + "\"").c_str(), n / t[0], n / t[1], t[0] / t[1],
+                n / t[2], t[0] / t[2], n / t[3], allocazioni);
   }
   std::printf("(checksum %zu)\n", controllo);
   return 0;

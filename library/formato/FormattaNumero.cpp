@@ -1,8 +1,10 @@
 #include "library/formato/FormattaNumero.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "library/base/ErroreFatale.h"
@@ -31,9 +33,10 @@ struct Potenze {
   }
 };
 
+const Potenze kPotenze;  // made before main runs, so that no call checks for it
+
 const Potenze& TabellaPotenze() {
-  static const Potenze tabella;
-  return tabella;
+  return kPotenze;
 }
 
 // v * 10^n in one multiplication; beyond the table in steps, so that no factor overflows or
@@ -51,6 +54,14 @@ const Potenze& TabellaPotenze() {
   return v * p[n];
 }
 
+// floor(x), by the conversion to a whole number when x is small enough to convert exactly
+// (of a floor that is 0 it may give -0 for +0: the field prints both alike).
+inline double Pavimento(double x) {
+  if (!(std::fabs(x) < 4503599627370496.0)) return std::floor(x);  // 2^52, or not a number
+  const double t = static_cast<double>(static_cast<long long>(x));
+  return t > x ? t - 1 : t;
+}
+
 inline double PerPotenzaDieci(const double* p, double v, int n) {
   if (n >= -kMaxPotenza && n <= kMaxPotenza) return v * p[n];
   return PerPotenzaDieciLontana(v, n);
@@ -62,9 +73,10 @@ inline double PerPotenzaDieci(const double* p, double v, int n) {
 // n whatever its rounding errors (below 1E-12): the logarithm is needed only near the edges
 // of a decade.
 int Decade(double a) {
-  int e2 = 0;
-  std::frexp(a, &e2);  // a in [2^(e2 - 1), 2^e2): the decade is n or n + 1
-  int n = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+  // a in [2^e, 2^(e + 1)) (a subnormal a takes the logarithm below): the decade is about
+  // e log10(2), rounded down, or one more.
+  const int e = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7FF) - 1023;
+  int n = (e * 78913) >> 18;  // floor(e log10(2)), within one for the exponents of a double
   if (n > -kMaxPotenza && n < kMaxPotenza - 1) {
     const double* dieci = TabellaPotenze().dieci.data() + kMaxPotenza;
     if (a >= dieci[n + 1]) ++n;
@@ -83,6 +95,13 @@ int Esponente(double Valore, int NInt) {
 // Writes the exponent text of `esp` with `cifre` digits into dst (1 + 1 + cifre characters).
 void TestoEsponente(int esp, int cifre, char* dst) {
   int a = esp < 0 ? -esp : esp;
+  if (cifre == 2 && a < 100) {  // the pictures' usual mark
+    dst[0] = 'E';
+    dst[1] = esp > 0 ? '-' : '+';
+    dst[2] = kCoppie[2 * a];
+    dst[3] = kCoppie[2 * a + 1];
+    return;
+  }
   int n = 1;
   for (int t = a; t >= 10; t /= 10) ++n;
   if (n > cifre) throw ErroreFatale(kTroppoGrande);
@@ -99,6 +118,24 @@ using Figura = ModelloNumero;
 // n copies of c; short runs, written in place rather than by a call.
 [[gnu::optimize("no-tree-loop-distribute-patterns")]] void Riempi(char* p, char c, int n) {
   for (int k = 0; k < n; ++k) p[k] = c;
+}
+
+// n blanks at p, by two stores of a fixed width that overlap when n is not a power of two.
+inline void Spazi(char* p, int n) {
+  static constexpr char kSpazi[] = "        ";
+  if (n >= 8) {
+    if (n > 16) return Riempi(p, ' ', n);
+    std::memcpy(p, kSpazi, 8);
+    std::memcpy(p + n - 8, kSpazi, 8);
+  } else if (n >= 4) {
+    std::memcpy(p, kSpazi, 4);
+    std::memcpy(p + n - 4, kSpazi, 4);
+  } else if (n >= 2) {
+    std::memcpy(p, kSpazi, 2);
+    std::memcpy(p + n - 2, kSpazi, 2);
+  } else if (n == 1) {
+    *p = ' ';
+  }
 }
 
 // Fills the field with r, a whole number in double, whose magnitude is 2^64 or more; false
@@ -191,7 +228,7 @@ template <typename Intero>
     return false;
   }
   if (negativo) *p = '-';
-  Riempi(campo, ' ', static_cast<int>(p - campo));
+  Spazi(campo, static_cast<int>(p - campo));
   return true;
 }
 
@@ -225,12 +262,15 @@ bool FormattaNumero(std::string& uscita, const ModelloNumero& f, double Valore) 
     TestoEsponente(esp, f.cifreEsp, testoEsp);
     v = PerPotenzaDieci(dieci, Valore, esp);
   }
-  const double r = std::floor((f.NDec >= 0 ? PerPotenzaDieci(dieci, v, f.NDec) : v) + 0.5);
+  const double r = Pavimento((f.NDec >= 0 ? PerPotenzaDieci(dieci, v, f.NDec) : v) + 0.5);
   const std::size_t base = uscita.size();
   uscita.append(f.testo);
   char* campo = uscita.data() + base + f.inizio;
   const bool entra = RiempiCampo(campo, f, r);
-  for (int k = 0; k < 2 + f.cifreEsp && f.cifreEsp > 0; ++k) campo[f.w + k] = testoEsp[k];
+  if (f.cifreEsp == 2)
+    std::memcpy(campo + f.w, testoEsp, 4);
+  else if (f.cifreEsp == 3)
+    std::memcpy(campo + f.w, testoEsp, 5);
   return entra;
 }
 
