@@ -94,10 +94,12 @@ for t in "$@"; do
   log=$build/fuzz/$t.log
   n=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   s=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
+  lento=$(sed -n 's/^stat::slowest_unit_time_sec: *//p' "$log" | tail -n 1)
+  rss=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log" | tail -n 1)
   cov=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' "$log" | tail -n 1)
   trovati=$(find "$build/fuzz/artefatti/$t" -type f | wc -l)
-  printf '%-22s esecuzioni %-10s (%s/s)  %s  artefatti %s  stato %s\n' "$t" "${n:-?}" "${s:-?}" \
-    "${cov:-?}" "$trovati" "$stato"
+  printf '%-20s esecuzioni %-8s (%s/s)  %s  più lento %s s  rss %s MB  artefatti %s  stato %s\n' \
+    "$t" "${n:-?}" "${s:-?}" "${cov:-?}" "${lento:-?}" "${rss:-?}" "$trovati" "$stato"
   if [ "$stato" -ne 0 ] || [ "$trovati" -ne 0 ]; then
     esito=1
     grep -E 'ERROR|SUMMARY|qendrix fuzz|runtime error|Test unit written' "$log" | head -n 20 || true
