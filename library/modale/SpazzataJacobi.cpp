@@ -130,6 +130,8 @@ QX_JACOBI_CLONI void RuotaRighe(double* u, double* const* righe, const double* a
   }
 }
 
+#ifdef QX_AVX512  // the 512-bit kernel, for the compilers that build its clone
+
 typedef long long Indici __attribute__((vector_size(64)));
 
 // Element l of the result: element p[l] of the pair (a, b), b's elements numbered 8..15.
@@ -247,6 +249,7 @@ QX_AVX512 void RuotaQuadratoOtto(const Quadrato& Z, int n, int j, const Finestra
     }
   }
 }
+#endif  // QX_AVX512
 
 // The same on other processors: the rotations over the rows' runs of indices, then the copies
 // one term at a time.
