@@ -117,18 +117,17 @@ QX_NUCLEO_CLONI void SottraiProdottiMascherati(double* __restrict y, const doubl
 
 namespace {
 
-typedef long long Indici4 __attribute__((vector_size(32)));
-
-// The 4 x 4 transpose of the rows v[0..3], in place.
+// The 4 x 4 transpose of the rows v[0..3], in place. __builtin_shufflevector (constant
+// indices, the second operand's elements numbered 4..7) is in GCC from 12 and in clang.
 [[gnu::always_inline]] inline void Trasponi4(Quattro (&v)[4]) {
-  const Quattro a0 = __builtin_shuffle(v[0], v[1], Indici4{0, 4, 2, 6});
-  const Quattro a1 = __builtin_shuffle(v[0], v[1], Indici4{1, 5, 3, 7});
-  const Quattro a2 = __builtin_shuffle(v[2], v[3], Indici4{0, 4, 2, 6});
-  const Quattro a3 = __builtin_shuffle(v[2], v[3], Indici4{1, 5, 3, 7});
-  v[0] = __builtin_shuffle(a0, a2, Indici4{0, 1, 4, 5});
-  v[1] = __builtin_shuffle(a1, a3, Indici4{0, 1, 4, 5});
-  v[2] = __builtin_shuffle(a0, a2, Indici4{2, 3, 6, 7});
-  v[3] = __builtin_shuffle(a1, a3, Indici4{2, 3, 6, 7});
+  const Quattro a0 = __builtin_shufflevector(v[0], v[1], 0, 4, 2, 6);
+  const Quattro a1 = __builtin_shufflevector(v[0], v[1], 1, 5, 3, 7);
+  const Quattro a2 = __builtin_shufflevector(v[2], v[3], 0, 4, 2, 6);
+  const Quattro a3 = __builtin_shufflevector(v[2], v[3], 1, 5, 3, 7);
+  v[0] = __builtin_shufflevector(a0, a2, 0, 1, 4, 5);
+  v[1] = __builtin_shufflevector(a1, a3, 0, 1, 4, 5);
+  v[2] = __builtin_shufflevector(a0, a2, 2, 3, 6, 7);
+  v[3] = __builtin_shufflevector(a1, a3, 2, 3, 6, 7);
 }
 
 }  // namespace
