@@ -115,6 +115,18 @@ QX_NUCLEO_CLONI void SottraiProdottiMascherati(double* __restrict y, const doubl
   }
 }
 
+QX_NUCLEO_CLONI void Dividi(const double* c, double p, double* r, int n) {
+  int i = 0;
+  const Quattro pv = {p, p, p, p};
+  for (; i + 4 <= n; i += 4) {
+    Quattro cv;
+    std::memcpy(&cv, c + i, sizeof cv);
+    const Quattro rv = cv != 0.0 ? cv / pv : Quattro{};
+    std::memcpy(r + i, &rv, sizeof rv);
+  }
+  for (; i < n; ++i) r[i] = c[i] != 0.0 ? c[i] / p : 0.0;
+}
+
 namespace {
 
 // The 4 x 4 transpose of the rows v[0..3], in place. __builtin_shufflevector (constant

@@ -22,6 +22,9 @@ void SottraiProdotti(double* __restrict y, const double* const* r, const double*
 void SottraiProdottiMascherati(double* __restrict y, const double* const* r, const double* const* c,
                                const double* t, int coppie, int n);
 
+// The multipliers of an elimination: r[i] = c[i] / p where c[i] != 0, and 0 where it is 0.
+void Dividi(const double* c, double p, double* r, int n);
+
 // Eight consecutive columns of a table stored by rows (row j at a + j * passo, the columns
 // from a[0]) copied into eight contiguous columns: colonne[c][j] = a[j * passo + c], j in
 // [0, righe). The rows' next eight columns to the left are asked for ahead of their turn.

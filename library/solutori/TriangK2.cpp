@@ -37,6 +37,21 @@ struct LavoroK2 {
   }
 };
 
+// The runs [a, b) of indices i in [da, a) with c[i - da] != 0.
+void TrattiNonNulli(const double* c, int da, int a, std::vector<Tratto>& tratti) {
+  tratti.clear();
+  int inizio = -1;
+  for (int i = da; i < a; ++i) {
+    if (c[i - da] != 0.0) {
+      if (inizio < 0) inizio = i;
+    } else if (inizio >= 0) {
+      tratti.push_back({inizio, i});
+      inizio = -1;
+    }
+  }
+  if (inizio >= 0) tratti.push_back({inizio, a});
+}
+
 // Multipliers r[i - da] = col[i - da] / p for i in [da, a), and the runs of nonzero ones.
 void Moltiplicatori(LavoroK2& w, int da, int a, double p) {
   w.tratti.clear();
@@ -215,8 +230,8 @@ void Condensa(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int NT, int N
     int termini = 0, da = NT + 1, pieni = 1, a = 1;
     for (int q = 0; q < nb; ++q) {
       const double* col = P.Colonna(k0 - q);
-      for (int j = 0; j < NT; ++j) wt[q].col[j] = col[j];
-      Moltiplicatori(wt[q], 1, NT + 1, p[q]);
+      Dividi(col, p[q], wt[q].r.data(), NT);
+      TrattiNonNulli(col, 1, NT + 1, wt[q].tratti);
       if (wt[q].tratti.empty()) continue;
       termini_[termini++] = q;
       da = std::min(da, wt[q].tratti.front().a);
@@ -230,10 +245,10 @@ void Condensa(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int NT, int N
     for (int m = 1; m < a; ++m) {
       const int i0 = std::max(m, da), i1 = std::max(m, pieni);
       for (int e = 0; e < termini; ++e) {
-        const LavoroK2& w = wt[termini_[e]];
-        t[e] = w.col[m - 1];
-        r[e] = &w.r[i0 - 1];
-        c[e] = &w.col[i0 - 1];
+        const double* col = P.Colonna(k0 - termini_[e]);
+        t[e] = col[m - 1];
+        r[e] = &wt[termini_[e]].r[i0 - 1];
+        c[e] = &col[i0 - 1];
       }
       SottraiProdottiMascherati(T.At(m, i0), r, c, t, termini, i1 - i0);
       for (int e = 0; e < termini; ++e) r[e] += i1 - i0;
