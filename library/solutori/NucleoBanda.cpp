@@ -182,4 +182,42 @@ QX_NUCLEO_CLONI void RendiColonne(double* a, long passo, int righe, const double
     for (int c = 0; c < 8; ++c) a[j * passo + c] = d[c][j] != 0.0 ? r[c][j] : d[c][j];
 }
 
+QX_NUCLEO_CLONI void SottraiRighe(const double* a, long passo, const double* x, int n,
+                                  double* acc) {
+  Quattro lo, hi;  // rows 0..3 and 4..7
+  std::memcpy(&lo, acc, sizeof lo);
+  std::memcpy(&hi, acc + 4, sizeof hi);
+  int q = n;
+  // Four coefficients at a time from the end: their columns across the rows by 4 x 4
+  // transposes, then the terms in the order q + 3, q + 2, q + 1, q.
+  for (; q >= 4; q -= 4) {
+    Quattro b[4], c[4];
+    for (int l = 0; l < 4; ++l) {
+      std::memcpy(&b[l], a + l * passo + q - 4, sizeof b[l]);
+      std::memcpy(&c[l], a + (l + 4) * passo + q - 4, sizeof c[l]);
+    }
+    Trasponi4(b);  // b[m] holds column q - 4 + m of rows 0..3
+    Trasponi4(c);
+    for (int m = 3; m >= 0; --m) {
+      const double xm = x[q - 4 + m];
+      const Quattro xv = {xm, xm, xm, xm};
+      lo = lo - xv * b[m];
+      hi = hi - xv * c[m];
+    }
+  }
+  for (--q; q >= 0; --q) {
+    const double xq = x[q];
+    const Quattro xv = {xq, xq, xq, xq};
+    Quattro b, c;
+    for (int l = 0; l < 4; ++l) {
+      b[l] = a[l * passo + q];
+      c[l] = a[(l + 4) * passo + q];
+    }
+    lo = lo - xv * b;
+    hi = hi - xv * c;
+  }
+  std::memcpy(acc, &lo, sizeof lo);
+  std::memcpy(acc + 4, &hi, sizeof hi);
+}
+
 }  // namespace qx::dettaglio

@@ -25,6 +25,11 @@ void SottraiProdottiMascherati(double* __restrict y, const double* const* r, con
 // The multipliers of an elimination: r[i] = c[i] / p where c[i] != 0, and 0 where it is 0.
 void Dividi(const double* c, double p, double* r, int n);
 
+// Eight rows of a table stored by rows (row l at a + l * passo) against n coefficients, each
+// row's accumulator taking its terms from the last to the first:
+// acc[l] = acc[l] - x[q] * a[l * passo + q] for q = n - 1 down to 0.
+void SottraiRighe(const double* a, long passo, const double* x, int n, double* acc);
+
 // Eight consecutive columns of a table stored by rows (row j at a + j * passo, the columns
 // from a[0]) copied into eight contiguous columns: colonne[c][j] = a[j * passo + c], j in
 // [0, righe). The rows' next eight columns to the left are asked for ahead of their turn.

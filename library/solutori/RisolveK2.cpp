@@ -22,7 +22,7 @@ using Cost = BloccoDi<const double>;
 void PassoA(const Cost& C, const Cost& A, int Banda, int NT, int NA, double* b) {
   double* bt = b;       // retained part: B(i) = bt[i - 1]
   double* ba = b + NT;  // other part: B(NT + i) = ba[i - 1]
-  constexpr int kTratto = 256, kRighe = 8;
+  constexpr int kTratto = 2048, kRighe = 8;
   double xs[kTratto];
   for (int fine = NA; fine >= 1; fine -= kTratto) {
     const int inizio = std::max(fine - kTratto + 1, 1);  // the stretch is k = fine..inizio
@@ -35,19 +35,7 @@ void PassoA(const Cost& C, const Cost& A, int Banda, int NT, int NA, double* b) 
     }
     const int n = fine - inizio + 1;
     int i = 1;
-    for (; i + kRighe - 1 <= NT; i += kRighe) {
-      double acc[kRighe];
-      const double* riga[kRighe];
-      for (int l = 0; l < kRighe; ++l) {
-        acc[l] = bt[i + l - 1];
-        riga[l] = C.At(i + l, inizio);  // riga[l][q] is KTA(i + l, inizio + q)
-      }
-      for (int q = n - 1; q >= 0; --q) {
-        const double x = xs[q];
-        for (int l = 0; l < kRighe; ++l) acc[l] = acc[l] - x * riga[l][q];
-      }
-      for (int l = 0; l < kRighe; ++l) bt[i + l - 1] = acc[l];
-    }
+    for (; i + kRighe - 1 <= NT; i += kRighe) SottraiRighe(C.At(i, inizio), C.s, xs, n, bt + i - 1);
     for (; i <= NT; ++i) {
       double acc = bt[i - 1];
       const double* riga = C.At(i, inizio);

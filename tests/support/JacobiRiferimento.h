@@ -65,7 +65,9 @@ inline double Rapporto(const Lavoro& Z, int j, int k) {
 }
 
 // One sweep over the pairs in row-cyclic order with threshold t.
-inline void Spazzata(const Lavoro& Ka, const Lavoro& Mb, const Lavoro& Fi, int N, double t) {
+// Returns the number of pairs rotated.
+inline long Spazzata(const Lavoro& Ka, const Lavoro& Mb, const Lavoro& Fi, int N, double t) {
+  long ruotate = 0;
   for (int j = 1; j <= N - 1; ++j) {
     for (int k = j + 1; k <= N; ++k) {
       if (Ka(j, j) == 0 || Ka(k, k) == 0 || Mb(j, j) == 0 || Mb(k, k) == 0) NonDefinitePositive();
@@ -93,6 +95,7 @@ inline void Spazzata(const Lavoro& Ka, const Lavoro& Mb, const Lavoro& Fi, int N
         gamma = -cJ / den;
       }
 
+      ++ruotate;
       Ruota(Ka, N, j, k, alfa, gamma);
       Ruota(Mb, N, j, k, alfa, gamma);
       for (int i = 1; i <= N; ++i) {
@@ -102,6 +105,7 @@ inline void Spazzata(const Lavoro& Ka, const Lavoro& Mb, const Lavoro& Fi, int N
       }
     }
   }
+  return ruotate;
 }
 
 inline bool Convergenza(const Lavoro& Ka, const Lavoro& Mb, const Vettore& Lam,
@@ -179,9 +183,11 @@ inline void PreparaJacobiRif(const Matrice& K, const Array<double>& M, int N, Ma
 
 }  // namespace riferimento
 
-// Today's Jacobi, with the library's interface.
+// Today's Jacobi, with the library's interface; the pairs rotated in all sweeps are counted
+// into *rotazioni when given.
 inline void JacobiRiferimento(const Matrice& K, const Array<double>& M, int N, double& RTOL,
-                              int& NSMAX, Matrice& Autovettori, Vettore& Omega2) {
+                              int& NSMAX, Matrice& Autovettori, Vettore& Omega2,
+                              long* rotazioni = nullptr) {
   using namespace riferimento;
   Assert(N >= 1, "Jacobi needs at least one degree of freedom");
   if (NSMAX == 0) NSMAX = 15;
@@ -212,7 +218,8 @@ inline void JacobiRiferimento(const Matrice& K, const Array<double>& M, int N, d
   }
 
   for (int s = 1;; ++s) {
-    Spazzata(ka, mb, fi, N, std::pow(0.01, 2 * s));
+    const long r = Spazzata(ka, mb, fi, N, std::pow(0.01, 2 * s));
+    if (rotazioni) *rotazioni += r;
     for (int i = 1; i <= N; ++i) {
       if (!DiagonaleAmmessa(ka(i, i)) || !DiagonaleAmmessa(mb(i, i))) NonDefinitePositive();
       Lam(i) = ka(i, i) / mb(i, i);
