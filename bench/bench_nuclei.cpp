@@ -50,19 +50,16 @@ double Secondi(Orologio::time_point a, Orologio::time_point b) {
 
 typedef double Otto __attribute__((vector_size(64)));
 
-// 16 independent chains of x = x - a * b on 8 doubles each, `giri` times: 256 flops a turn.
+// 16 independent chains of x = x - a * x on 8 doubles each, `giri` times: 256 flops a turn,
+// half multiplications and half subtractions.
 QX_BENCH_CLONI double Registri(long giri) {
-  Otto x[16], a, b;
-  for (int l = 0; l < 8; ++l) {
-    a[l] = 1e-9 * (l + 1);
-    b[l] = 1.0 / (l + 3);
-  }
+  Otto x[16], a;
+  for (int l = 0; l < 8; ++l) a[l] = 1e-12 * (l + 1);
   for (int c = 0; c < 16; ++c)
-    for (int l = 0; l < 8; ++l) x[c][l] = c + l;
+    for (int l = 0; l < 8; ++l) x[c][l] = c + l + 1;
   for (long g = 0; g < giri; ++g) {
 #pragma GCC unroll 16
-    for (int c = 0; c < 16; ++c) x[c] = x[c] - a * b;
-    __asm__ volatile("" : "+m"(x));
+    for (int c = 0; c < 16; ++c) x[c] = x[c] - a * x[c];
   }
   double s = 0;
   for (int c = 0; c < 16; ++c)
