@@ -1,5 +1,6 @@
 #include "library/solutori/NucleoBanda.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace qx::dettaglio {
@@ -15,8 +16,11 @@ namespace {
 typedef double Quattro __attribute__((vector_size(32)));
 }  // namespace
 
-QX_NUCLEO_CLONI void SottraiProdotto(double* __restrict y, const double* __restrict r, double t,
-                                     int n) {
+namespace {
+
+// y[i] = y[i] - r[i] * t, i in [0, n).
+[[gnu::always_inline]] inline void Prodotto1(double* __restrict y, const double* __restrict r,
+                                             double t, int n) {
   int i = 0;
   const Quattro tv = {t, t, t, t};
   for (; i + 8 <= n; i += 8) {
@@ -31,6 +35,25 @@ QX_NUCLEO_CLONI void SottraiProdotto(double* __restrict y, const double* __restr
     std::memcpy(y + i + 4, &y1, sizeof y1);
   }
   for (; i < n; ++i) y[i] = y[i] - r[i] * t;
+}
+
+}  // namespace
+
+QX_NUCLEO_CLONI void SottraiProdotto(double* __restrict y, const double* __restrict r, double t,
+                                     int n) {
+  Prodotto1(y, r, t, n);
+}
+
+QX_NUCLEO_CLONI void AggiornaTriangolo(double* y0, long passo, const double* col, const double* r,
+                                       const int* tratti, int ntratti, int n) {
+  for (int m = 0; m < n; ++m) {
+    const double t = col[m];
+    double* riga = y0 + m * passo;
+    for (int q = 0; q < ntratti; ++q) {
+      const int i0 = std::max(tratti[2 * q], m), b = tratti[2 * q + 1];
+      if (i0 < b) Prodotto1(riga + i0, r + i0, t, b - i0);
+    }
+  }
 }
 
 namespace {

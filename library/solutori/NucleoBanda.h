@@ -22,6 +22,12 @@ void SottraiProdotti(double* __restrict y, const double* const* r, const double*
 void SottraiProdottiMascherati(double* __restrict y, const double* const* r, const double* const* c,
                                const double* t, int coppie, int n);
 
+// The upper-triangle update of one elimination over n variables: for every row m < n and every
+// i >= m inside one of the runs [tratti[2 q], tratti[2 q + 1]) of nonzero multipliers,
+// entry (m, i) = entry (m, i) - r[i] * col[m], entry (m, i) being y0[m * passo + i].
+void AggiornaTriangolo(double* y0, long passo, const double* col, const double* r,
+                       const int* tratti, int ntratti, int n);
+
 // The multipliers of an elimination: r[i] = c[i] / p where c[i] != 0, and 0 where it is 0.
 void Dividi(const double* c, double p, double* r, int n);
 

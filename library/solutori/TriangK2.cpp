@@ -31,9 +31,11 @@ struct LavoroK2 {
   std::vector<double> col;  // couplings of the eliminated variable, as they stand
   std::vector<double> r;    // their multipliers (0 where the coupling is 0)
   std::vector<Tratto> tratti;
+  std::vector<int> estremi;  // the runs' ends as pairs relative to the first variable
   explicit LavoroK2(int n)
       : col(static_cast<std::size_t>(n) + 1), r(static_cast<std::size_t>(n) + 1) {
     tratti.reserve(static_cast<std::size_t>(n) / 2 + 2);
+    estremi.reserve(static_cast<std::size_t>(n) + 4);
   }
 };
 
@@ -74,17 +76,19 @@ void Moltiplicatori(LavoroK2& w, int da, int a, double p) {
 
 // Upper-triangle update of the variables [da, a): for every row m and every i >= m with a
 // nonzero multiplier, entry (m, i) -= r_i * col_m. riga(m, i) is the address of entry (m, i),
-// contiguous in i.
+// contiguous in i, and the rows' addresses are evenly spaced.
 template <typename Indirizzo>
-void AggiornaTriangolo(const LavoroK2& w, int da, int a, Indirizzo riga) {
-  if (w.tratti.empty()) return;
-  for (int m = da; m < a; ++m) {
-    const double t = w.col[m - da];
-    for (const Tratto& tr : w.tratti) {
-      const int i0 = std::max(tr.a, m);
-      if (i0 < tr.b) SottraiProdotto(riga(m, i0), &w.r[i0 - da], t, tr.b - i0);
-    }
+void AggiornaTriangolo(LavoroK2& w, int da, int a, Indirizzo riga) {
+  if (w.tratti.empty() || a <= da) return;
+  w.estremi.clear();
+  for (const Tratto& tr : w.tratti) {
+    w.estremi.push_back(tr.a - da);
+    w.estremi.push_back(tr.b - da);
   }
+  double* y0 = riga(da, da);
+  const long passo = a - da > 1 ? static_cast<long>(riga(da + 1, da) - y0) : 0;
+  dettaglio::AggiornaTriangolo(y0, passo, w.col.data(), w.r.data(), w.estremi.data(),
+                               static_cast<int>(w.tratti.size()), a - da);
 }
 
 // One elimination over the variables [da, a) with pivot p: their couplings *colonna(i) are
