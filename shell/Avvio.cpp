@@ -49,27 +49,17 @@ int EseguiAvviato(StatoShell& s, Messaggi& msg, const Finestra& finestra) {
   // Without /TEM= the run gets a private folder; one given by /TEM= is used as it is.
   const bool privata = s.DirTemp.empty();
   if (privata) ImpostaDirTemp(s.DirTemp);
-  EsitoCalcolo esito;
+  int esito;
   try {
-    esito = EseguiCalcolo(s.Opzioni, s.FI, s.FO, s.DirTemp, s.Tipo, s.Separatore, msg);
-  } catch (const Interruzione& e) {
-    // Stopped on request: the report ends with e's line, nothing of the run is worth keeping.
-    if (privata) RimuoviDirTemp(s.DirTemp, true);
-    msg.Fatale(e.what());
-    return 128 + e.Segnale();
+    esito = EseguiInterrompibile(s.Opzioni, s.FI, s.FO, s.DirTemp, s.Tipo, s.Separatore, msg);
   } catch (...) {
     // A fatal end leaves the temporary files in place; an empty private folder goes.
     if (privata) RimuoviDirTemp(s.DirTemp, false);
     throw;
   }
-  // What a failed run left behind stays for inspection; a normal end removes everything.
-  // A request to stop that came after the run's last step still ends with its status.
-  const int segnale = SegnaleRicevuto();
-  if (privata) RimuoviDirTemp(s.DirTemp, esito == kEsitoNormale || segnale != 0);
-  if (segnale != 0) {
-    msg.Fatale(Interruzione(segnale).what());
-    return 128 + segnale;
-  }
+  // What a failed run left behind stays for inspection; a normal end removes everything, and
+  // so does a run stopped on request, of which nothing is worth keeping.
+  if (privata) RimuoviDirTemp(s.DirTemp, esito == kEsitoNormale || esito > kEsitoSegnale);
   return esito;
 }
 

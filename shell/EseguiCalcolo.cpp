@@ -1,5 +1,6 @@
 #include "shell/EseguiCalcolo.h"
 
+#include "library/base/Interruzione.h"
 #include "plane_generic/CalcolaGen.h"
 #include "plane_rect/CalcolaRet.h"
 #include "shell/ControlloFile.h"
@@ -29,6 +30,23 @@ EsitoCalcolo EseguiCalcolo(const OpzioniCalcolo& Opzioni, std::string& FI, std::
                                                                             : kEsitoErrore;
   return CalcolaSpa(Opzioni, FI, FO, DirTemp, Tipo, Intestazione, Separatore, msg) ? kEsitoNormale
                                                                                    : kEsitoErrore;
+}
+
+int EseguiInterrompibile(const OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,
+                         const std::string& DirTemp, std::string& Tipo, char Separatore,
+                         Messaggi& msg) {
+  int segnale = 0;
+  EsitoCalcolo esito = kEsitoNormale;
+  try {
+    esito = EseguiCalcolo(Opzioni, FI, FO, DirTemp, Tipo, Separatore, msg);
+    // A request that came after the run's last step still ends the program.
+    segnale = SegnaleRicevuto();
+  } catch (const Interruzione& e) {
+    segnale = e.Segnale();
+  }
+  if (segnale == 0) return esito;
+  MessaggiConsole().Fatale(Interruzione(segnale).what());
+  return kEsitoSegnale + segnale;
 }
 
 }  // namespace qx

@@ -15,6 +15,8 @@ enum EsitoCalcolo : int {
   kEsitoNessunProgramma = 2,  // no program chosen
   kEsitoFatale = 3,           // the program ended on a fatal message
 };
+// The status of a program stopped by a signal: kEsitoSegnale + the signal number.
+inline constexpr int kEsitoSegnale = 128;
 
 // One run with the options and paths as they stand; `FO` may receive the derived report
 // name and `Tipo` the chosen program, both kept for later runs. The options are not changed:
@@ -24,5 +26,14 @@ enum EsitoCalcolo : int {
 EsitoCalcolo EseguiCalcolo(const OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,
                            const std::string& DirTemp, std::string& Tipo, char Separatore,
                            Messaggi& msg);
+
+// EseguiCalcolo for a run that SIGINT, SIGTERM or SIGHUP may stop (InstallaGestoriInterruzione):
+// a request that the run noticed (its report then ends with the line of Interruzione), or
+// that was pending when it returned, gives kEsitoSegnale + the signal, once the line of
+// Interruzione is on standard error; otherwise the outcome of EseguiCalcolo. ErroreFatale
+// passes through.
+int EseguiInterrompibile(const OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,
+                         const std::string& DirTemp, std::string& Tipo, char Separatore,
+                         Messaggi& msg);
 
 }  // namespace qx

@@ -1,7 +1,10 @@
 #include "library/base/Interruzione.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 namespace qx {
@@ -9,6 +12,8 @@ namespace qx {
 namespace {
 
 volatile std::sig_atomic_t g_segnale = 0;
+// The write end of the pipe of ApriAvvisoInterruzione, -1 while there is none.
+volatile std::sig_atomic_t g_avviso = -1;
 
 extern "C" void GestoreInterruzione(int segnale) {
   if (g_segnale != 0) {
@@ -18,6 +23,14 @@ extern "C" void GestoreInterruzione(int segnale) {
     return;
   }
   g_segnale = segnale;
+  const int fd = g_avviso;
+  if (fd >= 0) {
+    // write() is safe here; a full pipe already says that a signal came.
+    const int errore = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(fd, &byte, 1);
+    errno = errore;
+  }
 }
 
 const char* NomeSegnale(int segnale) {
@@ -46,6 +59,16 @@ void InstallaGestoriInterruzione() {
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;  // file writes are not cut short by the signal
   for (int s : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(s, &sa, nullptr);
+}
+
+int ApriAvvisoInterruzione() {
+  static const int lettura = [] {
+    int fd[2];
+    if (::pipe2(fd, O_NONBLOCK | O_CLOEXEC) != 0) return -1;
+    g_avviso = fd[1];
+    return fd[0];
+  }();
+  return lettura;
 }
 
 int SegnaleRicevuto() {

@@ -1,10 +1,15 @@
 #include "shell/finestra/Finestra.h"
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <QSocketNotifier>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
+#include "library/base/Interruzione.h"
 #include "shell/EseguiCalcolo.h"
 #include "shell/FileSistema.h"
 #include "shell/finestra/FormQendrix.h"
@@ -38,16 +43,32 @@ int FinestraQendrix(StatoShell& Stato) {
 }
 
 int MostraFinestra(StatoShell& Stato) {
+  // SIGINT, SIGTERM and SIGHUP stop a run from the window as they stop one from the command
+  // line; the window, between runs, sees them through the pipe that the handler writes to.
+  const int avviso = ApriAvvisoInterruzione();
+  InstallaGestoriInterruzione();
   const bool privata = Stato.DirTemp.empty();
   if (privata) ImpostaDirTemp(Stato.DirTemp);
   int esito;
   {
     FormQendrix finestra(Stato);
+    std::unique_ptr<QSocketNotifier> segnali;
+    if (avviso >= 0) {
+      segnali = std::make_unique<QSocketNotifier>(avviso, QSocketNotifier::Read);
+      QObject::connect(segnali.get(), &QSocketNotifier::activated, [&finestra, avviso] {
+        char byte[16];
+        while (::read(avviso, byte, sizeof byte) > 0) {
+        }
+        finestra.Interrompi();
+      });
+    }
     finestra.CompilaFrom(Stato.Opzioni, Stato.FI, Stato.FO);
     finestra.show();
     QApplication::exec();
     esito = finestra.Esito();
   }
+  // A request that came as the window closed still ends the program with its status.
+  if (esito == 0 && SegnaleRicevuto() != 0) esito = kEsitoSegnale + SegnaleRicevuto();
   // After a fatal end the temporary files stay for inspection, as from the command line.
   if (privata) RimuoviDirTemp(Stato.DirTemp, esito != kEsitoFatale);
   return esito;

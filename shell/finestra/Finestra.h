@@ -16,8 +16,10 @@ inline constexpr const char* kTestoDisplayNonAperto =
 int FinestraQendrix(StatoShell& Stato);
 // Shows the main window for the state of start-up (options, paths, program code) until it is
 // closed, with a private temporary folder when /TEM= gave none, removed at the end (after a
-// fatal end only when empty). Needs the application object. Returns 0 when the window was
-// closed, kEsitoFatale after a fatal end.
+// fatal end only when empty). SIGINT, SIGTERM and SIGHUP end it, during a run as the run
+// notices them (see FormQendrix::Interrompi). Needs the application object. Returns 0 when
+// the window was closed, kEsitoFatale after a fatal end, kEsitoSegnale + the signal after a
+// stop request.
 int MostraFinestra(StatoShell& Stato);
 
 }  // namespace qx

@@ -1,5 +1,6 @@
 #include "shell/finestra/FormQendrix.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "library/base/Interruzione.h"
 #include "shell/Avvio.h"
 #include "shell/EseguiCalcolo.h"
 #include "shell/FileIni.h"
@@ -198,19 +200,37 @@ void FormQendrix::AbilitaPulsanti(bool Abilitati) {
 void FormQendrix::CmbEseguiCalcolo_Click() {
   AbilitaPulsanti(false);
   LeggiOpzioniForm(stato_.Opzioni, stato_.FI, stato_.FO);
+  inCorso_ = true;
   const int esito = EseguiProtetto(*msg_, [this] {
-    return EseguiCalcolo(stato_.Opzioni, stato_.FI, stato_.FO, stato_.DirTemp, stato_.Tipo,
-                         stato_.Separatore, *msg_);
+    return EseguiInterrompibile(stato_.Opzioni, stato_.FI, stato_.FO, stato_.DirTemp, stato_.Tipo,
+                                stato_.Separatore, *msg_);
   });
+  inCorso_ = false;
   // A report name derived from the input is shown for the next runs.
   if (PercorsoDi(fo_) != stato_.FO) MostraPercorso(fo_, stato_.FO);
   AbilitaPulsanti(true);
-  if (esito == kEsitoFatale) {
-    // The fatal message has been shown: the program ends.
-    esito_ = kEsitoFatale;
-    hide();
-    QCoreApplication::exit(kEsitoFatale);
+  // After the fatal message, or a stop request, the program ends.
+  if (esito == kEsitoFatale || esito > kEsitoSegnale) Termina(esito);
+}
+
+void FormQendrix::Interrompi() {
+  const int segnale = SegnaleRicevuto();
+  if (segnale == 0) return;
+  // The boxes and dialogs open (of a run or not) give their answer to a close: nothing waits
+  // for the user.
+  for (QWidget* d = QApplication::activeModalWidget(); d != nullptr;) {
+    d->close();
+    QWidget* dopo = QApplication::activeModalWidget();
+    if (dopo == d) break;  // it refused to close
+    d = dopo;
   }
+  if (!inCorso_) Termina(kEsitoSegnale + segnale);
+}
+
+void FormQendrix::Termina(int Esito) {
+  esito_ = Esito;
+  hide();
+  QCoreApplication::exit(Esito);
 }
 
 void FormQendrix::Sfoglia(CampoPercorso& c, const char* Filtro) {

@@ -34,8 +34,12 @@ class FormQendrix : public QMainWindow {
   // Copies the controls into the options and the two paths, as they are shown.
   void LeggiOpzioniForm(OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO) const;
   // The exit status of the program once the window is done: kEsitoFatale after a run that
-  // ended on a fatal message, else 0.
+  // ended on a fatal message, kEsitoSegnale + the signal after a stop request, else 0.
   int Esito() const { return esito_; }
+  // A stop request (SIGINT, SIGTERM, SIGHUP) seen by the window's event loop: the dialogs
+  // open are closed; during a run, the run notices the request at its next step and the
+  // program then ends (CmbEseguiCalcolo_Click); without a run the program ends at once.
+  void Interrompi();
 
   void CmbEseguiCalcolo_Click();
   void CmbSfogliaFi_Click();
@@ -62,9 +66,12 @@ class FormQendrix : public QMainWindow {
   void CreaMenu();
   void Sfoglia(CampoPercorso& c, const char* Filtro);
   void AbilitaPulsanti(bool Abilitati);
+  // Ends the window's event loop with the exit status `Esito`.
+  void Termina(int Esito);
 
   StatoShell& stato_;
   int esito_ = 0;
+  bool inCorso_ = false;  // a run from the button is going on
   CampoPercorso fi_, fo_;
   QCheckBox* ChbDefEst;
   QCheckBox* ChbDefTag;

@@ -18,10 +18,14 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "Dialoghi.h"
 #include "Processo.h"
+#include "library/base/Interruzione.h"
 #include "shell/FileIni.h"
 #include "shell/ModuloFinestra.h"
 #include "shell/Opzioni.h"
@@ -555,6 +559,112 @@ TEST_F(Finestra, EsciEChiusuraTolgonoLaCartellaTemporanea) {
   EXPECT_TRUE(fs::is_directory(d / "mia"));
 }
 
+// The window started by MostraFinestra with `avvio`, its temporary folder made under `tmp`;
+// `azione` runs as soon as the window shows.
+int FinestraCon(StatoShell& avvio, const std::string& tmp,
+                std::function<void(FormQendrix&)> azione) {
+  prova::Ambiente amb;
+  amb.Imposta("TMPDIR", tmp);
+  QTimer::singleShot(50, [&] {
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<FormQendrix*>(t); f && f->isVisible()) azione(*f);
+  });
+  const int esito = MostraFinestra(avvio);
+  RegistraSegnale(0);  // the next test starts without a request
+  return esito;
+}
+
+// A stop request during a run from the window: the run notices it as from the command line
+// (whole schemes, then the line that says so), the program ends with 128 + the signal and
+// the private temporary folder goes.
+TEST_F(Finestra, SegnaleDuranteLaCorsa) {
+  w.reset();
+  std::string dati = Leggi(kDatiShell + "portale.dat");
+  for (int k = 0; k < 20000; ++k) dati += "1, 0\n2, 50, 0, 0\n";
+  Scrivi(d / "molti.dat", dati);
+  StatoShell avvio;
+  OpzioniDefault(avvio.Opzioni);
+  avvio.FI = d / "molti.dat";
+  avvio.FO = d / "molti.out";
+  // Another thread sends the signal once the report holds its first 64 KiB.
+  std::atomic<bool> fine = false;
+  std::thread segnalatore([&] {
+    while (!fine) {
+      std::error_code ec;
+      if (fs::file_size(d / "molti.out", ec) >= 65536 && !ec) {
+        ::kill(::getpid(), SIGTERM);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  testing::internal::CaptureStderr();
+  const int esito = FinestraCon(avvio, d / "tmp", [](FormQendrix& f) {
+    f.findChild<QPushButton*>("CmbEseguiCalcolo")->click();
+  });
+  const std::string err = testing::internal::GetCapturedStderr();
+  fine = true;
+  segnalatore.join();
+  const std::string riga = "CALCOLO INTERROTTO dal segnale SIGTERM: il report è incompleto";
+  EXPECT_EQ(esito, 128 + SIGTERM);
+  EXPECT_NE(err.find(riga + "\n"), std::string::npos) << err;
+  const std::string report = Leggi(d / "molti.out");
+  ASSERT_GT(report.size(), 65536u + riga.size());
+  EXPECT_EQ(report.substr(report.size() - riga.size() - 2), "\n" + riga + "\n");
+  // Whole schemes only: before the line stands the report of the data file cut after the
+  // schemes that were done, as the command line writes it.
+  int fatti = 0;
+  for (std::size_t p = report.find("SCHEMA DI CARICO N."); p != std::string::npos;
+       p = report.find("SCHEMA DI CARICO N.", p + 1))
+    ++fatti;
+  ASSERT_GT(fatti, 1);
+  EXPECT_LT(fatti, 20001);
+  CartellaTemp e;
+  std::string tagliato = Leggi(kDatiShell + "portale.dat");
+  for (int k = 1; k < fatti; ++k) tagliato += "1, 0\n2, 50, 0, 0\n";
+  Scrivi(e / "molti.dat", tagliato);
+  const prova::EsitoProcesso intero =
+      prova::Esegui(QX_EXE, {"/E", "/INP=molti.dat", "/OUT=r.out"}, e.Percorso());
+  EXPECT_EQ(intero.stato, 0);
+  const auto senzaTesta = [](const std::string& r) {
+    return r.substr(r.find('\n', r.find('\n') + 1));  // date and data file path
+  };
+  EXPECT_EQ(senzaTesta(report.substr(0, report.size() - riga.size() - 1)),
+            senzaTesta(Leggi(e / "r.out")));
+  EXPECT_TRUE(fs::is_empty(d / "tmp"));
+}
+
+// A request while a dialog waits for the user: the dialog is closed as by its close box, and
+// the program ends with 128 + the signal; during a run (the program choice) the run ends
+// first, without a program, its report untouched.
+TEST_F(Finestra, SegnaleConUnDialogoAperto) {
+  w.reset();
+  for (const bool corsa : {true, false}) {
+    SCOPED_TRACE(corsa ? "program choice during a run" : "About box");
+    StatoShell avvio;
+    OpzioniDefault(avvio.Opzioni);
+    avvio.FI = d / "senza_chiave.dat";
+    avvio.FO = d / "report.out";
+    std::string dialogo;
+    Risposte r({[&](QWidget& box) {
+      dialogo = box.objectName().toStdString();
+      ::raise(SIGHUP);
+    }});
+    const int esito = FinestraCon(avvio, d / "tmp", [&](FormQendrix& f) {
+      if (corsa)
+        f.findChild<QPushButton*>("CmbEseguiCalcolo")->click();
+      else
+        f.MNUAbout_Click();
+    });
+    EXPECT_EQ(esito, 128 + SIGHUP);
+    EXPECT_EQ(r.Aperti(), 1);
+    EXPECT_EQ(r.Imprevisti(), 0);  // closed by the window, not by the test's guard
+    EXPECT_EQ(dialogo, corsa ? "FormSceltaProgramma" : "formAbout");
+    EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n");
+    EXPECT_TRUE(fs::is_empty(d / "tmp"));
+  }
+}
+
 // The executable itself: without a display it says to use /E; /E never needs one, nor the
 // window toolkit, which only the window's module brings.
 TEST(FinestraEseguibile, SenzaDisplay) {
@@ -585,6 +695,29 @@ TEST(FinestraEseguibile, SenzaDisplay) {
                     {"DISPLAY=:97", "QT_QPA_PLATFORM=xcb"});
   EXPECT_EQ(r.stato, 0) << r.err;
   EXPECT_EQ(r.err, "");
+}
+
+// The window waiting for the user, stopped by each of the three signals: status 128 + the
+// signal and no private temporary folder left behind.
+TEST(FinestraEseguibile, SegnaleAFinestraInAttesa) {
+  for (int segnale : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(segnale);
+    CartellaTemp d;
+    fs::copy_file(kDatiShell + "portale.dat", d / "portale.dat");
+    fs::create_directory(d / "tmp");
+    const auto privata = [&] {
+      for (const auto& e : fs::directory_iterator(d / "tmp"))
+        if (e.path().filename().string().rfind("qendrix", 0) == 0) return true;
+      return false;
+    };
+    // The private folder is made once the window listens for the signals.
+    const prova::EsitoProcesso r = prova::EseguiESegnala(
+        QX_EXE, {"/INP=portale.dat"}, d.Percorso(),
+        {"QT_QPA_PLATFORM=offscreen", "TMPDIR=" + (d / "tmp")}, privata, segnale, 30);
+    EXPECT_FALSE(r.scaduto);
+    EXPECT_EQ(r.stato, 128 + segnale) << r.err;
+    EXPECT_FALSE(privata());
+  }
 }
 
 TEST(FinestraEseguibile, LaRigaDiComandoNonCaricaLaFinestra) {
