@@ -12,12 +12,15 @@
 
 #include "library/base/Archivi.h"
 #include "library/base/ErroreFatale.h"
+#include "library/base/LimiteMemoria.h"
 #include "shell/Avvio.h"
 #include "shell/FileSistema.h"
 
 namespace qx::fuzz {
 
 namespace {
+
+constexpr std::size_t kLimiteMemoriaFuzz = std::size_t{256} << 20;
 
 std::string& CartellaProcesso() {
   static std::string cartella;
@@ -65,6 +68,9 @@ const std::string& Cartella() {
   std::string& c = CartellaProcesso();
   if (c.empty()) {
     if (!ImpostaDirTemp(c)) Violazione("impossibile creare la cartella privata");
+    // A table beyond this is refused as memory the system would not give (status 3), well
+    // below the fuzzer's own limit of 2 GB for the whole process.
+    ImpostaLimiteMemoria(kLimiteMemoriaFuzz);
     ::setenv("TMPDIR", c.c_str(), 1);
     std::atexit(RimuoviCartella);
   }

@@ -16,6 +16,9 @@ namespace qx {
 
 namespace {
 
+// The most grid nodes whose 3 degrees of freedom each still number within 32767.
+constexpr int kMassimoNodiGraticcio = 32767 / 3;
+
 // The fourth count: the number of grid nodes, or already frame 1's type ("R" or "G", any
 // case), which means no grid.
 void LeggiNumeroOTipo(StatoLettura& S, double& Numero, bool& ConGraticcio, std::string& Testo) {
@@ -46,6 +49,13 @@ bool LeggiConteggi(StatoLettura& S, StatoSpa& st, std::string& TipoPrimo) {
   const char* cosa[4] = {"telai", "impalcati", "tipi di sezione", "nodi del graticcio"};
   for (int k = 0; k < 4; ++k)
     if (!ControllaConteggioIntero(S, conteggi[k], cosa[k])) return false;
+  // Each grid node has three degrees of freedom, numbered in 16-bit fields of the grid table.
+  if (st.ConGraticcio && conteggi[3] > kMassimoNodiGraticcio) {
+    InterrompiLettura(S, "Esecuzione interrotta: Il numero di nodi del graticcio" +
+                             TestoNumeroMessaggio(conteggi[3]) + " supera il massimo ammesso di" +
+                             TestoNumeroMessaggio(kMassimoNodiGraticcio));
+    return false;
+  }
   st.NTelaiSpa = static_cast<int>(conteggi[0]);
   st.NImpalcati = static_cast<int>(conteggi[1]);
   st.NTipiSez = static_cast<int>(conteggi[2]);

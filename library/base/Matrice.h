@@ -3,13 +3,15 @@
 // Every matrix, vector and table is sized by its caller with an explicit lower and upper
 // bound per dimension (lower bound 0 or 1 as a rule, an upper bound of 0 allowed) and is used
 // from index 1. Storage is contiguous and row-major. Index checks are on in debug builds
-// only, so inner loops pay nothing for them in release builds.
+// only, so inner loops pay nothing for them in release builds. A table larger than the memory
+// limit is refused with std::bad_alloc before anything is allocated.
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
 #include "library/base/Asserzioni.h"
+#include "library/base/LimiteMemoria.h"
 
 namespace qx {
 
@@ -25,23 +27,28 @@ class Array {
   // Resizing discards the contents: every element becomes T().
   void Ridimensiona(int lo1, int hi1) {
     Assert(hi1 >= lo1 - 1, "upper bound below lower bound");
+    const auto n = static_cast<std::size_t>(hi1 - lo1 + 1);
+    VerificaAllocazione(n, sizeof(T));  // before anything changes
     ndim_ = 1;
     lo1_ = lo1;
     hi1_ = hi1;
     lo2_ = 0;
     hi2_ = 0;
     n2_ = 1;
-    dati_.assign(static_cast<std::size_t>(hi1 - lo1 + 1), T());
+    dati_.assign(n, T());
   }
   void Ridimensiona(int lo1, int hi1, int lo2, int hi2) {
     Assert(hi1 >= lo1 - 1 && hi2 >= lo2 - 1, "upper bound below lower bound");
+    const auto n =
+        static_cast<std::size_t>(hi1 - lo1 + 1) * static_cast<std::size_t>(hi2 - lo2 + 1);
+    VerificaAllocazione(n, sizeof(T));  // before anything changes
     ndim_ = 2;
     lo1_ = lo1;
     hi1_ = hi1;
     lo2_ = lo2;
     hi2_ = hi2;
     n2_ = hi2 - lo2 + 1;
-    dati_.assign(static_cast<std::size_t>(hi1 - lo1 + 1) * static_cast<std::size_t>(n2_), T());
+    dati_.assign(n, T());
   }
 
   // 0 for an array never sized, else 1 or 2.

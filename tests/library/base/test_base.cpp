@@ -4,10 +4,12 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "library/base/Archivi.h"
+#include "library/base/LimiteMemoria.h"
 #include "library/base/Matrice.h"
 #include "library/base/TestoNumero.h"
 
@@ -23,6 +25,23 @@ TEST(Array, BoundsAndRowMajorStorage) {
   EXPECT_EQ(a.Dati()[2 * a.Stride() + 1], 5);
   Vettore v(1, 0);  // an upper bound of 0 is allowed
   EXPECT_EQ(v.Size(), 0u);
+}
+
+TEST(Array, TablesBeyondTheMemoryLimitAreRefusedBeforeAnythingChanges) {
+  EXPECT_GT(LimiteMemoria(), std::size_t{1} << 20);  // the machine's memory, by default
+  Matrice a(0, 2, 0, 2);
+  a(1, 1) = 7;
+  // 32767 x 32767 doubles (8.6 GB) and a vector of 2^31 doubles exceed a limit of 1 MB.
+  ImpostaLimiteMemoria(std::size_t{1} << 20);
+  EXPECT_THROW(a.Ridimensiona(0, 32766, 0, 32766), std::bad_alloc);
+  EXPECT_THROW(a.Ridimensiona(0, 2147483646), std::bad_alloc);
+  EXPECT_EQ(a.NDim(), 2);  // the table is as it was
+  EXPECT_EQ(a.Hi1(), 2);
+  EXPECT_EQ(a(1, 1), 7);
+  a.Ridimensiona(0, 300, 0, 300);  // 0.7 MB is within it
+  EXPECT_EQ(a.Size(), 301u * 301u);
+  ImpostaLimiteMemoria(0);
+  EXPECT_GT(LimiteMemoria(), std::size_t{1} << 20);
 }
 
 TEST(TestoNumero, PlainForms) {

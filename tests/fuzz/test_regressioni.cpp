@@ -1,0 +1,69 @@
+// Inputs the fuzz targets found, with the end they must reach. Every input of
+// fuzz/regressioni/<target>/ is also replayed with the harness's own checks (Rigioca.cpp).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "fuzz/Ambiente.h"
+#include "library/base/LimiteMemoria.h"
+#include "library/dati/StatoLettura.h"
+#include "space/CalcolaSpa.h"
+
+namespace qx::fuzz {
+namespace {
+
+std::string Leggi(const char* nome) {
+  std::ifstream in(std::filesystem::path(QX_SOURCE_DIR) / "fuzz" / "regressioni" / nome,
+                   std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+struct EsitoSpa {
+  int esito = -1;
+  MessaggiRegistrati::Voce messaggio;  // the last message of the run itself
+};
+
+EsitoSpa EseguiSpa(const std::string& dati) {
+  EsitoSpa e;
+  e.esito = EseguiProgramma(
+      reinterpret_cast<const std::uint8_t*>(dati.data()), dati.size(), [&](RunProgramma& r) {
+        const bool ok =
+            CalcolaSpa(r.Opzioni, r.FI, r.FO, r.DirTemp, "SPA", "0", r.Separatore, r.msg);
+        if (!r.msg.voci.empty()) e.messaggio = r.msg.voci.back();
+        return ok;
+      });
+  return e;
+}
+
+// A space frame data file of 364 bytes whose fourth count asks for a foundation grid of 30000
+// nodes: its floor and grid system (90000 equations, a full matrix of 65 GB) was sized from the
+// counts at once. The count is beyond what the grid table can number and is refused as bad data
+// before anything is sized.
+TEST(Regressioni, SpazialeGraticcioOltreIlMassimo) {
+  const std::string dati = Leggi("telaio_spaziale/graticcio_da_conteggi.dat");
+  ASSERT_FALSE(dati.empty());
+  const EsitoSpa e = EseguiSpa(dati);
+  EXPECT_EQ(e.esito, 1);
+  EXPECT_EQ(e.messaggio.titolo, kTitoloErroreCalcolo);
+  EXPECT_EQ(e.messaggio.testo,
+            "Esecuzione interrotta: Il numero di nodi del graticcio 30000 supera il massimo "
+            "ammesso di 10922");
+}
+
+// The largest grid the table can number (10922 nodes, a system of 8.6 GB) under a memory limit
+// smaller than that: the table is refused before it is allocated and the run ends as for
+// memory the system refuses (status 3), with nothing of it written or zero-filled.
+TEST(Regressioni, SpazialeSistemaOltreIlLimiteDiMemoria) {
+  std::string dati = Leggi("telaio_spaziale/graticcio_da_conteggi.dat");
+  for (std::size_t p; (p = dati.find("30000")) != std::string::npos;) dati.replace(p, 5, "10922");
+  ImpostaLimiteMemoria(std::size_t{256} << 20);
+  const EsitoSpa e = EseguiSpa(dati);
+  ImpostaLimiteMemoria(0);
+  EXPECT_EQ(e.esito, 3);
+}
+
+}  // namespace
+}  // namespace qx::fuzz
