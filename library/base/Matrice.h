@@ -2,16 +2,20 @@
 //
 // Every matrix, vector and table is sized by its caller with an explicit lower and upper
 // bound per dimension (lower bound 0 or 1 as a rule, an upper bound of 0 allowed) and is used
-// from index 1. Storage is contiguous and row-major. Index checks are on in debug builds
-// only, so inner loops pay nothing for them in release builds. A table larger than the memory
-// limit is refused with std::bad_alloc before anything is allocated.
+// from index 1. Storage is contiguous and row-major (numbers in MemoriaAzzerata, whose large
+// blocks take memory only where they are written). Index checks are on in debug builds only,
+// so inner loops pay nothing for them in release builds. A table larger than the memory limit
+// is refused with std::bad_alloc before anything is allocated.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
 #include "library/base/Asserzioni.h"
 #include "library/base/LimiteMemoria.h"
+#include "library/base/MemoriaAzzerata.h"
 
 namespace qx {
 
@@ -35,7 +39,7 @@ class Array {
     lo2_ = 0;
     hi2_ = 0;
     n2_ = 1;
-    dati_.assign(n, T());
+    Nuovi(n);
   }
   void Ridimensiona(int lo1, int hi1, int lo2, int hi2) {
     Assert(hi1 >= lo1 - 1 && hi2 >= lo2 - 1, "upper bound below lower bound");
@@ -48,7 +52,7 @@ class Array {
     lo2_ = lo2;
     hi2_ = hi2;
     n2_ = hi2 - lo2 + 1;
-    dati_.assign(n, T());
+    Nuovi(n);
   }
 
   // 0 for an array never sized, else 1 or 2.
@@ -95,13 +99,24 @@ class Array {
     return dati_.data() + static_cast<std::size_t>(i - lo1_) * static_cast<std::size_t>(n2_);
   }
 
-  void Riempi(const T& v) { dati_.assign(dati_.size(), v); }
+  void Riempi(const T& v) { std::fill(dati_.data(), dati_.data() + dati_.size(), v); }
 
  private:
+  using Contenitore =
+      std::conditional_t<std::is_arithmetic_v<T>, MemoriaAzzerata<T>, std::vector<T>>;
+
+  void Nuovi(std::size_t n) {
+    if constexpr (std::is_arithmetic_v<T>) {
+      dati_.Azzera(n);
+    } else {
+      dati_.assign(n, T());
+    }
+  }
+
   int ndim_ = 0;
   int lo1_ = 0, hi1_ = -1, lo2_ = 0, hi2_ = -1;
   int n2_ = 0;
-  std::vector<T> dati_;
+  Contenitore dati_;
 };
 
 // A two-dimensional table of numbers and a vector of numbers share the one array type.

@@ -198,7 +198,17 @@ QX_NUCLEO_CLONI void RendiColonne(double* a, long passo, int righe, const double
         v[c] = dv != 0.0 ? rv : dv;
       }
       Trasponi4(v);
-      for (int l = 0; l < 4; ++l) std::memcpy(a + (j + l) * passo + meta, &v[l], sizeof v[l]);
+      for (int l = 0; l < 4; ++l) {
+        // Four terms that keep their bits are not written: the pages of the table that hold
+        // only zeros that stay zeros are never touched.
+        double* dove = a + (j + l) * passo + meta;
+        Maschera4 prima, dopo;
+        std::memcpy(&prima, dove, sizeof prima);
+        std::memcpy(&dopo, &v[l], sizeof dopo);
+        const Maschera4 uguali = prima == dopo;
+        if (!(uguali[0] && uguali[1] && uguali[2] && uguali[3]))
+          std::memcpy(dove, &v[l], sizeof v[l]);
+      }
     }
   }
   for (; j < righe; ++j)

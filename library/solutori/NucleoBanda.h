@@ -41,7 +41,8 @@ void SottraiRighe(const double* a, long passo, const double* x, int n, double* a
 // [0, righe). The rows' next eight columns to the left are asked for ahead of their turn.
 void PrendiColonne(const double* a, long passo, int righe, double* const* colonne);
 
-// The reverse, each term chosen first: a[j * passo + c] = d[c][j] != 0 ? r[c][j] : d[c][j].
+// The reverse, each term chosen first: a[j * passo + c] = d[c][j] != 0 ? r[c][j] : d[c][j]. Four
+// terms of a row that already hold those bits are left unwritten.
 void RendiColonne(double* a, long passo, int righe, const double* const* d, const double* const* r);
 
 }  // namespace qx::dettaglio

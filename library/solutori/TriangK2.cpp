@@ -7,6 +7,7 @@
 // row by row over contiguous storage, with the very same operations, and zero couplings are
 // skipped without any update.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -134,11 +135,15 @@ class Pannello {
     for (int c = 0; c < 8; ++c) colonne[c] = Colonna(i + c);
     PrendiColonne(C.At(1, i), C.s, nt_, colonne);
   }
-  // Back into KTA: the multiplier r[j] where the coupling d[j] is not 0, else the coupling.
+  // Back into KTA: the multiplier r[j] where the coupling d[j] is not 0, else the coupling;
+  // a term that keeps its bits is not written (KTA's pages of zeros stay untouched).
   void Restituisci(const BloccoDi<double>& C, int i, const double* r) {
     const double* d = Colonna(i);
     double* c = C.At(1, i);
-    for (int j = 0; j < nt_; ++j, c += C.s) *c = d[j] != 0.0 ? r[j] : d[j];
+    for (int j = 0; j < nt_; ++j, c += C.s) {
+      const double v = d[j] != 0.0 ? r[j] : d[j];
+      if (std::memcmp(&v, c, sizeof v) != 0) *c = v;
+    }
   }
   // The same for columns i..i + 7, with the multipliers r[c] of column i + c.
   void RestituisciOtto(const BloccoDi<double>& C, int i, const double* const* r) {

@@ -44,6 +44,35 @@ TEST(Array, TablesBeyondTheMemoryLimitAreRefusedBeforeAnythingChanges) {
   EXPECT_GT(LimiteMemoria(), std::size_t{1} << 20);
 }
 
+// Resizing gives zeros whatever the array held, for the small blocks cleared in place or taken
+// from the heap and for the large ones mapped afresh; a copy owns its own terms.
+TEST(Array, ResizedToZerosAndCopiedWhole) {
+  for (const int n : {5, 200, 400000}) {  // 400000 doubles: a block of 3.2 MB
+    SCOPED_TRACE(n);
+    Vettore v(0, n);
+    v.Riempi(-1.5);
+    Vettore copia = v;
+    v.Ridimensiona(0, n);
+    for (const int i : {0, n / 2, n}) {
+      EXPECT_EQ(v(i), 0.0);
+      EXPECT_FALSE(std::signbit(v(i)));
+      EXPECT_EQ(copia(i), -1.5);
+    }
+    v(n) = 7;
+    copia = v;
+    v(n) = 8;
+    EXPECT_EQ(copia(n), 7);
+    Vettore altro(0, 3);
+    altro = std::move(copia);
+    EXPECT_EQ(altro.Size(), static_cast<std::size_t>(n) + 1);
+    EXPECT_EQ(altro(n), 7);
+  }
+  Array<int> interi(1, 4, 1, 300000);  // a large block of another numeric type
+  interi(4, 300000) = 3;
+  interi.Ridimensiona(1, 2);
+  EXPECT_EQ(interi(2), 0);
+}
+
 TEST(TestoNumero, PlainForms) {
   struct Caso {
     double v;

@@ -1,0 +1,89 @@
+// Storage of the numeric arrays: n elements, zero when made, taken zeroed from the system.
+//
+// A large block (kGrandeMemoria bytes or more) is mapped afresh for each array, so that its
+// pages stay the system's shared zero page until they are first written: the terms of a
+// stiffness block that no member and no elimination ever fills (most of the far couplings of
+// a tall frame) cost neither memory nor the time to clear them, and the block goes back to
+// the system whole when the array is resized or destroyed. A small block comes zeroed from
+// the heap.
+#pragma once
+
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace qx {
+
+inline constexpr std::size_t kGrandeMemoria = std::size_t{1} << 20;
+
+template <typename T>
+class MemoriaAzzerata {
+  static_assert(std::is_arithmetic_v<T>, "zero bits must be the value T()");
+
+ public:
+  MemoriaAzzerata() = default;
+  explicit MemoriaAzzerata(std::size_t n) : p_(Prendi(n)), n_(n) {}
+  MemoriaAzzerata(const MemoriaAzzerata& o) : MemoriaAzzerata(o.n_) {
+    if (n_ > 0) std::memcpy(p_, o.p_, n_ * sizeof(T));
+  }
+  MemoriaAzzerata(MemoriaAzzerata&& o) noexcept
+      : p_(std::exchange(o.p_, nullptr)), n_(std::exchange(o.n_, 0)) {}
+  MemoriaAzzerata& operator=(MemoriaAzzerata o) noexcept {
+    std::swap(p_, o.p_);
+    std::swap(n_, o.n_);
+    return *this;
+  }
+  ~MemoriaAzzerata() { Rendi(p_, n_); }
+
+  std::size_t size() const { return n_; }
+  T* data() { return p_; }
+  const T* data() const { return p_; }
+  T& operator[](std::size_t i) { return p_[i]; }
+  const T& operator[](std::size_t i) const { return p_[i]; }
+
+  // n elements, all zero: the same block cleared when n is its size and it is small, else
+  // the old block given back before the new one is taken.
+  void Azzera(std::size_t n) {
+    if (n == n_ && n * sizeof(T) < kGrandeMemoria) {
+      if (n_ > 0) std::memset(p_, 0, n_ * sizeof(T));
+      return;
+    }
+    Rendi(std::exchange(p_, nullptr), std::exchange(n_, 0));
+    p_ = Prendi(n);
+    n_ = n;
+  }
+
+ private:
+  static T* Prendi(std::size_t n) {
+    if (n == 0) return nullptr;
+    if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
+    const std::size_t byte = n * sizeof(T);
+    void* p;
+    if (byte >= kGrandeMemoria) {
+      p = mmap(nullptr, byte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (p == MAP_FAILED) throw std::bad_alloc();
+    } else {
+      p = std::calloc(n, sizeof(T));
+      if (p == nullptr) throw std::bad_alloc();
+    }
+    return static_cast<T*>(p);
+  }
+  static void Rendi(T* p, std::size_t n) {
+    if (p == nullptr) return;
+    if (n * sizeof(T) >= kGrandeMemoria) {
+      munmap(p, n * sizeof(T));
+    } else {
+      std::free(p);
+    }
+  }
+
+  T* p_ = nullptr;
+  std::size_t n_ = 0;
+};
+
+}  // namespace qx
