@@ -29,7 +29,8 @@ std::string TestoTipoAstaNonAnalizzabile(int c, const std::string& TipoAsta);
 // (X1, Y1), (X2, Y2); shear forms only when DefTag is true (Chi = A / AChi). KwScaled is
 // 1000 · Kw; Sl, Tl the rigid end lengths in m; E, G the member's moduli in force per m2.
 // Returns false, writing nothing, for a code without a form. A member of zero length ends the
-// program. Every work array comes from Lav: nothing is allocated.
+// program. Every work array comes from Lav: nothing is allocated. The ends count only through
+// X2 - X1 and Y2 - Y1 (MemoriaRigidezze relies on it).
 bool RigidezzaTipoAsta(const std::string& TipoAsta, bool DefTag, double X1, double X2, double Y1,
                        double Y2, double A, double AChi, double I, double KwScaled, double Bw,
                        double Sl, double Tl, double E, double G, double& L, double& Sen,

@@ -1,6 +1,5 @@
 #include "library/telaio/ModelloTelaio.h"
 
-#include "library/aste/RigidezzaTipoAsta.h"
 #include "library/solutori/PivotNullo.h"
 #include "library/telaio/Assemblaggio.h"
 #include "library/telaio/NumeraGdl.h"
@@ -21,9 +20,10 @@ void AssemblaTelaio(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M) {
   double L = 0, Sen = 0, Cos = 0;
   for (int m = 1; m <= T.NAste; ++m) {
     const int a = T.Estremi(m, 1), b = T.Estremi(m, 2), s = T.SezAsta(m);
-    RigidezzaTipoAsta(T.TipoAsta(m), DefTag, T.X(a), T.X(b), T.Y(a), T.Y(b), S.A(s), S.AChi(s),
-                      S.I(s), T.KwCalcolo(m), T.Bw(m), T.Tratti(m, 1), T.Tratti(m, 2), T.EAsta(m),
-                      T.GAsta(m), L, Sen, Cos, W.RotAsta, W.KGlobAsta, W.Asta);
+    const DatiRigidezza d = {
+        &T.TipoAsta(m), DefTag,  T.X(b) - T.X(a), T.Y(b) - T.Y(a), S.A(s),     S.AChi(s), S.I(s),
+        T.KwCalcolo(m), T.Bw(m), T.Tratti(m, 1),  T.Tratti(m, 2),  T.EAsta(m), T.GAsta(m)};
+    W.Rigidezze.Forma(d, L, Sen, Cos, W.RotAsta, W.KGlobAsta, W.Asta);
     W.NodiElemento(1) = a;
     W.NodiElemento(2) = b;
     AssemblaRigidezza(2, W.NodiElemento, M.Gdl, W.KGlobAsta, M.NGdlTE, M.Banda, M.KTT, M.KTA,

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "library/aste/LavoroAsta.h"
+#include "library/aste/MemoriaRigidezze.h"
 #include "library/base/Matrice.h"
 #include "library/solutori/CondensazioneStatica.h"
 #include "library/telaio/TelaioGenerico.h"
@@ -19,9 +20,11 @@
 namespace qx {
 
 // Work arrays of the member loops (assembly, load vector, end forces), made once per model
-// so that no member allocates anything.
+// so that no member allocates anything, and the stiffness of the kinds of member formed last,
+// which the assembly and the end forces of every scheme and mode take again.
 struct LavoroTelaio {
   LavoroAsta Asta;
+  MemoriaRigidezze Rigidezze;
   Matrice RotAsta{0, 6, 0, 6};
   Matrice RotAstaT{0, 6, 0, 6};
   Matrice KGlobAsta{0, 6, 0, 6};

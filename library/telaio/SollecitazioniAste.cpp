@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "library/aste/MemoriaRigidezze.h"
 #include "library/aste/RigidezzaTipoAsta.h"
 #include "library/base/Asserzioni.h"
 #include "library/telaio/CopreTabelle.h"
@@ -32,6 +33,15 @@ void Prodotto6(const Matrice& A, const double* b, double* c) {
   for (int i = 1; i <= 6; ++i) {
     double s = 0;
     for (int j = 1; j <= 6; ++j) s += A(i, j) * b[j - 1];
+    c[i - 1] = s;
+  }
+}
+
+// c = Aᵀ · b, the same terms as Prodotto6 on the transpose of A.
+void Prodotto6Trasposta(const Matrice& A, const double* b, double* c) {
+  for (int i = 1; i <= 6; ++i) {
+    double s = 0;
+    for (int j = 1; j <= 6; ++j) s += A(j, i) * b[j - 1];
     c[i - 1] = s;
   }
 }
@@ -81,24 +91,25 @@ void SollecitazioniAste(bool DefTag, const TelaioGenerico& T, ModelloTelaio& M,
                   "Spost");
     }
 
-    // 1-2. The member's stiffness as assembled.
+    // 1-2. The member's stiffness as assembled (formed again, or the kind's as held).
     const double Sl = T.AsteTrattiRigidi != 0 ? T.Tratti(m, 1) : 0.0;
     const double Tl = T.AsteTrattiRigidi != 0 ? T.Tratti(m, 2) : 0.0;
     const double Kw = T.KwCalcolo(m);
-    const bool formata = RigidezzaTipoAsta(tipo, DefTag, X(ni), X(nj), Y(ni), Y(nj), A(s), AChi(s),
-                                           I(s), Kw, T.Bw(m), Sl, Tl, T.EAsta(m), T.GAsta(m), L,
-                                           Sen, Cos, W.RotAsta, W.KGlobAsta, W.Asta);
+    const DatiRigidezza dati = {
+        &tipo, DefTag, X(nj) - X(ni), Y(nj) - Y(ni), A(s), AChi(s), I(s), Kw, T.Bw(m),
+        Sl,    Tl,     T.EAsta(m),    T.GAsta(m)};
+    const bool formata = W.Rigidezze.Forma(dati, L, Sen, Cos, W.RotAsta, W.KGlobAsta, W.Asta);
     AssertThrow(formata, "ERRORE 4 in SollecitazioniAste - tipo di asta senza rigidezza");
 
     // 3-4. Local end forces of the end displacements.
     for (int k = 0; k < 6; ++k) d[k] = eq[k] != 0 ? Spost(eq[k]) : 0.0;
     Prodotto6(W.KGlobAsta, d, fG);
-    for (int i = 1; i <= 6; ++i)
-      for (int j = 1; j <= 6; ++j) W.RotAstaT(i, j) = W.RotAsta(j, i);
-    Prodotto6(W.RotAstaT, fG, f);
+    Prodotto6Trasposta(W.RotAsta, fG, f);
 
     // 5. Fixed-end forces of the member load.
     if (CarAste(m, 1) != 0 || CarAste(m, 2) != 0) {
+      for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 6; ++j) W.RotAstaT(i, j) = W.RotAsta(j, i);
       ForzeIncastroAsta(CarAste(m, 1), CarAste(m, 2), tipo, T.Bw(m), Kw, Sl, Tl, L, Sen, Cos,
                         W.RotAsta, W.RotAstaT, W.KGlobAsta, W.F, W.Asta);
       for (int k = 0; k < 6; ++k) f[k] = W.F(k + 1, 1) + f[k];

@@ -8,7 +8,8 @@
 
 namespace qx {
 
-// For every member but "Q8": forms its stiffness again (as assembled), takes its end
+// For every member but "Q8": takes its stiffness as assembled (formed again, or held in
+// M.Lavoro.Rigidezze for a member of the same kind), takes its end
 // displacements from Spost through Gdl (0 where restrained), adds its fixed-end forces when
 // it carries a member load, and writes the internal forces at its ends in the beam
 // convention: N positive in tension, M positive when it stretches the fibre on the negative
