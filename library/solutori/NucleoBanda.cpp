@@ -1,6 +1,7 @@
 #include "library/solutori/NucleoBanda.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace qx::dettaglio {
@@ -213,6 +214,35 @@ QX_NUCLEO_CLONI void RendiColonne(double* a, long passo, int righe, const double
   }
   for (; j < righe; ++j)
     for (int c = 0; c < 8; ++c) a[j * passo + c] = d[c][j] != 0.0 ? r[c][j] : d[c][j];
+}
+
+QX_NUCLEO_CLONI bool ZeroNegativo(const double* y, int n) {
+  constexpr long long kMenoZero = static_cast<long long>(0x8000000000000000ull);
+  int i = 0;
+  Maschera4 trovati = {};
+  for (; i + 4 <= n; i += 4) {
+    Maschera4 v;
+    std::memcpy(&v, y + i, sizeof v);
+    trovati |= v == kMenoZero;
+  }
+  bool trovato = trovati[0] | trovati[1] | trovati[2] | trovati[3];
+  for (; i < n; ++i) trovato |= y[i] == 0.0 && std::signbit(y[i]);
+  return trovato;
+}
+
+QX_NUCLEO_CLONI bool TuttiFiniti(const double* r, int n) {
+  // A finite number has an exponent field below all ones.
+  constexpr long long kEsponente = 0x7FF0000000000000ll;
+  int i = 0;
+  Maschera4 infiniti = {};
+  for (; i + 4 <= n; i += 4) {
+    Maschera4 v;
+    std::memcpy(&v, r + i, sizeof v);
+    infiniti |= (v & kEsponente) == kEsponente;
+  }
+  bool finiti = !(infiniti[0] | infiniti[1] | infiniti[2] | infiniti[3]);
+  for (; i < n; ++i) finiti &= std::isfinite(r[i]);
+  return finiti;
 }
 
 QX_NUCLEO_CLONI void SottraiRighe(const double* a, long passo, const double* x, int n,

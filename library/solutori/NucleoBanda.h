@@ -31,6 +31,10 @@ void AggiornaTriangolo(double* y0, long passo, const double* col, const double* 
 // The multipliers of an elimination: r[i] = c[i] / p where c[i] != 0, and 0 where it is 0.
 void Dividi(const double* c, double p, double* r, int n);
 
+// Whether some y[i], i in [0, n), is -0; whether every r[i] is finite.
+bool ZeroNegativo(const double* y, int n);
+bool TuttiFiniti(const double* r, int n);
+
 // Eight rows of a table stored by rows (row l at a + l * passo) against n coefficients, each
 // row's accumulator taking its terms from the last to the first:
 // acc[l] = acc[l] - x[q] * a[l * passo + q] for q = n - 1 down to 0.

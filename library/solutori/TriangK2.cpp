@@ -114,11 +114,18 @@ void Elimina(LavoroK2& w, int da, int a, double p, Colonna colonna, Riga riga) {
 // row of NT terms (KTA is stored by rows, NT x NA): a ring of `posti` columns, column i in
 // slot i mod posti. A column comes in when it first enters the band of an elimination and goes
 // back into KTA when it has been eliminated.
+//
+// Each column notes whether it came in without a -0. The eliminations change it only by
+// differences y - r t, and a difference is -0 only when y is: such a column never holds one.
 class Pannello {
  public:
   Pannello(int NT, int posti)
-      : nt_(NT), posti_(posti), dati_(static_cast<std::size_t>(NT) * posti) {}
+      : nt_(NT),
+        posti_(posti),
+        dati_(static_cast<std::size_t>(NT) * posti),
+        senzaMenoZero_(static_cast<std::size_t>(posti)) {}
   double* Colonna(int i) { return dati_.data() + static_cast<std::size_t>(i % posti_) * nt_; }
+  bool SenzaMenoZero(int i) const { return senzaMenoZero_[static_cast<std::size_t>(i % posti_)]; }
   // Column i from KTA; the rows' next line to the left is asked for ahead of its turn.
   void Carica(const BloccoDi<double>& C, int i) {
     double* d = Colonna(i);
@@ -128,12 +135,14 @@ class Pannello {
       if (avanti) __builtin_prefetch(c - 8);
       d[j] = *c;
     }
+    Esamina(i);
   }
   // Columns i..i + 7 from KTA at once.
   void CaricaOtto(const BloccoDi<double>& C, int i) {
     double* colonne[8];
     for (int c = 0; c < 8; ++c) colonne[c] = Colonna(i + c);
     PrendiColonne(C.At(1, i), C.s, nt_, colonne);
+    for (int c = 0; c < 8; ++c) Esamina(i + c);
   }
   // Back into KTA: the multiplier r[j] where the coupling d[j] is not 0, else the coupling;
   // a term that keeps its bits is not written (KTA's pages of zeros stay untouched).
@@ -153,8 +162,13 @@ class Pannello {
   }
 
  private:
+  void Esamina(int i) {
+    senzaMenoZero_[static_cast<std::size_t>(i % posti_)] = !ZeroNegativo(Colonna(i), nt_);
+  }
+
   int nt_, posti_;
   std::vector<double> dati_;
+  std::vector<char> senzaMenoZero_;
 };
 
 // Phase 1: other variables NA down to 1 eliminated into KAA, KTA and KTT, a block of
@@ -183,6 +197,9 @@ void Condensa(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int NT, int N
   // variables from then to its own elimination.
   const int posti = Banda + kB;
   std::vector<double> iniziale(static_cast<std::size_t>(posti));
+  // KTT without a -0 never gets one either (see Pannello).
+  bool kttSenzaMenoZero = true;
+  for (int m = 1; m <= NT; ++m) kttSenzaMenoZero &= !ZeroNegativo(T.At(m, m), NT - m + 1);
   int registrate = NA + 1;  // the diagonal terms from here on are kept or done
   int caricate = NA + 1;    // the columns from here on are in the panel or done
   for (int k0 = NA; k0 >= 1; k0 -= kB) {
@@ -225,15 +242,6 @@ void Condensa(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int NT, int N
           SottraiProdotto(P.Colonna(k0 - q), P.Colonna(k0 - e), re, NT);
       }
     }
-    for (int i = s[nb - 1]; i < k0 - nb + 1; ++i) {
-      int termini = 0;
-      for (int q = 0; q < nb; ++q) {
-        if (!moltiplicatore(q, i, t[termini])) continue;
-        x[termini++] = P.Colonna(k0 - q);
-      }
-      SottraiProdotti(P.Colonna(i), x, t, termini, NT);
-    }
-
     // The eliminations with a nonzero coupling; the retained variables [da, a) hold all of
     // them, and from `pieni` on each of these eliminations has one run of them up to a.
     int termini = 0, da = NT + 1, pieni = 1, a = 1;
@@ -251,7 +259,29 @@ void Condensa(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int NT, int N
       const LavoroK2& w = wt[termini_[e]];
       if (w.tratti.back().b != a) pieni = a;  // a run ending before a: masks all along
     }
-    for (int m = 1; m < a; ++m) {
+
+    // The other columns of the band. Above row da every coupling of the block's variables is
+    // 0, so each term there takes a zero off: it changes no bit of a column without -0 when
+    // the multipliers are finite, and then those rows are left as they are.
+    for (int i = s[nb - 1]; i < k0 - nb + 1; ++i) {
+      int usati = 0;
+      for (int q = 0; q < nb; ++q) {
+        if (!moltiplicatore(q, i, t[usati])) continue;
+        x[usati++] = P.Colonna(k0 - q);
+      }
+      if (usati == 0) continue;
+      double* y = P.Colonna(i);
+      const int salto = P.SenzaMenoZero(i) && TuttiFiniti(t, usati) ? da - 1 : 0;
+      for (int e = 0; e < usati; ++e) x[e] += salto;
+      SottraiProdotti(y + salto, x, t, usati, NT - salto);
+    }
+
+    // KTT: rows 1..da - 1 take only zero terms (their couplings are 0), which change no bit
+    // of a KTT without -0 when the multipliers of [da, a) are finite: then they are left.
+    bool saltaRighe = kttSenzaMenoZero;
+    for (int e = 0; e < termini && saltaRighe; ++e)
+      saltaRighe = TuttiFiniti(&wt[termini_[e]].r[da - 1], a - da);
+    for (int m = saltaRighe ? da : 1; m < a; ++m) {
       const int i0 = std::max(m, da), i1 = std::max(m, pieni);
       for (int e = 0; e < termini; ++e) {
         const double* col = P.Colonna(k0 - termini_[e]);

@@ -158,6 +158,74 @@ TEST(TriangK2, ZeriConSegnoEMoltiplicatoriNulli) {
   }
 }
 
+// A tall frame's blocks: g other variables per floor, each coupled to the traversi of its own
+// floor and the two next to it, the band two floors wide. Eliminating from the top fills each
+// coupling column from its floor up, so every block of eliminations leaves far rows and rows
+// of KTT to which it brings only zero terms. Against the loop-by-loop order: the blocks as
+// built, then with -0 in the zeros of KTT or of KTA (a zero term can turn a -0 into +0), then
+// (phase 1 only) with a coupling whose multiplier overflows (a zero term then gives NaN).
+TEST(TriangK2, TelaioAltoComeLaSequenzaLetterale) {
+  struct Caso {
+    int piani, g;
+  };
+  for (const Caso c : {Caso{12, 3}, Caso{30, 5}, Caso{9, 8}}) {
+    for (int variante = 0; variante < 4; ++variante) {
+      const int NT = c.piani, NA = c.piani * c.g, Banda = 2 * c.g + 1;
+      std::mt19937 gen(static_cast<unsigned>(100 * c.piani + variante));
+      std::uniform_real_distribution<double> val(-1.0, 1.0);
+      Matrice KTT(0, NT, 0, NT), KTA(0, NT, 0, NA), KAA(0, NA, 0, Banda);
+      auto piano = [&](int k) { return (k - 1) / c.g + 1; };
+      for (int t = 1; t <= NT; ++t) {
+        KTT(t, t) = 10 + 4 * Banda;
+        if (t < NT) KTT(t, t + 1) = val(gen);
+        for (int k = 1; k <= NA; ++k)
+          if (std::abs(piano(k) - t) <= 1) KTA(t, k) = val(gen);
+      }
+      for (int k = 1; k <= NA; ++k) {
+        KAA(k, 1) = 10 + 4 * Banda;
+        for (int d = 2; d <= Banda && k + d - 1 <= NA; ++d) KAA(k, d) = val(gen);
+      }
+      if (variante == 1) {  // and traverso 1 coupled to no other variable: its row keeps -0s
+        for (int k = 1; k <= NA; ++k) KTA(1, k) = 0;
+        for (int t = 1; t <= NT; ++t)
+          for (int u = t + 2; u <= NT; u += 3) KTT(t, u) = -0.0;
+      }
+      if (variante == 2)
+        for (int t = 1; t <= NT; ++t)
+          for (int k = 1; k <= NA; k += 4)
+            if (KTA(t, k) == 0.0) KTA(t, k) = -0.0;
+      if (variante == 3) {  // a coupling of the top floor over a tiny pivot, no band terms
+        KAA(NA, 1) = 1e-300;
+        for (int i = NA - Banda + 1; i < NA; ++i) KAA(i, NA - i + 1) = 0;
+        KTA(NT, NA) = 1e300;
+      }
+      Matrice T = KTT, C = KTA, A = KAA;
+      SCOPED_TRACE(testing::Message()
+                   << c.piani << " floors, " << c.g << " per floor, variant " << variante);
+      for (int fase : {1, 2}) {
+        TriangK2(KTT, KTA, KAA, Banda, fase);
+        prova::TriangK2Letterale(T, C, A, Banda, fase);
+        EXPECT_TRUE(Identiche(KTT, T)) << "fase " << fase;
+        EXPECT_TRUE(Identiche(KTA, C)) << "fase " << fase;
+        EXPECT_TRUE(Identiche(KAA, A)) << "fase " << fase;
+        if (variante == 3) break;  // KTT holds NaN: no factorisation
+      }
+      if (variante == 3) {
+        EXPECT_TRUE(std::isinf(KTA(NT, NA)));
+        continue;
+      }
+      for (int f : {0, 2}) {
+        Vettore B(0, NT + NA), Br;
+        for (int i = 1; i <= NT + NA; ++i) B(i) = i % 7 == 0 ? 0.0 : val(gen);
+        Br = B;
+        RisolveK2(KTT, KTA, KAA, Banda, f, B);
+        prova::RisolveK2Letterale(T, C, A, Banda, f, Br);
+        EXPECT_TRUE(Identiche(B, Br)) << "fase " << f;
+      }
+    }
+  }
+}
+
 // Blocks allocated from 1, and a band block wider than the other variables need.
 TEST(TriangK2, BlocchiDaUnoEBandaOltreNA) {
   const Sistema s = SistemaCasuale(3, 4, 4, 31);
