@@ -99,6 +99,12 @@ class Array {
     return dati_.data() + static_cast<std::size_t>(i - lo1_) * static_cast<std::size_t>(n2_);
   }
 
+  // Elements [i, i + n) of the storage (as Dati() counts them) are about to be written: see
+  // MemoriaAzzerata::PreparaScrittura. Nothing for arrays of other types.
+  void PreparaScrittura(std::size_t i, std::size_t n) {
+    if constexpr (std::is_arithmetic_v<T>) dati_.PreparaScrittura(i, n);
+  }
+
   void Riempi(const T& v) { std::fill(dati_.data(), dati_.data() + dati_.size(), v); }
 
  private:

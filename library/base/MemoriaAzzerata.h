@@ -9,8 +9,10 @@
 #pragma once
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -45,6 +47,21 @@ class MemoriaAzzerata {
   const T* data() const { return p_; }
   T& operator[](std::size_t i) { return p_[i]; }
   const T& operator[](std::size_t i) const { return p_[i]; }
+
+  // Elements [da, da + n) are about to be written: a large block takes their pages now, in
+  // one call, instead of one page fault at a time (a read before the first write would even
+  // take two: the shared zero page, then the page of its own). Nothing else changes; nothing
+  // is done for a small block, or where the system cannot.
+  void PreparaScrittura(std::size_t da, std::size_t n) {
+    if (n == 0 || da >= n_ || n_ * sizeof(T) < kGrandeMemoria) return;
+    if (n > n_ - da) n = n_ - da;
+    const std::uintptr_t pagina = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t inizio = reinterpret_cast<std::uintptr_t>(p_ + da) & ~(pagina - 1);
+    const std::uintptr_t fine = reinterpret_cast<std::uintptr_t>(p_ + da + n);
+#ifdef MADV_POPULATE_WRITE
+    madvise(reinterpret_cast<void*>(inizio), fine - inizio, MADV_POPULATE_WRITE);
+#endif
+  }
 
   // n elements, all zero: the same block cleared when n is its size and it is small, else
   // the old block given back before the new one is taken.

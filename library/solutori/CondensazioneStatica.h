@@ -23,8 +23,13 @@ struct DiagonaleK2 {
 // Phase 2 (Fase not 1): factorises the condensed KTT. Both phases in place, no pivoting.
 // A zero pivot (PivotNullo: exactly 0, or round-off of the variable's diagonal as assembled)
 // ends the program with ErrorePivotNullo naming its equation, NT + k for other variable k.
-void TriangK2(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int Fase,
-              DiagonaleK2& Diagonale);
+//
+// UltimaColonna, when given (NT entries), says where the couplings of KTA end: no term of row i
+// to the right of column UltimaColonna[i - 1] is other than +0. Phase 1 then neither reads nor
+// writes those terms (they stay +0: the eliminations fill only to the left), so that the
+// memory they lie in is never touched.
+void TriangK2(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int Fase, DiagonaleK2& Diagonale,
+              const int* UltimaColonna = nullptr);
 // The same with both phases judged within the one call.
 void TriangK2(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int Fase);
 

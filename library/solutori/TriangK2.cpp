@@ -117,11 +117,15 @@ void Elimina(LavoroK2& w, int da, int a, double p, Colonna colonna, Riga riga) {
 //
 // Each column notes whether it came in without a -0. The eliminations change it only by
 // differences y - r t, and a difference is -0 only when y is: such a column never holds one.
+//
+// With `ultima` (the last column each row couples to, as TriangK2 is told), a column takes
+// from KTA, and gives back, only the rows that reach it; the others hold +0 in both.
 class Pannello {
  public:
-  Pannello(int NT, int posti)
+  Pannello(int NT, int posti, const int* ultima)
       : nt_(NT),
         posti_(posti),
+        ultima_(ultima),
         dati_(static_cast<std::size_t>(NT) * posti),
         senzaMenoZero_(static_cast<std::size_t>(posti)) {}
   double* Colonna(int i) { return dati_.data() + static_cast<std::size_t>(i % posti_) * nt_; }
@@ -132,16 +136,28 @@ class Pannello {
     const double* c = C.At(1, i);
     const bool avanti = i > 8;
     for (int j = 0; j < nt_; ++j, c += C.s) {
+      if (!Raggiunge(j, i)) {
+        d[j] = 0.0;
+        continue;
+      }
       if (avanti) __builtin_prefetch(c - 8);
       d[j] = *c;
     }
     Esamina(i);
   }
-  // Columns i..i + 7 from KTA at once.
+  // Columns i..i + 7 from KTA at once, run by run of the rows that reach them.
   void CaricaOtto(const BloccoDi<double>& C, int i) {
-    double* colonne[8];
-    for (int c = 0; c < 8; ++c) colonne[c] = Colonna(i + c);
-    PrendiColonne(C.At(1, i), C.s, nt_, colonne);
+    for (int j0 = 0, j1 = 0; j0 < nt_; j0 = j1) {
+      const bool legge = Raggiunge(j0, i);
+      for (j1 = j0 + 1; j1 < nt_ && Raggiunge(j1, i) == legge;) ++j1;
+      if (legge) {
+        double* colonne[8];
+        for (int c = 0; c < 8; ++c) colonne[c] = Colonna(i + c) + j0;
+        PrendiColonne(C.At(1 + j0, i), C.s, j1 - j0, colonne);
+      } else {
+        for (int c = 0; c < 8; ++c) std::fill(Colonna(i + c) + j0, Colonna(i + c) + j1, 0.0);
+      }
+    }
     for (int c = 0; c < 8; ++c) Esamina(i + c);
   }
   // Back into KTA: the multiplier r[j] where the coupling d[j] is not 0, else the coupling;
@@ -150,23 +166,36 @@ class Pannello {
     const double* d = Colonna(i);
     double* c = C.At(1, i);
     for (int j = 0; j < nt_; ++j, c += C.s) {
+      if (!Raggiunge(j, i)) continue;
       const double v = d[j] != 0.0 ? r[j] : d[j];
       if (std::memcmp(&v, c, sizeof v) != 0) *c = v;
     }
   }
   // The same for columns i..i + 7, with the multipliers r[c] of column i + c.
   void RestituisciOtto(const BloccoDi<double>& C, int i, const double* const* r) {
-    const double* d[8];
-    for (int c = 0; c < 8; ++c) d[c] = Colonna(i + c);
-    RendiColonne(C.At(1, i), C.s, nt_, d, r);
+    for (int j0 = 0, j1 = 0; j0 < nt_; j0 = j1) {
+      const bool scrive = Raggiunge(j0, i);
+      for (j1 = j0 + 1; j1 < nt_ && Raggiunge(j1, i) == scrive;) ++j1;
+      if (!scrive) continue;
+      const double* d[8];
+      const double* rr[8];
+      for (int c = 0; c < 8; ++c) {
+        d[c] = Colonna(i + c) + j0;
+        rr[c] = r[c] + j0;
+      }
+      RendiColonne(C.At(1 + j0, i), C.s, j1 - j0, d, rr);
+    }
   }
 
  private:
+  // Whether row j (from 0) reaches column i: else its terms there are +0 and stay so.
+  bool Raggiunge(int j, int i) const { return ultima_ == nullptr || ultima_[j] >= i; }
   void Esamina(int i) {
     senzaMenoZero_[static_cast<std::size_t>(i % posti_)] = !ZeroNegativo(Colonna(i), nt_);
   }
 
   int nt_, posti_;
+  const int* ultima_;
   std::vector<double> dati_;
   std::vector<char> senzaMenoZero_;
 };
@@ -182,11 +211,12 @@ class Pannello {
 // updates, with the same operands and in the same order, as eliminating one variable after the
 // other: KTT and the columns of KTA that become multipliers are read by no elimination of the
 // block.
-void Condensa(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int NT, int NA) {
+void Condensa(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int NT, int NA,
+              const int* ultima) {
   const BloccoDi<double> T = Blocco(KTT), C = Blocco(KTA), A = Blocco(KAA);
   constexpr int kB = kCoppieProdotti;
   std::vector<LavoroK2> wa(kB, LavoroK2(Banda)), wt(kB, LavoroK2(NT));
-  Pannello P(NT, NT > 0 ? Banda + kB : 1);
+  Pannello P(NT, NT > 0 ? Banda + kB : 1, ultima);
   int s[kB], termini_[kB];
   double p[kB], t[kB];
   const double* x[kB];
@@ -324,13 +354,13 @@ void FattorizzaKTT(Matrice& KTT, int NT, DiagonaleK2& d) {
 
 }  // namespace
 
-void TriangK2(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int Fase,
-              DiagonaleK2& Diagonale) {
+void TriangK2(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int Fase, DiagonaleK2& Diagonale,
+              const int* UltimaColonna) {
   int NT = 0, NA = 0;
   ControllaBlocchi("TriangK2", KTT, KTA, KAA, Banda, NT, NA);
   if (Fase != 2) {
     RegistraDiagonale(KTT, NT, Diagonale);
-    Condensa(KTT, KTA, KAA, Banda, NT, NA);
+    Condensa(KTT, KTA, KAA, Banda, NT, NA, UltimaColonna);
   }
   if (Fase != 1) FattorizzaKTT(KTT, NT, Diagonale);
 }

@@ -1,5 +1,7 @@
 #include "library/telaio/ModelloTelaio.h"
 
+#include <algorithm>
+
 #include "library/solutori/PivotNullo.h"
 #include "library/telaio/Assemblaggio.h"
 #include "library/telaio/NumeraGdl.h"
@@ -14,7 +16,51 @@ void DimensionaBlocchi(ModelloTelaio& M) {
   M.KAA.Ridimensiona(0, na, 0, M.Banda);
 }
 
+namespace {
+
+// M.UltimaColonna from the members' equations, as the assembly will pair them.
+void UltimeColonne(const TelaioGenerico& T, ModelloTelaio& M) {
+  const int nr = M.NGdlTE;
+  M.UltimaColonna.assign(static_cast<std::size_t>(std::max(nr, 0)), 0);
+  const Array<int>& Gdl = M.Gdl;
+  for (int m = 1; m <= T.NAste; ++m) {
+    int eq[6], ultima = 0;
+    for (int j = 0; j < 2; ++j) {
+      const int nodo = T.Estremi(m, j + 1);
+      for (int k = 1; k <= 3; ++k) {
+        const bool valido = nodo >= 1 && nodo <= Gdl.Hi1();  // else the assembly refuses it
+        const int e = valido ? Gdl(nodo, k) : 0;
+        eq[3 * j + k - 1] = e;
+        if (e > nr && e <= M.NGdl) ultima = std::max(ultima, e - nr);
+      }
+    }
+    if (ultima == 0) continue;
+    for (const int e : eq)
+      if (e >= 1 && e <= nr) {
+        int& u = M.UltimaColonna[static_cast<std::size_t>(e - 1)];
+        u = std::max(u, ultima);
+      }
+  }
+}
+
+// The pages that the assembly and the condensation write, taken at once: all of KAA, KTT, and
+// each row of KTA up to its last coupled column (the rest of KTA stays untouched).
+void PreparaBlocchi(ModelloTelaio& M) {
+  M.KAA.PreparaScrittura(0, M.KAA.Size());
+  M.KTT.PreparaScrittura(0, M.KTT.Size());
+  const std::size_t s = static_cast<std::size_t>(M.KTA.Stride());
+  for (int t = 1; t <= M.NGdlTE; ++t) {
+    const int u = M.UltimaColonna[static_cast<std::size_t>(t - 1)];
+    if (u > 0)
+      M.KTA.PreparaScrittura(static_cast<std::size_t>(t) * s, static_cast<std::size_t>(u) + 1);
+  }
+}
+
+}  // namespace
+
 void AssemblaTelaio(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M) {
+  UltimeColonne(T, M);
+  if (M.KTA.Lo1() == 0 && M.KTA.Lo2() == 0 && M.KTA.Hi1() == M.NGdlTE) PreparaBlocchi(M);
   LavoroTelaio& W = M.Lavoro;
   const SezioniTelaio& S = T.Sez;
   double L = 0, Sen = 0, Cos = 0;
@@ -40,7 +86,9 @@ namespace {
 // frame has no stiffness.
 void FaseTriangK2(const TelaioGenerico& T, ModelloTelaio& M, int Fase, const std::string& Dove) {
   try {
-    TriangK2(M.KTT, M.KTA, M.KAA, M.Banda, Fase, M.Diagonale);
+    const bool ultime = static_cast<int>(M.UltimaColonna.size()) == M.NGdlTE && M.NGdlTE > 0;
+    TriangK2(M.KTT, M.KTA, M.KAA, M.Banda, Fase, M.Diagonale,
+             ultime ? M.UltimaColonna.data() : nullptr);
   } catch (const ErrorePivotNullo& e) {
     throw ErroreFatale(e.Testo() + "\n" + TestoStrutturaLabile(T, M.Gdl, e.Equazione(), Dove));
   }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "library/aste/LavoroAsta.h"
 #include "library/aste/MemoriaRigidezze.h"
@@ -39,6 +40,9 @@ struct ModelloTelaio {
   Matrice KTT, KTA, KAA;
   Matrice KCond;          // (0..NGdlTE, 0..NGdlTE), both triangles; left empty when NGdlTE is 0
   DiagonaleK2 Diagonale;  // KTT's diagonal as assembled, for the pivots of the factorisation
+  // UltimaColonna[t - 1]: the last column of KTA that a member couples retained equation t to
+  // (0: none). The assembly writes nothing to its right, the condensation fills only leftwards.
+  std::vector<int> UltimaColonna;
   bool RisultatiNonFiniti = false;  // some solution held a value that is not a finite number
   LavoroTelaio Lavoro;
 };
