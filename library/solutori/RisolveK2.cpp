@@ -62,15 +62,23 @@ void PassoC(const Cost& T, int NT, double* b) {
   }
 }
 
-void PassoD(const Cost& C, const Cost& A, int Banda, int NT, int NA, double* b) {
+void PassoD(const Cost& C, const Cost& A, int Banda, int NT, int NA, double* b, const int* ultima) {
   double* ba = b + NT;
   if (NA == 0) return;
-  // Each B(NT + i) takes the terms of k = 1..NT in order, four rows of KTA in one pass.
+  // Each B(NT + i) takes the terms of k = 1..NT in order, eight rows of KTA in one pass. Past
+  // the last column the rows reach, every term takes a +0 coupling off: with finite retained
+  // values and no -0 in B's other part (which these differences never make) it changes no
+  // bit, and those columns are left.
+  const bool salta = ultima != nullptr && TuttiFiniti(b, NT) && !ZeroNegativo(ba, NA);
   const double* righe[kCoppieProdotti];
   for (int k = 1; k <= NT; k += kCoppieProdotti) {
     const int n = std::min(kCoppieProdotti, NT - k + 1);
-    for (int q = 0; q < n; ++q) righe[q] = C.At(k + q, 1);
-    SottraiProdotti(ba, righe, b + k - 1, n, NA);
+    int fine = salta ? 0 : NA;
+    for (int q = 0; q < n; ++q) {
+      righe[q] = C.At(k + q, 1);
+      if (salta) fine = std::max(fine, std::min(ultima[k + q - 1], NA));
+    }
+    SottraiProdotti(ba, righe, b + k - 1, n, fine);
   }
   for (int k = 1; k <= NA; ++k) {
     const int h = std::min(NA - k + 1, Banda);
@@ -81,7 +89,7 @@ void PassoD(const Cost& C, const Cost& A, int Banda, int NT, int NA, double* b) 
 }  // namespace
 
 void RisolveK2(const Matrice& KTT, const Matrice& KTA, const Matrice& KAA, int Banda, int Fase,
-               Vettore& B) {
+               Vettore& B, const int* UltimaColonna) {
   int NT = 0, NA = 0;
   ControllaBlocchi("RisolveK2", KTT, KTA, KAA, Banda, NT, NA);
   if (B.Lo1() > 1) Errore(5, "RisolveK2", "limiti inferiori di B maggiori di 1");
@@ -97,7 +105,7 @@ void RisolveK2(const Matrice& KTT, const Matrice& KTA, const Matrice& KAA, int B
     PassoB(T, NT, b);
     PassoC(T, NT, b);
   }
-  if (Fase == 0 || Fase == 2) PassoD(C, A, Banda, NT, NA, b);
+  if (Fase == 0 || Fase == 2) PassoD(C, A, Banda, NT, NA, b, UltimaColonna);
 }
 
 }  // namespace qx

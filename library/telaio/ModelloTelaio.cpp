@@ -14,6 +14,7 @@ void DimensionaBlocchi(ModelloTelaio& M) {
   M.KTT.Ridimensiona(0, nr, 0, nr);
   M.KTA.Ridimensiona(0, nr, 0, na);
   M.KAA.Ridimensiona(0, na, 0, M.Banda);
+  M.UltimaColonna.clear();
 }
 
 namespace {
@@ -86,9 +87,7 @@ namespace {
 // frame has no stiffness.
 void FaseTriangK2(const TelaioGenerico& T, ModelloTelaio& M, int Fase, const std::string& Dove) {
   try {
-    const bool ultime = static_cast<int>(M.UltimaColonna.size()) == M.NGdlTE && M.NGdlTE > 0;
-    TriangK2(M.KTT, M.KTA, M.KAA, M.Banda, Fase, M.Diagonale,
-             ultime ? M.UltimaColonna.data() : nullptr);
+    TriangK2(M.KTT, M.KTA, M.KAA, M.Banda, Fase, M.Diagonale, M.Ultime());
   } catch (const ErrorePivotNullo& e) {
     throw ErroreFatale(e.Testo() + "\n" + TestoStrutturaLabile(T, M.Gdl, e.Equazione(), Dove));
   }

@@ -43,11 +43,17 @@ struct ModelloTelaio {
   // UltimaColonna[t - 1]: the last column of KTA that a member couples retained equation t to
   // (0: none). The assembly writes nothing to its right, the condensation fills only leftwards.
   std::vector<int> UltimaColonna;
+  // UltimaColonna for TriangK2 and RisolveK2 when it holds one entry per retained equation,
+  // else nullptr (blocks sized or read back without an assembly).
+  const int* Ultime() const {
+    const bool valide = NGdlTE > 0 && static_cast<int>(UltimaColonna.size()) == NGdlTE;
+    return valide ? UltimaColonna.data() : nullptr;
+  }
   bool RisultatiNonFiniti = false;  // some solution held a value that is not a finite number
   LavoroTelaio Lavoro;
 };
 
-// Sizes KTT, KTA and KAA from the counts of NumeraGdl, all zero.
+// Sizes KTT, KTA and KAA from the counts of NumeraGdl, all zero (UltimaColonna emptied).
 void DimensionaBlocchi(ModelloTelaio& M);
 
 // Adds every member's stiffness by its type (shear deformability when DefTag is true), and

@@ -34,7 +34,7 @@ void ControllaRisultati(const ModelloTelaio& M, const CampiTraboccati& Campi) {
 void SoluzioneStatica(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M,
                       const Matrice& CarAste, Matrice& CarNodi, Vettore& Spost, ForzeEstremita& F) {
   FormaCarichi(T, M, CarAste, CarNodi, Spost);
-  RisolveK2(M.KTT, M.KTA, M.KAA, M.Banda, 0, Spost);
+  RisolveK2(M.KTT, M.KTA, M.KAA, M.Banda, 0, Spost, M.Ultime());
   SollecitazioniAste(DefTag, T, M, CarAste, CarNodi, Spost, F);
   SegnaNonFiniti(M, CarNodi, Spost, F);
 }
@@ -42,7 +42,7 @@ void SoluzioneStatica(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M,
 void SoluzioneDaTraversi(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M,
                          const Matrice& CarAste, Matrice& CarNodi, Vettore& Spost,
                          ForzeEstremita& F) {
-  RisolveK2(M.KTT, M.KTA, M.KAA, M.Banda, 2, Spost);
+  RisolveK2(M.KTT, M.KTA, M.KAA, M.Banda, 2, Spost, M.Ultime());
   SollecitazioniAste(DefTag, T, M, CarAste, CarNodi, Spost, F);
   SegnaNonFiniti(M, CarNodi, Spost, F);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "library/base/ErroreFatale.h"
 #include "library/solutori/CondensazioneStatica.h"
@@ -163,7 +164,8 @@ TEST(TriangK2, ZeriConSegnoEMoltiplicatoriNulli) {
 // coupling column from its floor up, so every block of eliminations leaves far rows and rows
 // of KTT to which it brings only zero terms. Against the loop-by-loop order: the blocks as
 // built, then with -0 in the zeros of KTT or of KTA (a zero term can turn a -0 into +0), then
-// (phase 1 only) with a coupling whose multiplier overflows (a zero term then gives NaN).
+// (phase 1 only) with a coupling whose multiplier overflows (a zero term then gives NaN); each
+// run also told where KTA's couplings end.
 TEST(TriangK2, TelaioAltoComeLaSequenzaLetterale) {
   struct Caso {
     int piani, g;
@@ -199,28 +201,45 @@ TEST(TriangK2, TelaioAltoComeLaSequenzaLetterale) {
         for (int i = NA - Banda + 1; i < NA; ++i) KAA(i, NA - i + 1) = 0;
         KTA(NT, NA) = 1e300;
       }
-      Matrice T = KTT, C = KTA, A = KAA;
+      // Where each row's couplings end (told to the second run): floor t + 1's last column;
+      // all of KTA in variant 2, whose -0s lie beyond too.
+      std::vector<int> ultime(static_cast<std::size_t>(NT));
+      for (int t = 1; t <= NT; ++t)
+        ultime[static_cast<std::size_t>(t - 1)] =
+            variante == 2 ? NA : (variante == 1 && t == 1 ? 0 : std::min(NA, (t + 1) * c.g));
+      Matrice T = KTT, C = KTA, A = KAA, Tu = KTT, Cu = KTA, Au = KAA;
       SCOPED_TRACE(testing::Message()
                    << c.piani << " floors, " << c.g << " per floor, variant " << variante);
+      DiagonaleK2 d, du;
       for (int fase : {1, 2}) {
-        TriangK2(KTT, KTA, KAA, Banda, fase);
+        TriangK2(KTT, KTA, KAA, Banda, fase, d);
+        TriangK2(Tu, Cu, Au, Banda, fase, du, ultime.data());
         prova::TriangK2Letterale(T, C, A, Banda, fase);
-        EXPECT_TRUE(Identiche(KTT, T)) << "fase " << fase;
-        EXPECT_TRUE(Identiche(KTA, C)) << "fase " << fase;
-        EXPECT_TRUE(Identiche(KAA, A)) << "fase " << fase;
+        EXPECT_TRUE(Identiche(KTT, T) && Identiche(Tu, T)) << "fase " << fase;
+        EXPECT_TRUE(Identiche(KTA, C) && Identiche(Cu, C)) << "fase " << fase;
+        EXPECT_TRUE(Identiche(KAA, A) && Identiche(Au, A)) << "fase " << fase;
         if (variante == 3) break;  // KTT holds NaN: no factorisation
       }
       if (variante == 3) {
         EXPECT_TRUE(std::isinf(KTA(NT, NA)));
         continue;
       }
-      for (int f : {0, 2}) {
-        Vettore B(0, NT + NA), Br;
-        for (int i = 1; i <= NT + NA; ++i) B(i) = i % 7 == 0 ? 0.0 : val(gen);
-        Br = B;
-        RisolveK2(KTT, KTA, KAA, Banda, f, B);
-        prova::RisolveK2Letterale(T, C, A, Banda, f, Br);
-        EXPECT_TRUE(Identiche(B, Br)) << "fase " << f;
+      // Loads with zeros, then a -0 among the others' (which a +0 term can turn into +0),
+      // then an infinite retained displacement (a +0 term gives NaN).
+      for (int carico = 0; carico < 3; ++carico) {
+        for (int f : {0, 2}) {
+          if (carico == 2 && f == 0) continue;
+          Vettore B(0, NT + NA);
+          for (int i = 1; i <= NT + NA; ++i) B(i) = i % 7 == 0 ? 0.0 : val(gen);
+          if (carico == 1) B(NT + NA) = -0.0;
+          if (carico == 2) B(2) = HUGE_VAL;
+          Vettore Bu = B, Br = B;
+          RisolveK2(KTT, KTA, KAA, Banda, f, B);
+          RisolveK2(Tu, Cu, Au, Banda, f, Bu, ultime.data());
+          prova::RisolveK2Letterale(T, C, A, Banda, f, Br);
+          EXPECT_TRUE(Identiche(B, Br)) << "fase " << f << " carico " << carico;
+          EXPECT_TRUE(Identiche(Bu, Br)) << "fase " << f << " carico " << carico << ", told";
+        }
       }
     }
   }
