@@ -31,36 +31,41 @@ bool Intera(const Matrice& m) {
 
 MemoriaRigidezze::MemoriaRigidezze() = default;
 
-bool MemoriaRigidezze::Forma(const DatiRigidezza& d, double& L, double& Sen, double& Cos,
-                             Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav) {
+const RigidezzaAsta* MemoriaRigidezze::Forma(const DatiRigidezza& d, LavoroAsta& Lav) {
   Assert(d.TipoAsta != nullptr, "DatiRigidezza without a type code");
   const int codice = CodiceForma(*d.TipoAsta);
-  const bool copiabili = Intera(RotAsta) && Intera(KGlobAsta);
-  if (codice == 0 || !copiabili)
-    return RigidezzaTipoAsta(*d.TipoAsta, d.DefTag, 0, d.DX, 0, d.DY, d.A, d.AChi, d.I, d.KwScaled,
-                             d.Bw, d.Sl, d.Tl, d.E, d.G, L, Sen, Cos, RotAsta, KGlobAsta, Lav);
+  if (codice == 0) return nullptr;
   const std::array<std::uint64_t, kParole> dati = {
       d.DefTag ? 1u : 0u, Bit(d.DX), Bit(d.DY), Bit(d.A),  Bit(d.AChi), Bit(d.I),
       Bit(d.KwScaled),    Bit(d.Bw), Bit(d.Sl), Bit(d.Tl), Bit(d.E),    Bit(d.G)};
   std::uint64_t h = static_cast<std::uint64_t>(codice);
   for (const std::uint64_t w : dati) h = (h ^ w) * 0x9E3779B97F4A7C15u;
-  Voce& v = voci_[h >> 58];  // 64 places
   static_assert(kPosti == 64);
-  if (v.Codice != codice || v.Dati != dati) {
-    v.Codice = 0;  // empty until formed: a member of zero length ends the program midway
-    RigidezzaTipoAsta(*d.TipoAsta, d.DefTag, 0, d.DX, 0, d.DY, d.A, d.AChi, d.I, d.KwScaled, d.Bw,
-                      d.Sl, d.Tl, d.E, d.G, v.L, v.Sen, v.Cos, RotAsta, KGlobAsta, Lav);
-    v.Codice = codice;
-    v.Dati = dati;
-    std::memcpy(v.Rot.data(), RotAsta.Dati(), sizeof v.Rot);
-    std::memcpy(v.K.data(), KGlobAsta.Dati(), sizeof v.K);
-  } else {
-    std::memcpy(RotAsta.Dati(), v.Rot.data(), sizeof v.Rot);
-    std::memcpy(KGlobAsta.Dati(), v.K.data(), sizeof v.K);
-  }
-  L = v.L;
-  Sen = v.Sen;
-  Cos = v.Cos;
+  Voce& v = voci_[h >> 58];
+  if (v.Codice == codice && v.Dati == dati) return &v.R;
+  v.Codice = 0;  // empty until formed: a member of zero length ends the program midway
+  RigidezzaAsta& r = v.R;
+  RigidezzaTipoAsta(*d.TipoAsta, d.DefTag, 0, d.DX, 0, d.DY, d.A, d.AChi, d.I, d.KwScaled, d.Bw,
+                    d.Sl, d.Tl, d.E, d.G, r.L, r.Sen, r.Cos, rot_, k_, Lav);
+  std::memcpy(r.Rot.data(), rot_.Dati(), sizeof r.Rot);
+  std::memcpy(r.K.data(), k_.Dati(), sizeof r.K);
+  v.Codice = codice;
+  v.Dati = dati;
+  return &r;
+}
+
+bool MemoriaRigidezze::Forma(const DatiRigidezza& d, double& L, double& Sen, double& Cos,
+                             Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav) {
+  if (!Intera(RotAsta) || !Intera(KGlobAsta))
+    return RigidezzaTipoAsta(*d.TipoAsta, d.DefTag, 0, d.DX, 0, d.DY, d.A, d.AChi, d.I, d.KwScaled,
+                             d.Bw, d.Sl, d.Tl, d.E, d.G, L, Sen, Cos, RotAsta, KGlobAsta, Lav);
+  const RigidezzaAsta* r = Forma(d, Lav);
+  if (r == nullptr) return false;
+  std::memcpy(RotAsta.Dati(), r->Rot.data(), sizeof r->Rot);
+  std::memcpy(KGlobAsta.Dati(), r->K.data(), sizeof r->K);
+  L = r->L;
+  Sen = r->Sen;
+  Cos = r->Cos;
   return true;
 }
 

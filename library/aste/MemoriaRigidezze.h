@@ -29,30 +29,41 @@ struct DatiRigidezza {
   double A = 0, AChi = 0, I = 0, KwScaled = 0, Bw = 0, Sl = 0, Tl = 0, E = 0, G = 0;
 };
 
+// A kind's numbers as RigidezzaTipoAsta leaves them: the geometry, and RotAsta and KGlobAsta
+// as 7 x 7 arrays from index 0 stored by rows (term (i, j) at 7 i + j).
+struct RigidezzaAsta {
+  static constexpr int kLato = 7;
+  double L = 0, Sen = 0, Cos = 0;
+  std::array<double, kLato * kLato> Rot{}, K{};
+};
+
 class MemoriaRigidezze {
  public:
   static constexpr int kPosti = 64;
 
   MemoriaRigidezze();
 
-  // As RigidezzaTipoAsta with ends (0, 0) and (DX, DY): false, writing nothing, for a code
-  // without a form; else L, Sen, Cos, RotAsta and KGlobAsta (0..6, 0..6, as RigidezzaTipoAsta
-  // leaves them), from the kind held when the data are its own, else formed with Lav and held.
+  // As RigidezzaTipoAsta with ends (0, 0) and (DX, DY): nullptr for a code without a form;
+  // else the kind held when the data are its own, or else the member formed with Lav and held
+  // in its place. The numbers stay until the next call.
+  const RigidezzaAsta* Forma(const DatiRigidezza& d, LavoroAsta& Lav);
+
+  // The same into L, Sen, Cos, RotAsta and KGlobAsta (0..6, 0..6); false, writing nothing,
+  // for a code without a form.
   bool Forma(const DatiRigidezza& d, double& L, double& Sen, double& Cos, Matrice& RotAsta,
              Matrice& KGlobAsta, LavoroAsta& Lav);
 
  private:
-  static constexpr int kParole = 12;   // the numbers of DatiRigidezza, as bits
-  static constexpr int kTermini = 49;  // a 7 x 7 array from index 0
+  static constexpr int kParole = 12;  // the numbers of DatiRigidezza, as bits
 
   struct Voce {
     int Codice = 0;  // the type code's form, 0 for a place still empty
     std::array<std::uint64_t, kParole> Dati{};
-    double L = 0, Sen = 0, Cos = 0;
-    std::array<double, kTermini> Rot{}, K{};
+    RigidezzaAsta R;
   };
 
   Voce voci_[kPosti];
+  Matrice rot_{0, 6, 0, 6}, k_{0, 6, 0, 6};  // where a member is formed
 };
 
 }  // namespace qx

@@ -1,6 +1,7 @@
 #include "library/telaio/SollecitazioniAste.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "library/aste/MemoriaRigidezze.h"
@@ -28,20 +29,23 @@ void ControllaTabelleAste(const TelaioGenerico& T, const Matrice& CarAste,
   AssertThrow(ok, "ERRORE 1 in SollecitazioniAste - tabelle delle aste insufficienti");
 }
 
-// c = A · b for 6 x 6 A and 6-vectors, each sum from 0 in the order j = 1..6.
-void Prodotto6(const Matrice& A, const double* b, double* c) {
+// c = A · b for the 6 x 6 A of a RigidezzaAsta array (term (i, j) at 7 i + j) and 6-vectors,
+// each sum from 0 in the order j = 1..6.
+void Prodotto6(const double* A, const double* b, double* c) {
+  constexpr int kL = RigidezzaAsta::kLato;
   for (int i = 1; i <= 6; ++i) {
     double s = 0;
-    for (int j = 1; j <= 6; ++j) s += A(i, j) * b[j - 1];
+    for (int j = 1; j <= 6; ++j) s += A[kL * i + j] * b[j - 1];
     c[i - 1] = s;
   }
 }
 
 // c = Aᵀ · b, the same terms as Prodotto6 on the transpose of A.
-void Prodotto6Trasposta(const Matrice& A, const double* b, double* c) {
+void Prodotto6Trasposta(const double* A, const double* b, double* c) {
+  constexpr int kL = RigidezzaAsta::kLato;
   for (int i = 1; i <= 6; ++i) {
     double s = 0;
-    for (int j = 1; j <= 6; ++j) s += A(j, i) * b[j - 1];
+    for (int j = 1; j <= 6; ++j) s += A[kL * j + i] * b[j - 1];
     c[i - 1] = s;
   }
 }
@@ -70,7 +74,6 @@ void SollecitazioniAste(bool DefTag, const TelaioGenerico& T, ModelloTelaio& M,
   const int maxEq = Spost.Lo1() <= 1 ? Spost.Hi1() : 0;
 
   LavoroTelaio& W = M.Lavoro;
-  double L = 0, Sen = 0, Cos = 0;
   double d[6], fG[6], f[6];
   int eq[6];
 
@@ -98,25 +101,27 @@ void SollecitazioniAste(bool DefTag, const TelaioGenerico& T, ModelloTelaio& M,
     const DatiRigidezza dati = {
         &tipo, DefTag, X(nj) - X(ni), Y(nj) - Y(ni), A(s), AChi(s), I(s), Kw, T.Bw(m),
         Sl,    Tl,     T.EAsta(m),    T.GAsta(m)};
-    const bool formata = W.Rigidezze.Forma(dati, L, Sen, Cos, W.RotAsta, W.KGlobAsta, W.Asta);
-    AssertThrow(formata, "ERRORE 4 in SollecitazioniAste - tipo di asta senza rigidezza");
+    const RigidezzaAsta* R = W.Rigidezze.Forma(dati, W.Asta);
+    AssertThrow(R != nullptr, "ERRORE 4 in SollecitazioniAste - tipo di asta senza rigidezza");
 
     // 3-4. Local end forces of the end displacements.
     for (int k = 0; k < 6; ++k) d[k] = eq[k] != 0 ? Spost(eq[k]) : 0.0;
-    Prodotto6(W.KGlobAsta, d, fG);
-    Prodotto6Trasposta(W.RotAsta, fG, f);
+    Prodotto6(R->K.data(), d, fG);
+    Prodotto6Trasposta(R->Rot.data(), fG, f);
 
     // 5. Fixed-end forces of the member load.
     if (CarAste(m, 1) != 0 || CarAste(m, 2) != 0) {
+      std::memcpy(W.RotAsta.Dati(), R->Rot.data(), sizeof R->Rot);
+      std::memcpy(W.KGlobAsta.Dati(), R->K.data(), sizeof R->K);
       for (int i = 1; i <= 6; ++i)
         for (int j = 1; j <= 6; ++j) W.RotAstaT(i, j) = W.RotAsta(j, i);
-      ForzeIncastroAsta(CarAste(m, 1), CarAste(m, 2), tipo, T.Bw(m), Kw, Sl, Tl, L, Sen, Cos,
-                        W.RotAsta, W.RotAstaT, W.KGlobAsta, W.F, W.Asta);
+      ForzeIncastroAsta(CarAste(m, 1), CarAste(m, 2), tipo, T.Bw(m), Kw, Sl, Tl, R->L, R->Sen,
+                        R->Cos, W.RotAsta, W.RotAstaT, W.KGlobAsta, W.F, W.Asta);
       for (int k = 0; k < 6; ++k) f[k] = W.F(k + 1, 1) + f[k];
     }
 
     // 6-7. End forces in global axes off the nodal loads.
-    Prodotto6(W.RotAsta, f, fG);
+    Prodotto6(R->Rot.data(), f, fG);
     for (int k = 1; k <= 3; ++k) {
       CarNodi(ni, k) -= fG[k - 1];
       CarNodi(nj, k) -= fG[k + 2];
