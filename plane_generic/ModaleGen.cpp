@@ -1,10 +1,15 @@
 // The modal part of a generic plane frame load scheme: traverso masses and spectrum, the
 // modes of the condensed traverso stiffness, per mode the spectral forces, the displacements
 // of the whole frame, the end forces and the printouts, and the SRSS envelope.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "library/formato/RigheReport.h"
 #include "library/matrici/Matrici.h"
 #include "library/modale/Spettro.h"
 #include "library/modale/StampaModo.h"
+#include "library/solutori/CondensazioneStatica.h"
 #include "library/telaio/ControlloModale.h"
 #include "library/telaio/DatiModali.h"
 #include "library/telaio/SoluzioneTelaio.h"
@@ -28,14 +33,36 @@ bool LeggiDatiModali(StatoGen& st) {
   return st.S.Errore != 1;
 }
 
-// Forces and displacements of mode k on the traversi, then on the whole frame. The mode has
-// no member loads: CarAsteModo stays as ParteModaleGen cleared it.
-void SoluzioneModo(StatoGen& st, int k) {
-  AzzeraMat(st.Spost);
+// The displacements of modes primo..primo + m - 1 on the traversi, then on the whole frame,
+// into Modi[0..m - 1]: the back-substitutions of the group share their passes over the
+// elimination data.
+void SpostamentiModi(StatoGen& st, int primo, int m, std::vector<Vettore>& Modi) {
+  Vettore* v[kVettoriInsieme];
+  for (int j = 0; j < m; ++j) {
+    Vettore& s = Modi[static_cast<std::size_t>(j)];
+    AzzeraMat(s);
+    AzzeraMat(st.FModali);
+    ForzeModo(st.Modi, primo + j, st.Telaio, st.ForzeTraversi, s, st.FModali);
+    v[j] = &s;
+  }
+  SpostamentiDaTraversi(st.Modello, v, m);
+}
+
+// Forces of mode k, its displacements (from SpostamentiModi, taken into st.Spost) and end
+// forces. The mode has no member loads: CarAsteModo stays as ParteModaleGen cleared it.
+void SoluzioneModo(StatoGen& st, int k, Vettore& SpostModo) {
   AzzeraMat(st.FModali);  // the previous mode left its nodal residuals there
-  ForzeModo(st.Modi, k, st.Telaio, st.ForzeTraversi, st.Spost, st.FModali);
-  SoluzioneDaTraversi(st.Telaio, st.Opz.DefTag, st.Modello, st.CarAsteModo, st.FModali, st.Spost,
-                      st.Forze);
+  ForzeModo(st.Modi, k, st.Telaio, st.ForzeTraversi, SpostModo, st.FModali);
+  std::swap(st.Spost, SpostModo);
+  SoluzioneDaSpostamenti(st.Telaio, st.Opz.DefTag, st.Modello, st.CarAsteModo, st.FModali, st.Spost,
+                         st.Forze);
+}
+
+// How many modes solve together: a group's vectors take at most about 2 MiB.
+int ModiInsieme(const StatoGen& st) {
+  const std::size_t byte = (st.Spost.Size() + 1) * sizeof(double);
+  const std::size_t n = (std::size_t{2} << 20) / byte;
+  return static_cast<int>(std::clamp<std::size_t>(n, 1, kVettoriInsieme));
 }
 
 }  // namespace
@@ -56,8 +83,12 @@ bool ParteModaleGen(StatoGen& st) {
   StampaMasseGen(out, T.NTraversi, D.Masse);
   StampaSpettro(out, D.ParSpettro, D.PeriodiTR, D.OrdinateTR);
   CalcolaModi(D, M.KCond, T.NTraversi, nModi);
+  const int gruppo = std::min(ModiInsieme(st), nModi);
+  std::vector<Vettore> Modi(static_cast<std::size_t>(gruppo), st.Spost);
   for (int k = 1; k <= nModi; ++k) {
-    SoluzioneModo(st, k);
+    const int j = (k - 1) % gruppo;
+    if (j == 0) SpostamentiModi(st, k, std::min(gruppo, nModi - k + 1), Modi);
+    SoluzioneModo(st, k, Modi[static_cast<std::size_t>(j)]);
     StampaModo(out, st.S.Traboccati, SistInt, T.NTraversi, k, D.Omega2, D.Autovettori, D.Periodi,
                D.BetaModo, D.Partecipazione, st.ForzeTraversi);
     if (!st.Opz.OutRid)

@@ -41,4 +41,10 @@ void TriangK2(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int Fase);
 void RisolveK2(const Matrice& KTT, const Matrice& KTA, const Matrice& KAA, int Banda, int Fase,
                Vettore& B, const int* UltimaColonna = nullptr);
 
+// Phase 2 of RisolveK2 for m (0..kVettoriInsieme) vectors B[0..m - 1] at once: each ends
+// with the bits a phase 2 call of its own leaves, but KTA and KAA are read once for all.
+inline constexpr int kVettoriInsieme = 16;
+void RisolveK2Insieme(const Matrice& KTT, const Matrice& KTA, const Matrice& KAA, int Banda,
+                      Vettore* const* B, int m, const int* UltimaColonna = nullptr);
+
 }  // namespace qx

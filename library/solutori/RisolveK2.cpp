@@ -62,27 +62,49 @@ void PassoC(const Cost& T, int NT, double* b) {
   }
 }
 
-void PassoD(const Cost& C, const Cost& A, int Banda, int NT, int NA, double* b, const int* ultima) {
-  double* ba = b + NT;
+// Phase 2 of m vectors (b[j] points at B_j(1)): each takes exactly the terms of a phase 2 of
+// its own, in the same order, B_j(NT + i) those of k = 1..NT, eight rows of KTA in one pass,
+// then the band's. The eight rows go a stretch of columns at a time through every vector, and
+// each row of KAA through every vector, so that KTA and KAA are read once for all of them.
+// Past the last column the rows reach, every term takes a +0 coupling off: with finite
+// retained values and no -0 in B's other part (which these differences never make) it changes
+// no bit, and those columns are left for such a vector.
+void PassoD(const Cost& C, const Cost& A, int Banda, int NT, int NA, double* const* b, int m,
+            const int* ultima) {
   if (NA == 0) return;
-  // Each B(NT + i) takes the terms of k = 1..NT in order, eight rows of KTA in one pass. Past
-  // the last column the rows reach, every term takes a +0 coupling off: with finite retained
-  // values and no -0 in B's other part (which these differences never make) it changes no
-  // bit, and those columns are left.
-  const bool salta = ultima != nullptr && TuttiFiniti(b, NT) && !ZeroNegativo(ba, NA);
+  constexpr int kColonne = 512;  // eight rows of 512: 32 KiB of KTA
+  bool salta[kVettoriInsieme];
+  bool tutte = false;  // some vector takes every column
+  for (int j = 0; j < m; ++j) {
+    salta[j] = ultima != nullptr && TuttiFiniti(b[j], NT) && !ZeroNegativo(b[j] + NT, NA);
+    tutte = tutte || !salta[j];
+  }
   const double* righe[kCoppieProdotti];
+  const double* pezzi[kCoppieProdotti];
   for (int k = 1; k <= NT; k += kCoppieProdotti) {
     const int n = std::min(kCoppieProdotti, NT - k + 1);
-    int fine = salta ? 0 : NA;
+    int fine = 0;  // the last column the n rows reach
     for (int q = 0; q < n; ++q) {
       righe[q] = C.At(k + q, 1);
-      if (salta) fine = std::max(fine, std::min(ultima[k + q - 1], NA));
+      if (ultima != nullptr) fine = std::max(fine, std::min(ultima[k + q - 1], NA));
     }
-    SottraiProdotti(ba, righe, b + k - 1, n, fine);
+    const int fineMax = tutte ? NA : fine;
+    const int passo = m == 1 ? std::max(fineMax, 1) : kColonne;
+    for (int c0 = 0; c0 < fineMax; c0 += passo) {
+      for (int q = 0; q < n; ++q) pezzi[q] = righe[q] + c0;
+      for (int j = 0; j < m; ++j) {
+        const int len = std::min(passo, (salta[j] ? fine : NA) - c0);
+        if (len > 0) SottraiProdotti(b[j] + NT + c0, pezzi, b[j] + k - 1, n, len);
+      }
+    }
   }
   for (int k = 1; k <= NA; ++k) {
     const int h = std::min(NA - k + 1, Banda);
-    if (h > 1) SottraiProdotto(ba + k, A.At(k, 2), ba[k - 1], h - 1);
+    if (h > 1)
+      for (int j = 0; j < m; ++j) {
+        double* ba = b[j] + NT;
+        SottraiProdotto(ba + k, A.At(k, 2), ba[k - 1], h - 1);
+      }
   }
 }
 
@@ -105,7 +127,23 @@ void RisolveK2(const Matrice& KTT, const Matrice& KTA, const Matrice& KAA, int B
     PassoB(T, NT, b);
     PassoC(T, NT, b);
   }
-  if (Fase == 0 || Fase == 2) PassoD(C, A, Banda, NT, NA, b, UltimaColonna);
+  if (Fase == 0 || Fase == 2) PassoD(C, A, Banda, NT, NA, &b, 1, UltimaColonna);
+}
+
+void RisolveK2Insieme(const Matrice& KTT, const Matrice& KTA, const Matrice& KAA, int Banda,
+                      Vettore* const* B, int m, const int* UltimaColonna) {
+  int NT = 0, NA = 0;
+  ControllaBlocchi("RisolveK2", KTT, KTA, KAA, Banda, NT, NA);
+  Assert(m >= 0 && m <= kVettoriInsieme, "RisolveK2Insieme: too many vectors");
+  double* b[kVettoriInsieme];
+  for (int j = 0; j < m; ++j) {
+    if (B[j]->Lo1() > 1) Errore(5, "RisolveK2", "limiti inferiori di B maggiori di 1");
+    if (B[j]->Hi1() < NT + NA) Errore(6, "RisolveK2", "array B insufficiente");
+    Assert(B[j]->NDim() == 1, "B must be a vector");
+    b[j] = B[j]->Dati() + (1 - B[j]->Lo1());
+  }
+  if (NT + NA == 0 || m == 0) return;
+  PassoD(Blocco(KTA), Blocco(KAA), Banda, NT, NA, b, m, UltimaColonna);
 }
 
 }  // namespace qx

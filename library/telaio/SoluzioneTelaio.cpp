@@ -43,6 +43,16 @@ void SoluzioneDaTraversi(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M,
                          const Matrice& CarAste, Matrice& CarNodi, Vettore& Spost,
                          ForzeEstremita& F) {
   RisolveK2(M.KTT, M.KTA, M.KAA, M.Banda, 2, Spost, M.Ultime());
+  SoluzioneDaSpostamenti(T, DefTag, M, CarAste, CarNodi, Spost, F);
+}
+
+void SpostamentiDaTraversi(ModelloTelaio& M, Vettore* const* Spost, int m) {
+  RisolveK2Insieme(M.KTT, M.KTA, M.KAA, M.Banda, Spost, m, M.Ultime());
+}
+
+void SoluzioneDaSpostamenti(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M,
+                            const Matrice& CarAste, Matrice& CarNodi, const Vettore& Spost,
+                            ForzeEstremita& F) {
   SollecitazioniAste(DefTag, T, M, CarAste, CarNodi, Spost, F);
   SegnaNonFiniti(M, CarNodi, Spost, F);
 }

@@ -26,6 +26,15 @@ void SoluzioneDaTraversi(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M,
                          const Matrice& CarAste, Matrice& CarNodi, Vettore& Spost,
                          ForzeEstremita& F);
 
+// The back-substitution of SoluzioneDaTraversi for m (0..kVettoriInsieme) such vectors at
+// once, each ending with the bits a call of its own leaves (RisolveK2Insieme); then each
+// vector's end forces and residuals by SoluzioneDaSpostamenti, which is the rest of
+// SoluzioneDaTraversi: Spost (0..NGdl) already holds every displacement.
+void SpostamentiDaTraversi(ModelloTelaio& M, Vettore* const* Spost, int m);
+void SoluzioneDaSpostamenti(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M,
+                            const Matrice& CarAste, Matrice& CarNodi, const Vettore& Spost,
+                            ForzeEstremita& F);
+
 // Both solutions mark M.RisultatiNonFiniti when a displacement, an end force or a nodal
 // residual is not a finite number (an overflow of the stiffness or of the solution); the
 // result printers and the result tables count in `Campi` every result value too wide for its

@@ -165,12 +165,13 @@ TEST(TriangK2, ZeriConSegnoEMoltiplicatoriNulli) {
 // of KTT to which it brings only zero terms. Against the loop-by-loop order: the blocks as
 // built, then with -0 in the zeros of KTT or of KTA (a zero term can turn a -0 into +0), then
 // (phase 1 only) with a coupling whose multiplier overflows (a zero term then gives NaN); each
-// run also told where KTA's couplings end.
+// run also told where KTA's couplings end. The tallest has rows longer than a stretch of the
+// phase 2 of several loads at once.
 TEST(TriangK2, TelaioAltoComeLaSequenzaLetterale) {
   struct Caso {
     int piani, g;
   };
-  for (const Caso c : {Caso{12, 3}, Caso{30, 5}, Caso{9, 8}}) {
+  for (const Caso c : {Caso{12, 3}, Caso{30, 5}, Caso{9, 8}, Caso{90, 7}}) {
     for (int variante = 0; variante < 4; ++variante) {
       const int NT = c.piani, NA = c.piani * c.g, Banda = 2 * c.g + 1;
       std::mt19937 gen(static_cast<unsigned>(100 * c.piani + variante));
@@ -226,6 +227,8 @@ TEST(TriangK2, TelaioAltoComeLaSequenzaLetterale) {
       }
       // Loads with zeros, then a -0 among the others' (which a +0 term can turn into +0),
       // then an infinite retained displacement (a +0 term gives NaN).
+      // The phase 2 loads all at once too, twice each (told and not told where the rows end).
+      std::vector<Vettore> insieme, attesi;
       for (int carico = 0; carico < 3; ++carico) {
         for (int f : {0, 2}) {
           if (carico == 2 && f == 0) continue;
@@ -234,12 +237,26 @@ TEST(TriangK2, TelaioAltoComeLaSequenzaLetterale) {
           if (carico == 1) B(NT + NA) = -0.0;
           if (carico == 2) B(2) = HUGE_VAL;
           Vettore Bu = B, Br = B;
+          if (f == 2) insieme.push_back(B);
           RisolveK2(KTT, KTA, KAA, Banda, f, B);
           RisolveK2(Tu, Cu, Au, Banda, f, Bu, ultime.data());
           prova::RisolveK2Letterale(T, C, A, Banda, f, Br);
           EXPECT_TRUE(Identiche(B, Br)) << "fase " << f << " carico " << carico;
           EXPECT_TRUE(Identiche(Bu, Br)) << "fase " << f << " carico " << carico << ", told";
+          if (f == 2) attesi.push_back(Br);
         }
+      }
+      std::vector<Vettore> told = insieme;
+      std::vector<Vettore*> p, pu;
+      for (std::size_t j = 0; j < insieme.size(); ++j) {
+        p.push_back(&insieme[j]);
+        pu.push_back(&told[j]);
+      }
+      RisolveK2Insieme(KTT, KTA, KAA, Banda, p.data(), static_cast<int>(p.size()));
+      RisolveK2Insieme(Tu, Cu, Au, Banda, pu.data(), static_cast<int>(pu.size()), ultime.data());
+      for (std::size_t j = 0; j < attesi.size(); ++j) {
+        EXPECT_TRUE(Identiche(insieme[j], attesi[j])) << "insieme, carico " << j;
+        EXPECT_TRUE(Identiche(told[j], attesi[j])) << "insieme, carico " << j << ", told";
       }
     }
   }
