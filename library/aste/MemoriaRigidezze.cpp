@@ -9,12 +9,22 @@ namespace qx {
 
 namespace {
 
-// 1..7 for the codes with a form, 0 for any other.
+// 1..7 for the codes with a form ("T", "TR", "W", "WR", "C1", "C2", "P"), 0 for any other:
+// character by character, as it is asked for every member of every solution.
 int CodiceForma(const std::string& t) {
-  static const char* const kCodici[] = {"T", "TR", "W", "WR", "C1", "C2", "P"};
-  for (int c = 0; c < 7; ++c)
-    if (t == kCodici[c]) return c + 1;
+  const char* c = t.data();
+  if (t.size() == 1) return c[0] == 'T' ? 1 : c[0] == 'W' ? 3 : c[0] == 'P' ? 7 : 0;
+  if (t.size() != 2) return 0;
+  if (c[1] == 'R') return c[0] == 'T' ? 2 : c[0] == 'W' ? 4 : 0;
+  if (c[0] == 'C') return c[1] == '1' ? 5 : c[1] == '2' ? 6 : 0;
   return 0;
+}
+
+template <std::size_t N>
+bool Uguali(const std::array<std::uint64_t, N>& a, const std::array<std::uint64_t, N>& b) {
+  std::uint64_t diversi = 0;
+  for (std::size_t i = 0; i < N; ++i) diversi |= a[i] ^ b[i];
+  return diversi == 0;
 }
 
 std::uint64_t Bit(double v) {
@@ -42,7 +52,7 @@ const RigidezzaAsta* MemoriaRigidezze::Forma(const DatiRigidezza& d, LavoroAsta&
   for (const std::uint64_t w : dati) h = (h ^ w) * 0x9E3779B97F4A7C15u;
   static_assert(kPosti == 64);
   Voce& v = voci_[h >> 58];
-  if (v.Codice == codice && v.Dati == dati) return &v.R;
+  if (v.Codice == codice && Uguali(v.Dati, dati)) return &v.R;
   v.Codice = 0;  // empty until formed: a member of zero length ends the program midway
   RigidezzaAsta& r = v.R;
   RigidezzaTipoAsta(*d.TipoAsta, d.DefTag, 0, d.DX, 0, d.DY, d.A, d.AChi, d.I, d.KwScaled, d.Bw,

@@ -79,7 +79,7 @@ void SollecitazioniAste(bool DefTag, const TelaioGenerico& T, ModelloTelaio& M,
 
   for (int m = 1; m <= NAste; ++m) {
     const std::string& tipo = T.TipoAsta(m);
-    if (tipo == "Q8") continue;
+    if (tipo.size() == 2 && tipo[0] == 'Q' && tipo[1] == '8') continue;  // tipo == "Q8"
     const int ni = T.Estremi(m, 1), nj = T.Estremi(m, 2), s = T.SezAsta(m);
     AssertThrow(ni >= 1 && ni <= maxNodo && nj >= 1 && nj <= maxNodo && s >= 1 && s <= maxSez,
                 "ERRORE 2 in SollecitazioniAste - nodo o sezione di un'asta fuori dai limiti "

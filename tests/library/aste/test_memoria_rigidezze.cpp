@@ -79,6 +79,12 @@ TEST(MemoriaRigidezze, SenzaFormaELunghezzaNulla) {
   EXPECT_FALSE(memoria.Forma(d, L, s, c, R, K, lav));
   EXPECT_EQ(L, -1);
   EXPECT_EQ(R(1, 1), 5);
+  // Codes next to the ones with a form: none of them has one.
+  for (const std::string codice : {"", "t", "TT", "TRR", "R", "CR", "QR", "C3", "C", "PT", "W1"}) {
+    d.TipoAsta = &codice;
+    EXPECT_FALSE(memoria.Forma(d, L, s, c, R, K, lav)) << '"' << codice << '"';
+    EXPECT_EQ(memoria.Forma(d, lav), nullptr) << '"' << codice << '"';
+  }
 
   d.TipoAsta = &t;
   ASSERT_TRUE(memoria.Forma(d, L, s, c, R, K, lav));
