@@ -120,26 +120,44 @@ bool FileUscita::Apri(const std::string& percorso, bool accoda) {
   std::setvbuf(f_, nullptr, _IONBF, 0);  // the blocks are this object's own
   buffer_.clear();
   buffer_.reserve(kBlocco + 4096);
+  primoBlocco_ = true;
+  limite_ = kBlocco;
   return true;
 }
 
 void FileUscita::Scrivi(std::string_view testo) {
   if (!f_) return;
   buffer_.append(testo);
-  if (buffer_.size() >= kBlocco) Svuota();
+  if (buffer_.size() >= limite_) Svuota();
 }
 
 void FileUscita::Riga(std::string_view testo) {
   if (!f_) return;
   buffer_.append(testo);
   buffer_.push_back('\n');
-  if (buffer_.size() >= kBlocco) Svuota();
+  if (buffer_.size() >= limite_) Svuota();
 }
 
 void FileUscita::Svuota() {
   if (buffer_.empty()) return;
+  // A file of one block never starts a writer; a longer one starts it with its second.
+  if (!primoBlocco_ && (scrittore_.Avviato() || scrittore_.Avvia(f_))) {
+    scrittore_.Consegna(buffer_);
+    limite_ = kBloccoScrittore;
+    buffer_.reserve(kBloccoScrittore + 4096);
+    return;
+  }
+  primoBlocco_ = false;
   if (std::fwrite(buffer_.data(), 1, buffer_.size(), f_) != buffer_.size()) Guasta();
   buffer_.clear();
+}
+
+void FileUscita::AttendiScrittore() {
+  int errore = 0;
+  if (!scrittore_.Ferma(errore) && !guasto_) {
+    guasto_ = true;
+    errore_ = errore;
+  }
 }
 
 void FileUscita::Guasta() {
@@ -149,7 +167,10 @@ void FileUscita::Guasta() {
 
 bool FileUscita::Chiudi() {
   if (!f_) return !guasto_;
-  Svuota();
+  AttendiScrittore();  // its blocks come before the last one
+  if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), f_) != buffer_.size())
+    Guasta();
+  buffer_.clear();
   if (std::fflush(f_) != 0) Guasta();
   if (std::fclose(f_) != 0) Guasta();
   f_ = nullptr;

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "library/base/ScrittoreBlocchi.h"
+
 namespace qx {
 
 class FileTesto {
@@ -50,10 +52,14 @@ class FileTesto {
 };
 
 // Text is gathered in a buffer of its own and written to the file in blocks of kBlocco bytes
-// or more, whole lines at a time.
+// or more, whole lines at a time; from the second block on, blocks of kBloccoScrittore bytes
+// or more are written by a thread of the file's own while the next one is filled (the last
+// one, and every block when no thread can be had, in the caller's).
 class FileUscita {
  public:
   static constexpr std::size_t kBlocco = std::size_t{1} << 15;
+  // The blocks handed to the writer, fewer and larger (each hand-over costs a wake-up).
+  static constexpr std::size_t kBloccoScrittore = std::size_t{1} << 18;
 
   FileUscita() = default;
   FileUscita(const FileUscita&) = delete;
@@ -83,7 +89,12 @@ class FileUscita {
   void Guasta();  // records a failed write and its errno
   // Writes out what the buffer holds.
   void Svuota();
+  // Waits for the writer and takes its failure, if any, as this file's.
+  void AttendiScrittore();
   std::string buffer_;
+  bool primoBlocco_ = true;       // no block written yet
+  std::size_t limite_ = kBlocco;  // the size at which the buffer is written out
+  ScrittoreBlocchi scrittore_;
 };
 
 // The table of open files of one run.

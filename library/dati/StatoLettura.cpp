@@ -113,7 +113,7 @@ bool AltriDati(const StatoLettura& S) {
 void StampaEco(StatoLettura& S, int NumFile) {
   if (S.file.Aperto(NumFile)) {
     FileUscita& out = S.file.Scrittura(NumFile);
-    for (const std::string& r : S.eco.Righe()) out.Riga(r);
+    for (std::size_t i = 0; i < S.eco.NumeroRighe(); ++i) out.Riga(S.eco.Riga(i));
   }
   S.file.ChiudiDaA(1, 5);
 }

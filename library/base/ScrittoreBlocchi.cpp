@@ -1,0 +1,82 @@
+#include "library/base/ScrittoreBlocchi.h"
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace qx {
+
+bool ScrittoreBlocchi::Avvia(std::FILE* f) {
+  if (Avviato()) return true;
+  f_ = f;
+  pieno_ = fine_ = guasto_ = false;
+  errore_ = 0;
+  sigset_t tutti, prima;
+  sigfillset(&tutti);
+  pthread_sigmask(SIG_SETMASK, &tutti, &prima);  // the new thread inherits the mask
+  try {
+    thread_ = std::thread([this] { Scrivi(); });
+  } catch (const std::system_error&) {
+  }
+  pthread_sigmask(SIG_SETMASK, &prima, nullptr);
+  return Avviato();
+}
+
+void ScrittoreBlocchi::Scrivi() {
+  std::unique_lock<std::mutex> l(m_);
+  for (;;) {
+    cv_.wait(l, [this] { return pieno_ || fine_; });
+    if (!pieno_) return;
+    l.unlock();
+    const bool scritto = std::fwrite(blocco_.data(), 1, blocco_.size(), f_) == blocco_.size();
+    const int e = errno;
+    l.lock();
+    if (!scritto && !guasto_) {
+      guasto_ = true;
+      errore_ = e;
+    }
+    blocco_.clear();
+    pieno_ = false;
+    cv_.notify_all();
+  }
+}
+
+void ScrittoreBlocchi::Consegna(std::string& blocco) {
+  {
+    std::unique_lock<std::mutex> l(m_);
+    cv_.wait(l, [this] { return !pieno_; });
+    std::swap(blocco_, blocco);
+    pieno_ = true;
+  }
+  cv_.notify_all();
+}
+
+bool ScrittoreBlocchi::Attendi(int& errore) {
+  std::unique_lock<std::mutex> l(m_);
+  cv_.wait(l, [this] { return !pieno_; });
+  errore = errore_;
+  return !guasto_;
+}
+
+bool ScrittoreBlocchi::Ferma(int& errore) {
+  const bool ok = Attendi(errore);
+  if (Avviato()) {
+    {
+      std::lock_guard<std::mutex> l(m_);
+      fine_ = true;
+    }
+    cv_.notify_all();
+    thread_.join();
+  }
+  return ok;
+}
+
+ScrittoreBlocchi::~ScrittoreBlocchi() {
+  int errore = 0;
+  Ferma(errore);
+}
+
+}  // namespace qx
