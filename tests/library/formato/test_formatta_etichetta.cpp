@@ -40,6 +40,9 @@ TEST(FormattaEtichetta, UgualeSeCiStaAltrimentiPiuLarga) {
       if (FormattaNumero(m, v).find('+') == std::string::npos) {
         ASSERT_EQ(FormattaEtichetta(m, v), FormattaNumero(m, v)) << m << " " << v;
       }
+  for (const double v : {-0.0, 4294967295.0, 4294967296.0, -99999999999.0, 999999999999999.0})
+    EXPECT_EQ(FormattaEtichetta(" ################", v), FormattaNumero(" ################", v))
+        << v;
 }
 
 }  // namespace
