@@ -4,7 +4,7 @@
 // - the machine: multiplications and subtractions (no fused multiply-add) on registers, the
 //   same on an array in the second-level cache, and reading an array from memory;
 // - TriangK2 phase 1 (the condensation), its flops counted from the couplings it eliminated;
-// - RisolveK2 phase 0 (one load scheme) and phase 2 (one mode);
+// - RisolveK2 phase 0 (one load scheme), phase 2 (one mode) and phase 2 of ten modes together;
 // - the Jacobi rotations on the condensed stiffness, today's implementation (kept in the
 //   tests as the oracle) and the library's side by side, with identical results checked.
 // Best of several runs of each, interleaved.
@@ -215,6 +215,18 @@ void Telaio(int piani, int ripetizioni) {
   std::printf(
       "  RisolveK2 phase 2     %8.4f s  %7.3g flop  %6.2f GFLOP/s  (KTA read once: %.1f GB/s)\n",
       t2, f2, f2 / t2 / 1e9, 8.0 * NT * NA / t2 / 1e9);
+  // Ten modes' phase 2 together, as the modal scheme takes them (RisolveK2Insieme).
+  constexpr int kModi = 10;
+  std::vector<Vettore> bm(kModi, b0);
+  Vettore* pm[kModi];
+  for (int j = 0; j < kModi; ++j) pm[j] = &bm[static_cast<std::size_t>(j)];
+  const double t2m = Migliore(ripetizioni, [&] {
+    for (Vettore& v : bm) v = b0;
+    RisolveK2Insieme(KCond, C, A, B, pm, kModi);
+  });
+  std::printf(
+      "  RisolveK2 phase 2 x%d %8.4f s  %7.3g flop  %6.2f GFLOP/s  (%.2f of %d single calls)\n",
+      kModi, t2m, kModi * f2, kModi * f2 / t2m / 1e9, t2m / (kModi * t2), kModi);
 
   // The rotations on the condensed stiffness and the traverso masses.
   Vettore masse(0, NT);
