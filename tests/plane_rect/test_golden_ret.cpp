@@ -5,19 +5,15 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "tests/support/EsecuzioneProgrammi.h"
+#include "tests/support/Report.h"
 
 namespace qx::prova {
 namespace {
 
 std::string LeggiFile(const std::string& nome) {
-  std::ifstream f(std::string(QX_TEST_DATA) + "/" + nome, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
+  return LeggiTesto(std::string(QX_TEST_DATA) + "/" + nome);
 }
 
 // The report with the header's date, time and data file path masked.

@@ -6,21 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "tests/space/EdificioProva.h"
 #include "tests/support/Report.h"
 
 namespace qx::prova {
 namespace {
-
-std::string Testo(const std::string& percorso) {
-  std::ifstream f(percorso, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // The first `righe` numeric rows of the n-th section titled `titolo`.
 std::vector<std::vector<double>> Tabella(const EsitoProgramma& e, const std::string& titolo, int n,
@@ -105,7 +96,7 @@ std::vector<double> Omega(const EsitoProgramma& e) {
 // degrees combined by SRSS, every single mode printed.
 TEST(GoldenSpa, LEsempioStaticoEModale) {
   const EsitoProgramma e =
-      EseguiSpa(Testo(std::string(QX_SOURCE_DIR) + "/examples/edificio_spaziale.dat"));
+      EseguiSpa(LeggiTesto(std::string(QX_SOURCE_DIR) + "/examples/edificio_spaziale.dat"));
   ASSERT_EQ(e.stato, 0) << Messaggio(e);
   const std::vector<Pianta> pianta = {{1, 0, 0}, {1, 0, -8}, {0, 1, 0}, {0, 1, 10}};
   // The static case: storey tables 0..3, one per frame.
@@ -143,7 +134,7 @@ TEST(GoldenSpa, LEsempioStaticoEModale) {
 // beam loads on all four frames move nothing and give every column the beam's half load.
 TEST(GoldenSpa, GraticcioSimmetrico) {
   const EsitoProgramma e =
-      EseguiSpa(Testo(std::string(QX_TEST_DATA) + "/graticcio_simmetrico.dat"));
+      EseguiSpa(LeggiTesto(std::string(QX_TEST_DATA) + "/graticcio_simmetrico.dat"));
   ASSERT_EQ(e.stato, 0) << Messaggio(e);
   const double forza[4] = {50, 50, 20, 20};
   for (int i = 0; i < 4; ++i) {
@@ -178,7 +169,7 @@ TEST(GoldenSpa, ModaleCQCRidottoInUnitaTecniche) {
   o.OutRid = true;
   o.SovrCQC = true;
   const EsitoProgramma e =
-      EseguiSpa(Testo(std::string(QX_TEST_DATA) + "/modale_cqc_tecnico.dat"), o);
+      EseguiSpa(LeggiTesto(std::string(QX_TEST_DATA) + "/modale_cqc_tecnico.dat"), o);
   ASSERT_EQ(e.stato, 0) << Messaggio(e);
   // The masses as written (30 and 40 t, not a tenth of them): the effective masses of all the
   // modes, p squared for modes normalised to unit modal mass, add up to them.

@@ -20,14 +20,19 @@
 
 namespace qx::prova {
 
-// The lines of a file ("<senza fine riga>" marks a last line without its line feed).
-inline std::vector<std::string> LeggiRighe(const std::string& percorso) {
+// The whole text of a file, byte for byte (empty when it cannot be read).
+inline std::string LeggiTesto(const std::string& percorso) {
   std::ifstream f(percorso, std::ios::binary);
   std::stringstream ss;
   ss << f.rdbuf();
+  return ss.str();
+}
+
+// The lines of a file ("<senza fine riga>" marks a last line without its line feed).
+inline std::vector<std::string> LeggiRighe(const std::string& percorso) {
   std::vector<std::string> r;
   std::string riga;
-  for (char c : ss.str()) {
+  for (char c : LeggiTesto(percorso)) {
     if (c == '\n') {
       r.push_back(riga);
       riga.clear();

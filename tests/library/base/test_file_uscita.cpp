@@ -6,21 +6,13 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "library/base/Archivi.h"
+#include "tests/support/Report.h"
 
 namespace qx {
 namespace {
-
-std::string Contenuto(const std::string& percorso) {
-  std::ifstream f(percorso, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // Files of no block, of one, and of many blocks of the writer, in pieces of every size from
 // a byte to more than a block; the same object opened again for the next file.
@@ -47,7 +39,7 @@ TEST(FileUscita, IlTestoArrivaIntegroEInOrdine) {
     }
     ASSERT_TRUE(f.Chiudi());
     EXPECT_FALSE(f.Guasto());
-    const std::string letto = Contenuto(percorso);
+    const std::string letto = prova::LeggiTesto(percorso);
     ASSERT_EQ(letto.size(), atteso.size());
     EXPECT_TRUE(letto == atteso);
   }
