@@ -65,13 +65,13 @@ void StampaRigidezzeTelai(FileUscita& out, CampiTraboccati& Campi, bool SistInt,
       const double rig = rel != 0 ? taglio / rel / 1000 : std::numeric_limits<double>::infinity();
       riga.clear();
       if (f == nf) {
-        FormattaEtichetta(riga, "      ## ", static_cast<double>(t + 1));
-        FormattaEtichetta(riga, "    ## ", f);
+        FormattaEtichetta(riga, kModello<"      ## ">, static_cast<double>(t + 1));
+        FormattaEtichetta(riga, kModello<"    ## ">, f);
       } else {
-        FormattaEtichetta(riga, "             ## ", f);
+        FormattaEtichetta(riga, kModello<"             ## ">, f);
       }
       FormattaNumero(riga, pict_taglio, taglio, Campi);
-      FormattaNumero(riga, "###.### ", 1000 * rel, Campi);
+      FormattaNumero(riga, kModello<"###.### ">, 1000 * rel, Campi);
       if (rel != 0)
         FormattaNumero(riga, pict_rig, rig, Campi);
       else

@@ -50,8 +50,8 @@ void StampaSpostamentiNodi(FileUscita& out, CampiTraboccati& Campi, const Telaio
       const int n = NodoMaglia(p, c, f);
       riga += "    ";
       StampaPiano(riga, f);
-      FormattaNumero(riga, "   ####.###    ", valore(n, 2), Campi);
-      FormattaNumero(riga, "####.###   ", valore(n, 3), Campi);
+      FormattaNumero(riga, kModello<"   ####.###    ">, valore(n, 2), Campi);
+      FormattaNumero(riga, kModello<"####.###   ">, valore(n, 3), Campi);
     }
     out.Riga(riga);
     out.Riga();
@@ -115,7 +115,7 @@ void StampaSquilibri(FileUscita& out, CampiTraboccati& Campi, bool SistInt, cons
     const double s = squilibrio(t);
     if (!(std::fabs(s) > 0.01)) continue;
     riga.clear();
-    FormattaEtichetta(riga, "  ###       ", t);
+    FormattaEtichetta(riga, kModello<"  ###       ">, t);
     FormattaNumero(riga, SistInt ? "######.##" : "#####.###", s, Campi);
     out.Riga(riga);
   }
@@ -146,9 +146,9 @@ void StampaRisultatiRet(FileUscita& out, CampiTraboccati& Campi, bool SistInt, i
     out.Riga();
     for (int f = T.nPiani; f >= 1; --f) {
       riga.clear();
-      FormattaEtichetta(riga, "### -", T.Numerazione(b));
-      FormattaEtichetta(riga, "###   ", T.Numerazione(b + 1));
-      FormattaEtichetta(riga, "##", f);
+      FormattaEtichetta(riga, kModello<"### -">, T.Numerazione(b));
+      FormattaEtichetta(riga, kModello<"###   ">, T.Numerazione(b + 1));
+      FormattaEtichetta(riga, kModello<"##">, f);
       StampaQuattro(out, Campi, riga, AstaPresente(T.SezTravi(b, f), A, I), pict, R.MsinTravi(b, f),
                     R.MdesTravi(b, f), R.VsinTravi(b, f), R.VdesTravi(b, f));
     }
@@ -163,8 +163,8 @@ void StampaRisultatiRet(FileUscita& out, CampiTraboccati& Campi, bool SistInt, i
     out.Riga();
     for (int f = T.nPiani; f >= 1; --f) {
       riga.clear();
-      FormattaEtichetta(riga, "   ###     ", T.Numerazione(c));
-      FormattaEtichetta(riga, "##", f);
+      FormattaEtichetta(riga, kModello<"   ###     ">, T.Numerazione(c));
+      FormattaEtichetta(riga, kModello<"##">, f);
       StampaQuattro(out, Campi, riga, AstaPresente(T.SezPilastri(c, f), A, I), pict,
                     R.MsupPilastri(c, f), R.MinfPilastri(c, f), R.VPilastri(c, f),
                     R.SforzoPilastri(c, f));
@@ -183,8 +183,8 @@ void StampaRisultatiRet(FileUscita& out, CampiTraboccati& Campi, bool SistInt, i
       } else if (t == p) {
         riga = " sb.des      ";
       } else {
-        FormattaEtichetta(riga, "### -", T.Numerazione(t));
-        FormattaEtichetta(riga, "###     ", T.Numerazione(t + 1));
+        FormattaEtichetta(riga, kModello<"### -">, T.Numerazione(t));
+        FormattaEtichetta(riga, kModello<"###     ">, T.Numerazione(t + 1));
       }
       StampaQuattro(out, Campi, riga, AstaPresente(T.FondSez(t), A, I), pict, R.MsinFond(t),
                     R.MdesFond(t), R.VsinFond(t), R.VdesFond(t));

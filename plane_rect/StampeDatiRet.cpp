@@ -13,22 +13,22 @@ namespace {
 void StampaDatiSezione(std::string& riga, int s, const SezioniRet& Sez, int TrattiRigidi,
                        double sin, double des) {
   if (s == 0) {
-    FormattaEtichetta(riga, "###  ----  ----  --------", s);
+    FormattaEtichetta(riga, kModello<"###  ----  ----  --------">, s);
   } else if (Sez.FormaSez(s) == "R") {
-    FormattaEtichetta(riga, "### ", s);
-    FormattaNumero(riga, "##.## ", Sez.B(s));
-    FormattaNumero(riga, "##.## ", Sez.H(s));
-    FormattaNumero(riga, "##.######", Sez.I(s));
+    FormattaEtichetta(riga, kModello<"### ">, s);
+    FormattaNumero(riga, kModello<"##.## ">, Sez.B(s));
+    FormattaNumero(riga, kModello<"##.## ">, Sez.H(s));
+    FormattaNumero(riga, kModello<"##.######">, Sez.I(s));
   } else {
-    FormattaEtichetta(riga, "###  ----  ---- ", s);
-    FormattaNumero(riga, "##.######", Sez.I(s));
+    FormattaEtichetta(riga, kModello<"###  ----  ---- ">, s);
+    FormattaNumero(riga, kModello<"##.######">, Sez.I(s));
   }
   if (TrattiRigidi == 0) return;
   for (double t : {sin, des}) {
     if (t == 0)
       riga += "    ----  ";
     else
-      FormattaNumero(riga, "   ##.##  ", t);
+      FormattaNumero(riga, kModello<"   ##.##  ">, t);
   }
 }
 
@@ -42,7 +42,7 @@ void StampaPianiAsta(FileUscita& out, std::string& riga, const TelaioRet& T, con
       out.Riga(riga);
       riga = "               ";
     }
-    FormattaEtichetta(riga, "   ##  ", f);
+    FormattaEtichetta(riga, kModello<"   ##  ">, f);
     StampaDatiSezione(riga, Tipi(c, f), Sez, T.TrattiRigidi, tr ? Tratti[1](c, f) : 0,
                       tr ? Tratti[2](c, f) : 0);
   }
@@ -66,8 +66,8 @@ void StampaCampata(std::string& riga, int c, int nPil, const Vettore& Numerazion
   } else if (c == nPil) {
     riga += "  sb.des";
   } else if (c > 0 && c < nPil) {
-    FormattaEtichetta(riga, "### -", Numerazione(c));
-    FormattaEtichetta(riga, "###", Numerazione(c + 1));
+    FormattaEtichetta(riga, kModello<"### -">, Numerazione(c));
+    FormattaEtichetta(riga, kModello<"###">, Numerazione(c + 1));
   }
 }
 
@@ -75,7 +75,7 @@ void StampaPiano(std::string& riga, int f) {
   if (f == 0)
     riga += "fond.";
   else
-    FormattaEtichetta(riga, " ##  ", f);
+    FormattaEtichetta(riga, kModello<" ##  ">, f);
 }
 
 void StampaRitto(std::string& riga, int c, int nPil, const Vettore& Numerazione) {
@@ -84,7 +84,7 @@ void StampaRitto(std::string& riga, int c, int nPil, const Vettore& Numerazione)
   else if (c == nPil + 1)
     riga += "estr.des";
   else if (c >= 1 && c <= nPil)
-    FormattaEtichetta(riga, " ####   ", Numerazione(c));
+    FormattaEtichetta(riga, kModello<" ####   ">, Numerazione(c));
 }
 
 void StampaAltezze(FileUscita& out, const TelaioRet& T) {
@@ -95,9 +95,9 @@ void StampaAltezze(FileUscita& out, const TelaioRet& T) {
   std::string riga;
   for (int f = T.nPiani; f >= 1; --f) {
     riga.clear();
-    FormattaEtichetta(riga, "###     ", f);
+    FormattaEtichetta(riga, kModello<"###     ">, f);
     if (T.Altezze(f) > 0)
-      FormattaNumero(riga, "#####.##", T.Altezze(f));
+      FormattaNumero(riga, kModello<"#####.##">, T.Altezze(f));
     else
       riga += "  variabile";
     out.Riga(riga);
@@ -114,14 +114,14 @@ void StampaAltezze(FileUscita& out, const TelaioRet& T) {
   out.Riga();
   auto stampa_riga = [&](int f) {
     riga.clear();
-    FormattaEtichetta(riga, " ##     ", f);
+    FormattaEtichetta(riga, kModello<" ##     ">, f);
     for (int j = 1; j <= T.nPil; ++j) {
       if (j > 1 && (j - 1) % 4 == 0) {
         out.Riga(riga);
         riga = "        ";
       }
-      FormattaEtichetta(riga, "    ###   ", T.Numerazione(j));
-      FormattaNumero(riga, "###.## ", T.AltezzeVar(j, f));
+      FormattaEtichetta(riga, kModello<"    ###   ">, T.Numerazione(j));
+      FormattaNumero(riga, kModello<"###.## ">, T.AltezzeVar(j, f));
     }
     out.Riga(riga);
     out.Riga();
@@ -147,9 +147,9 @@ void StampaAsteRet(FileUscita& out, bool SistInt, const TelaioRet& T, const Sezi
   std::string riga;
   for (int c = 1; c <= T.nPil - 1; ++c) {
     riga.clear();
-    FormattaEtichetta(riga, "### -", T.Numerazione(c));
-    FormattaEtichetta(riga, "###", T.Numerazione(c + 1));
-    FormattaNumero(riga, "  ##.##", T.Luci(c));
+    FormattaEtichetta(riga, kModello<"### -">, T.Numerazione(c));
+    FormattaEtichetta(riga, kModello<"###">, T.Numerazione(c + 1));
+    FormattaNumero(riga, kModello<"  ##.##">, T.Luci(c));
     StampaPianiAsta(out, riga, T, Sez, T.SezTravi, T.TrattiTravi, c);
   }
   RigheVuote(out, 3);
@@ -161,7 +161,7 @@ void StampaAsteRet(FileUscita& out, bool SistInt, const TelaioRet& T, const Sezi
   out.Riga();
   for (int c = 1; c <= T.nPil; ++c) {
     riga.clear();
-    FormattaEtichetta(riga, "  ###          ", T.Numerazione(c));
+    FormattaEtichetta(riga, kModello<"  ###          ">, T.Numerazione(c));
     StampaPianiAsta(out, riga, T, Sez, T.SezPilastri, T.TrattiPilastri, c);
   }
   if (T.Fondazione != 1) return;
@@ -178,16 +178,16 @@ void StampaAsteRet(FileUscita& out, bool SistInt, const TelaioRet& T, const Sezi
   for (int t = 0; t <= T.nPil; ++t) {
     riga.clear();
     StampaCampata(riga, t, T.nPil, T.Numerazione);
-    FormattaNumero(riga, "  ##.##       ", T.Luci(t));
+    FormattaNumero(riga, kModello<"  ##.##       ">, T.Luci(t));
     StampaDatiSezione(riga, T.FondSez(t), Sez, 0, 0, 0);
-    FormattaNumero(riga, " ##.## ", T.FondB(t));
+    FormattaNumero(riga, kModello<" ##.## ">, T.FondB(t));
     FormattaNumero(riga, SistInt ? "####.#" : "###.##", T.FondK(t));
     if (trf) {
       for (int k = 1; k <= 2; ++k) {
         if (T.TrattiFond[k](t) == 0)
           riga += "    ----  ";
         else
-          FormattaNumero(riga, "   ##.##  ", T.TrattiFond[k](t));
+          FormattaNumero(riga, kModello<"   ##.##  ">, T.TrattiFond[k](t));
       }
     }
     out.Riga(riga);
@@ -212,11 +212,11 @@ void StampaSezioni(FileUscita& out, bool DefTag, int NTipiSez, const SezioniRet&
   std::string riga;
   for (int t = 1; t <= NTipiSez; ++t) {
     riga.clear();
-    FormattaEtichetta(riga, " ###       ", t);
+    FormattaEtichetta(riga, kModello<" ###       ">, t);
     riga += Sez.FormaSez(t);
     if (Sez.FormaSez(t) == "R") {
-      FormattaNumero(riga, "    ##.## ", Sez.B(t));
-      FormattaNumero(riga, "##.##", Sez.H(t));
+      FormattaNumero(riga, kModello<"    ##.## ">, Sez.B(t));
+      FormattaNumero(riga, kModello<"##.##">, Sez.H(t));
     } else {
       riga += "     ----  ----";
     }
@@ -324,7 +324,7 @@ void StampaCarichiRet(FileUscita& out, bool SistInt, const TelaioRet& T, int NTr
     out.Riga();
     for (int j = NTraversi; j >= 1; --j) {
       riga.clear();
-      FormattaEtichetta(riga, "     ##    ", j);
+      FormattaEtichetta(riga, kModello<"     ##    ">, j);
       FormattaNumero(riga, SistInt ? "######.#" : "#####.##", C.ForzeTraversi(j));
       out.Riga(riga);
     }

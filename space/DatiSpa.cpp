@@ -140,11 +140,11 @@ void StampaDatiSpa(StatoSpa& st, const std::string& FI) {
   for (int i = 1; i <= st.NTelaiSpa; ++i) {
     const PiantaTelaio& p = st.Telai(i);
     riga.clear();
-    FormattaEtichetta(riga, " ###       ", i);
+    FormattaEtichetta(riga, kModello<" ###       ">, i);
     riga += p.Tipo;
-    FormattaNumero(riga, "   ###.##     ", p.X);
-    FormattaNumero(riga, "###.##       ", p.Y);
-    FormattaNumero(riga, "####.##", p.Angolo);
+    FormattaNumero(riga, kModello<"   ###.##     ">, p.X);
+    FormattaNumero(riga, kModello<"###.##       ">, p.Y);
+    FormattaNumero(riga, kModello<"####.##">, p.Angolo);
     out.Riga(riga);
   }
   if (st.ConGraticcio) StampaGraticcio(out, st.S.sep, st.NNodiGraticcio);

@@ -65,12 +65,12 @@ void ImpostaCombinazione(FileUscita& out, CampiTraboccati& Campi, bool SovrCQC, 
   out.Riga(FormattaNumero("smorzamento  = ###.## %", 100 * kSmorzamentoCQC));
   std::string riga = "omega =       ";
   // omega restates each mode's period, printed with the mode.
-  for (int k = 1; k <= M.NModi; ++k) FormattaNumero(riga, "####.##", M.OmegaModi(k));
+  for (int k = 1; k <= M.NModi; ++k) FormattaNumero(riga, kModello<"####.##">, M.OmegaModi(k));
   out.Riga(riga);
   for (int i = 1; i <= M.NModi; ++i) {
     riga = i == 1 ? "coefficienti =" : "              ";
     for (int k = 1; k <= M.NModi; ++k)
-      FormattaNumero(riga, "###.###", M.CoeffCorrelazione(i, k), Campi);
+      FormattaNumero(riga, kModello<"###.###">, M.CoeffCorrelazione(i, k), Campi);
     out.Riga(riga);
   }
 }

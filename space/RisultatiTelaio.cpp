@@ -95,14 +95,14 @@ void StampaRigidezze(StatoSpa& st, bool SenzaRigaVuota) {
   std::string riga;
   for (int j = tel.T.NTraversi; j >= 1; --j) {
     riga.clear();
-    FormattaEtichetta(riga, "###    ", j);
-    FormattaNumero(riga, "#####.##    ", tel.ForzaPiano(j), st.S.Traboccati);
-    FormattaNumero(riga, "#####.##   ", tel.TaglioPiano(j), st.S.Traboccati);
-    FormattaNumero(riga, "####.####   ", 1000 * tel.SpostTrav(j), st.S.Traboccati);
-    FormattaNumero(riga, "####.####", 1000 * tel.SpostRelTrav(j), st.S.Traboccati);
+    FormattaEtichetta(riga, kModello<"###    ">, j);
+    FormattaNumero(riga, kModello<"#####.##    ">, tel.ForzaPiano(j), st.S.Traboccati);
+    FormattaNumero(riga, kModello<"#####.##   ">, tel.TaglioPiano(j), st.S.Traboccati);
+    FormattaNumero(riga, kModello<"####.####   ">, 1000 * tel.SpostTrav(j), st.S.Traboccati);
+    FormattaNumero(riga, kModello<"####.####">, 1000 * tel.SpostRelTrav(j), st.S.Traboccati);
     if (std::fabs(tel.SpostRelTrav(j) / H) > 1E-15)
-      FormattaNumero(riga, "   ######.####", tel.TaglioPiano(j) / tel.SpostRelTrav(j) / 1000,
-                     st.S.Traboccati);
+      FormattaNumero(riga, kModello<"   ######.####">,
+                     tel.TaglioPiano(j) / tel.SpostRelTrav(j) / 1000, st.S.Traboccati);
     else
       riga += "       +++++++";
     out.Riga(riga);

@@ -22,9 +22,9 @@ void StampaCarichiSpa(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int
   std::string riga;
   for (int f = NImpalcati; f >= 1; --f) {
     riga.clear();
-    FormattaEtichetta(riga, "   ###     ", f);
-    FormattaNumero(riga, "###.##     ", X0(f));
-    FormattaNumero(riga, "###.##", Y0(f));
+    FormattaEtichetta(riga, kModello<"   ###     ">, f);
+    FormattaNumero(riga, kModello<"###.##     ">, X0(f));
+    FormattaNumero(riga, kModello<"###.##">, Y0(f));
     FormattaNumero(riga, mFx, Fx(f), Campi);
     FormattaNumero(riga, mFy, Fy(f), Campi);
     FormattaNumero(riga, mMz, Mz(f), Campi);
@@ -42,11 +42,11 @@ void StampaMasseSpa(FileUscita& out, int NImpalcati, const Vettore& X0, const Ve
   std::string riga;
   for (int f = NImpalcati; f >= 1; --f) {
     riga.clear();
-    FormattaEtichetta(riga, "   ###     ", f);
-    FormattaNumero(riga, "###.##     ", X0(f));
-    FormattaNumero(riga, "###.##", Y0(f));
-    FormattaNumero(riga, "       ####.###      ", Massa(f));
-    FormattaNumero(riga, "###.##", Rho(f));
+    FormattaEtichetta(riga, kModello<"   ###     ">, f);
+    FormattaNumero(riga, kModello<"###.##     ">, X0(f));
+    FormattaNumero(riga, kModello<"###.##">, Y0(f));
+    FormattaNumero(riga, kModello<"       ####.###      ">, Massa(f));
+    FormattaNumero(riga, kModello<"###.##">, Rho(f));
     out.Riga(riga);
   }
 }
@@ -62,10 +62,10 @@ void StampaMovimentiImpalcati(FileUscita& out, CampiTraboccati& Campi, int NImpa
   std::string riga;
   for (int f = n; f >= 1; --f) {
     riga.clear();
-    FormattaEtichetta(riga, "   ##  ", f);
-    FormattaNumero(riga, "     ####.###", 1000 * U(f), Campi);
-    FormattaNumero(riga, "     ####.###", 1000 * U(f + n), Campi);
-    FormattaNumero(riga, "     ####.###", 1000 * U(f + 2 * n), Campi);
+    FormattaEtichetta(riga, kModello<"   ##  ">, f);
+    FormattaNumero(riga, kModello<"     ####.###">, 1000 * U(f), Campi);
+    FormattaNumero(riga, kModello<"     ####.###">, 1000 * U(f + n), Campi);
+    FormattaNumero(riga, kModello<"     ####.###">, 1000 * U(f + 2 * n), Campi);
     out.Riga(riga);
   }
 }

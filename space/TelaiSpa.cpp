@@ -172,8 +172,8 @@ void StampaTelaio(StatoSpa& st) {
   std::string riga;
   for (int j = T.NTraversi; j >= 1; --j) {
     riga.clear();
-    FormattaEtichetta(riga, "  ###            ", j);
-    FormattaEtichetta(riga, "###", tel.ImpalcatoTraverso(j));
+    FormattaEtichetta(riga, kModello<"  ###            ">, j);
+    FormattaEtichetta(riga, kModello<"###">, tel.ImpalcatoTraverso(j));
     out.Riga(riga);
   }
 }

@@ -57,6 +57,18 @@ class ModelloNumero {
   int cifreEsp = 0;        // exponent digits: 0 (no exponent), 2 or 3
 };
 
+// A picture written in the code as kModello<"###.##">: taken apart while compiling, once for
+// the whole program.
+template <std::size_t N>
+struct TestoModello {
+  char c[N];
+  constexpr TestoModello(const char (&s)[N]) {  // NOLINT: implicit from the literal
+    for (std::size_t i = 0; i < N; ++i) c[i] = s[i];
+  }
+};
+template <TestoModello T>
+inline constexpr ModelloNumero kModello{std::string_view(T.c, sizeof T.c - 1)};
+
 // Appends the formatted picture to `uscita`; allocates nothing when `uscita` has room for it.
 // Returns false when the value did not fit its field (too wide, or not finite) and the field
 // was filled with "+". Throws ErroreFatale("") for a picture without "#" (a programming

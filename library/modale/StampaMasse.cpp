@@ -17,8 +17,8 @@ void StampaMasseTraversi(FileUscita& out, int NTraversi, const Vettore& Masse, b
   for (int i = 1; i <= NTraversi; ++i) {
     const int t = DallAlto ? NTraversi + 1 - i : i;
     riga.clear();
-    FormattaEtichetta(riga, "     ##    ", t);
-    FormattaNumero(riga, "######.###", Masse(t));
+    FormattaEtichetta(riga, kModello<"     ##    ">, t);
+    FormattaNumero(riga, kModello<"######.###">, Masse(t));
     out.Riga(riga);
   }
 }

@@ -19,15 +19,15 @@ void StampaTestaModo(FileUscita& out, CampiTraboccati& Campi, std::string& riga,
   out.Riga();
   out.Riga("ANALISI MODALE - modo" + TestoNumeroRiga(k, '.'));
   out.Riga();
-  FormattaNumero(riga, "T =##.#### s          ", Periodi(k), Campi);
+  FormattaNumero(riga, kModello<"T =##.#### s          ">, Periodi(k), Campi);
   // omega² restates the period beside it; a stiff mode (T below 0.02 s) fills it with "+"
   // and the period still tells it.
-  FormattaNumero(riga, "omega2 =#####.####         ", Omega2(k));
-  FormattaNumero(riga, "p =####.####", Partecipazione(k), Campi);
+  FormattaNumero(riga, kModello<"omega2 =#####.####         ">, Omega2(k));
+  FormattaNumero(riga, kModello<"p =####.####">, Partecipazione(k), Campi);
   out.Riga(riga);
   riga.clear();
   out.Riga();
-  FormattaNumero(riga, "ordinata spettrale  beta =##.####       ", BetaModo(k), Campi);
+  FormattaNumero(riga, kModello<"ordinata spettrale  beta =##.####       ">, BetaModo(k), Campi);
   out.Riga(riga);
   riga.clear();
   out.Riga();
@@ -46,8 +46,8 @@ void StampaModo(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int N, in
   out.Riga();
   const char* modelloForza = SistInt ? "#####.##" : "####.###";
   for (int i = N; i >= 1; --i) {
-    FormattaEtichetta(riga, "   ##          ", i);
-    FormattaNumero(riga, "###.######     ", Autovettori(i, k), Campi);
+    FormattaEtichetta(riga, kModello<"   ##          ">, i);
+    FormattaNumero(riga, kModello<"###.######     ">, Autovettori(i, k), Campi);
     FormattaNumero(riga, modelloForza, Forze(i), Campi);
     out.Riga(riga);
     riga.clear();
@@ -65,10 +65,10 @@ void StampaModoSpa(FileUscita& out, CampiTraboccati& Campi, bool /*SistInt*/, in
   out.Riga("                   Vx            Vy          rotaz.");
   out.Riga();
   for (int f = n; f >= 1; --f) {
-    FormattaEtichetta(riga, "   ##          ", f);
-    FormattaNumero(riga, "###.######    ", Autovettori(f, k), Campi);
-    FormattaNumero(riga, "###.######    ", Autovettori(f + n, k), Campi);
-    FormattaNumero(riga, "###.######", Autovettori(f + 2 * n, k), Campi);
+    FormattaEtichetta(riga, kModello<"   ##          ">, f);
+    FormattaNumero(riga, kModello<"###.######    ">, Autovettori(f, k), Campi);
+    FormattaNumero(riga, kModello<"###.######    ">, Autovettori(f + n, k), Campi);
+    FormattaNumero(riga, kModello<"###.######">, Autovettori(f + 2 * n, k), Campi);
     out.Riga(riga);
     riga.clear();
   }

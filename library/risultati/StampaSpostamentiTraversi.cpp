@@ -25,9 +25,9 @@ void StampaSpostamentiTraversi(FileUscita& out, CampiTraboccati& Campi, int NPia
   std::string riga;
   for (int j = NTraversi; j >= 1; --j) {
     riga.clear();
-    FormattaEtichetta(riga, "   ##          ", j);
-    FormattaNumero(riga, "####.###         ", 1000 * SpostTrav(j), Campi);
-    if (relativi) FormattaNumero(riga, "####.###", 1000 * SpostRelTrav(j), Campi);
+    FormattaEtichetta(riga, kModello<"   ##          ">, j);
+    FormattaNumero(riga, kModello<"####.###         ">, 1000 * SpostTrav(j), Campi);
+    if (relativi) FormattaNumero(riga, kModello<"####.###">, 1000 * SpostRelTrav(j), Campi);
     out.Riga(riga);
   }
 }

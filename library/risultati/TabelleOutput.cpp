@@ -128,7 +128,7 @@ bool ScriviTabella(const TabelleRisultati& T, int tipo, const char* nome,
   bool ok = out.Apri(temporaneo);
   const FormaRecord& f = kForme[tipo];
   std::string riga = f.intestazione;
-  for (int c = 1; c <= T.NCond; ++c) FormattaNumero(riga, "  CondCar ##", c);
+  for (int c = 1; c <= T.NCond; ++c) FormattaNumero(riga, kModello<"  CondCar ##">, c);
   if (ok && T.NCond > 0) out.Riga(riga);  // no column opened: no header row either
   const std::size_t n = static_cast<std::size_t>(f.righe);
   for (std::size_t r = 0; ok && r < tab.record.size() * n; ++r) {
@@ -140,7 +140,7 @@ bool ScriviTabella(const TabelleRisultati& T, int tipo, const char* nome,
     for (int c = 0; c < T.NCond; ++c) {
       const std::size_t col = static_cast<std::size_t>(c);
       if (col < tab.valori.size() && r < tab.pieni[col].size() && tab.pieni[col][r])
-        FormattaNumero(riga, "  ######.###", tab.valori[col][r], traboccati);
+        FormattaNumero(riga, kModello<"  ######.###">, tab.valori[col][r], traboccati);
       else
         riga += kCellaVuota;
     }
