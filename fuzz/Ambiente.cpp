@@ -27,9 +27,16 @@ std::string& CartellaProcesso() {
   return cartella;
 }
 
+pid_t& ProcessoDellaCartella() {
+  static pid_t pid = 0;
+  return pid;
+}
+
+// Only by the process that made the folder: a child forked from it (a death test) shares it.
 void RimuoviCartella() {
   std::error_code ec;
-  if (!CartellaProcesso().empty()) std::filesystem::remove_all(CartellaProcesso(), ec);
+  if (!CartellaProcesso().empty() && ProcessoDellaCartella() == ::getpid())
+    std::filesystem::remove_all(CartellaProcesso(), ec);
 }
 
 // Open file descriptors of the process, counted in /proc/self/fd.
@@ -72,6 +79,7 @@ const std::string& Cartella() {
     // below the fuzzer's own limit of 2 GB for the whole process.
     ImpostaLimiteMemoria(kLimiteMemoriaFuzz);
     ::setenv("TMPDIR", c.c_str(), 1);
+    ProcessoDellaCartella() = ::getpid();
     std::atexit(RimuoviCartella);
   }
   return c;
@@ -91,6 +99,7 @@ void ScriviFile(const std::string& nome, std::string_view testo) {
 void Violazione(const std::string& perche) {
   std::fprintf(stderr, "qendrix fuzz: %s\n", perche.c_str());
   std::fflush(stderr);
+  RimuoviCartella();  // abort runs no atexit handler
   std::abort();
 }
 

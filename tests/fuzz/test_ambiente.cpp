@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <new>
 #include <set>
 #include <stdexcept>
+#include <string>
 
 #include "fuzz/Ambiente.h"
 #include "library/base/Archivi.h"
@@ -56,7 +58,14 @@ TEST(Ambiente, FineFataleComeAlLivelloPiuAlto) {
   }
 }
 
+// Each violation stops the process with its reason, and the private folder goes with it.
 TEST(AmbienteDeathTest, LeViolazioniFermanoIlProcesso) {
+  const fs::path base =
+      fs::path(::testing::TempDir()) / ("qx_violazioni_" + std::to_string(::getpid()));
+  fs::create_directories(base);
+  const char* prima = std::getenv("TMPDIR");
+  const std::string tmpdir = prima ? prima : "";
+  ::setenv("TMPDIR", base.c_str(), 1);  // where the children make their folders
   MessaggiRegistrati msg;
   EXPECT_DEATH(EseguiIsolato(msg, [] { return ::open("/dev/null", O_RDONLY) >= 0 ? 0 : 1; }),
                "la corsa ha lasciato file aperti");
@@ -76,6 +85,12 @@ TEST(AmbienteDeathTest, LeViolazioniFermanoIlProcesso) {
                                  return ++corse == 1;
                                }),
                "la stessa corsa ripetuta ha dato un altro esito");
+  if (prima)
+    ::setenv("TMPDIR", tmpdir.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+  EXPECT_TRUE(fs::is_empty(base)) << base;
+  fs::remove_all(base);
 }
 
 TEST(Ambiente, OpzioniDaiByteStabiliEInEntrambiIValori) {
