@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/CorsaGenCronometrata.h"
 #include "bench/CorsaInFiglio.h"
 #include "library/base/Messaggi.h"
 #include "library/telaio/DatiModali.h"
@@ -44,22 +45,11 @@ Misura UnaCorsa(const std::string& fi, const std::string& fo, int modi) {
   OpzioniCalcolo opz;
   MessaggiRegistrati msg;
   StatoGen st(opz, msg, '.');
-  const auto t0 = Orologio::now();
-  bool ok = ApriFileGen(st, fi, fo) && LeggiDatiGen(st);
-  if (ok) StampaDatiGen(st, fi);
-  const auto t1 = Orologio::now();
-  if (ok) FormaModelloGen(st);
-  const auto t2 = Orologio::now();
-  ok = ok && AnalizzaSchemiGen(st) && ChiudiFileGen(st);
-  const auto t3 = Orologio::now();
-  if (!ok) {
-    std::fprintf(stderr, "run failed: %s\n", msg.voci.empty() ? "" : msg.voci[0].testo.c_str());
-    std::exit(1);
-  }
-  r.dati = Secondi(t0, t1);
-  r.modello = Secondi(t1, t2);
-  r.schemi = Secondi(t2, t3);
-  r.totale = Secondi(t0, t3);
+  const bench::TempiGen t = bench::CorsaGenCronometrata(st, msg, fi, fo);
+  r.dati = t.dati;
+  r.modello = t.modello;
+  r.schemi = t.schemi;
+  r.totale = t.totale;
   const TelaioGenerico& T = st.Telaio;
   const ModelloTelaio& M = st.Modello;
   r.NGdl = M.NGdl;

@@ -6,16 +6,17 @@
 //
 //   build/bench/bench_telaio_ret            100 x 20, 10 modes
 //   build/bench/bench_telaio_ret S B N      one case
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bench/CorsaGenCronometrata.h"
+#include "bench/CorsaInFiglio.h"
 #include "library/base/Messaggi.h"
 #include "library/telaio/DatiModali.h"
 #include "plane_generic/StatoGen.h"
@@ -124,63 +125,37 @@ Misura CorsaGen(const std::string& fi, const std::string& fo, int nModi) {
   OpzioniCalcolo opz;
   MessaggiRegistrati msg;
   StatoGen st(opz, msg, '.');
-  const auto t0 = Orologio::now();
-  bool ok = ApriFileGen(st, fi, fo) && LeggiDatiGen(st);
-  if (ok) StampaDatiGen(st, fi);
-  const auto t1 = Orologio::now();
-  if (ok) FormaModelloGen(st);
-  const auto t2 = Orologio::now();
-  ok = ok && AnalizzaSchemiGen(st) && ChiudiFileGen(st);
-  const auto t3 = Orologio::now();
-  if (!ok) {
-    std::fprintf(stderr, "run failed: %s\n", msg.voci.empty() ? "" : msg.voci[0].testo.c_str());
-    std::exit(1);
-  }
-  r.dati = Secondi(t0, t1);
-  r.fattorizzazione = Secondi(t1, t2);
-  r.schemi = Secondi(t2, t3);
-  r.totale = Secondi(t0, t3);
+  const bench::TempiGen t = bench::CorsaGenCronometrata(st, msg, fi, fo);
+  r.dati = t.dati;
+  r.fattorizzazione = t.modello;
+  r.schemi = t.schemi;
+  r.totale = t.totale;
   const auto b = Orologio::now();
   CalcolaModi(st.Modi, st.Modello.KCond, st.Telaio.NTraversi, nModi);
   r.modi = Secondi(b, Orologio::now());
   return r;
 }
 
-// Best of three runs in a child process; the peak resident memory of that process in MB.
+// Best of three runs in a child process (bench::CorsaInFiglio), in a private current folder
+// where the result tables go; the peak resident memory of that process in MB.
 template <typename F>
 Misura InFiglio(F corsa, const std::string& dati, double& mb) {
   const std::string base = "/tmp/qx_bench_ret_" + std::to_string(::getpid());
-  const std::string fi = base + ".dat", fo = base + ".out";
+  const std::string fi = base + ".dat", fo = base + ".out", cartella = base + "_dir";
   std::ofstream(fi, std::ios::binary) << dati;
-  int canale[2];
-  if (::pipe(canale) != 0) std::exit(1);
-  const pid_t figlio = ::fork();
-  if (figlio == 0) {
-    ::close(canale[0]);
-    // The result tables go to the current folder: a private one.
-    const std::string cartella = base + "_dir";
-    std::system(("mkdir -p " + cartella).c_str());
-    if (::chdir(cartella.c_str()) != 0) ::_exit(1);
-    Misura m = corsa(fi, fo);
-    for (int k = 0; k < 2; ++k) {
-      const Misura n = corsa(fi, fo);
-      if (n.totale < m.totale) m = n;
-    }
-    (void)!::write(canale[1], &m, sizeof m);
-    std::system(("rm -rf " + cartella).c_str());
-    ::_exit(0);
-  }
-  ::close(canale[1]);
+  std::filesystem::create_directories(cartella);
   Misura m;
-  const bool letto = ::read(canale[0], &m, sizeof m) == static_cast<ssize_t>(sizeof m);
-  ::close(canale[0]);
-  int stato = 0;
-  struct rusage uso {};
-  ::wait4(figlio, &stato, 0, &uso);
+  const bool ok = bench::CorsaInFiglio(
+      [&] {
+        if (::chdir(cartella.c_str()) != 0) ::_exit(1);
+        return corsa(fi, fo);
+      },
+      m, mb);
+  std::error_code ec;
+  std::filesystem::remove_all(cartella, ec);
   std::remove(fi.c_str());
   std::remove(fo.c_str());
-  if (!letto || stato != 0) std::exit(1);
-  mb = uso.ru_maxrss / 1024.0;
+  if (!ok) std::exit(1);
   return m;
 }
 

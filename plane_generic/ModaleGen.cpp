@@ -35,13 +35,13 @@ bool LeggiDatiModali(StatoGen& st) {
 
 // The displacements of modes primo..primo + m - 1 on the traversi, then on the whole frame,
 // into Modi[0..m - 1]: the back-substitutions of the group share their passes over the
-// elimination data.
+// elimination data. The nodal forces ForzeModo leaves in FModali are those of the group's
+// last mode; SoluzioneModo forms each mode's again.
 void SpostamentiModi(StatoGen& st, int primo, int m, std::vector<Vettore>& Modi) {
   Vettore* v[kVettoriInsieme];
   for (int j = 0; j < m; ++j) {
     Vettore& s = Modi[static_cast<std::size_t>(j)];
     AzzeraMat(s);
-    AzzeraMat(st.FModali);
     ForzeModo(st.Modi, primo + j, st.Telaio, st.ForzeTraversi, s, st.FModali);
     v[j] = &s;
   }

@@ -121,21 +121,20 @@ bool FileUscita::Apri(const std::string& percorso, bool accoda) {
   buffer_.clear();
   buffer_.reserve(kBlocco + 4096);
   primoBlocco_ = true;
-  limite_ = kBlocco;
   return true;
 }
 
 void FileUscita::Scrivi(std::string_view testo) {
   if (!f_) return;
   buffer_.append(testo);
-  if (buffer_.size() >= limite_) Svuota();
+  if (buffer_.size() >= Limite()) Svuota();
 }
 
 void FileUscita::Riga(std::string_view testo) {
   if (!f_) return;
   buffer_.append(testo);
   buffer_.push_back('\n');
-  if (buffer_.size() >= limite_) Svuota();
+  if (buffer_.size() >= Limite()) Svuota();
 }
 
 void FileUscita::Svuota() {
@@ -143,7 +142,6 @@ void FileUscita::Svuota() {
   // A file of one block never starts a writer; a longer one starts it with its second.
   if (!primoBlocco_ && (scrittore_.Avviato() || scrittore_.Avvia(f_))) {
     scrittore_.Consegna(buffer_);
-    limite_ = kBloccoScrittore;
     buffer_.reserve(kBloccoScrittore + 4096);
     return;
   }
@@ -170,7 +168,6 @@ bool FileUscita::Chiudi() {
   AttendiScrittore();  // its blocks come before the last one
   if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), f_) != buffer_.size())
     Guasta();
-  buffer_.clear();
   if (std::fflush(f_) != 0) Guasta();
   if (std::fclose(f_) != 0) Guasta();
   f_ = nullptr;

@@ -91,9 +91,10 @@ class FileUscita {
   void Svuota();
   // Waits for the writer and takes its failure, if any, as this file's.
   void AttendiScrittore();
+  // The size at which the buffer is written out.
+  std::size_t Limite() const { return scrittore_.Avviato() ? kBloccoScrittore : kBlocco; }
   std::string buffer_;
-  bool primoBlocco_ = true;       // no block written yet
-  std::size_t limite_ = kBlocco;  // the size at which the buffer is written out
+  bool primoBlocco_ = true;  // no block written yet
   ScrittoreBlocchi scrittore_;
 };
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "tests/space/EdificioProva.h"
+#include "tests/support/Report.h"
 
 namespace qx::prova {
 namespace {
@@ -188,10 +188,8 @@ namespace qx::prova {
 namespace {
 
 TEST(EsempiSpa, LEsempioSiCalcola) {
-  std::ifstream f(std::string(QX_SOURCE_DIR) + "/examples/edificio_spaziale.dat");
-  std::stringstream testo;
-  testo << f.rdbuf();
-  const EsitoProgramma e = EseguiSpa(testo.str());
+  const EsitoProgramma e =
+      EseguiSpa(LeggiTesto(std::string(QX_SOURCE_DIR) + "/examples/edificio_spaziale.dat"));
   ASSERT_EQ(e.stato, 0) << Messaggio(e);
   EXPECT_TRUE(e.msg.voci.empty());
   EXPECT_TRUE(e.altri.empty());

@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "library/base/Archivi.h"
 #include "library/base/Messaggi.h"
 #include "library/dati/StatoLettura.h"
+#include "tests/support/Report.h"
 
 namespace qx {
 
@@ -41,10 +40,7 @@ struct Lettura {
   // The report as written so far (the file is closed first when still open).
   std::string Report() {
     file.Chiudi(2);
-    std::ifstream in(percorso, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return prova::LeggiTesto(percorso);
   }
   std::string Campo() {
     std::string t;

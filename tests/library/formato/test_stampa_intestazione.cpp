@@ -2,9 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "library/base/Archivi.h"
@@ -22,13 +20,9 @@ std::string Report(const char* nome, F scrivi) {
   EXPECT_TRUE(f.Apri(percorso));
   scrivi(f);
   EXPECT_TRUE(f.Chiudi());
-  std::ostringstream s;
-  {
-    std::ifstream in(percorso, std::ios::binary);
-    s << in.rdbuf();
-  }
+  const std::string testo = prova::LeggiTesto(percorso);
   std::remove(percorso.c_str());  // nothing of the test stays in the temporary folder
-  return s.str();
+  return testo;
 }
 
 TEST(StampaIntestazione, HeaderLines) {
