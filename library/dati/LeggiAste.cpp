@@ -119,7 +119,7 @@ void LeggiAste(StatoLettura& S, int NNodi, int NAste, int NTipiSez, Array<int>& 
     }
     // A table sized for two ends keeps only those (a program without "Q8" members).
     int colonne = Estremi.Hi2() < r.n ? Estremi.Hi2() : r.n;
-    for (int k = 1; k <= colonne; ++k) Estremi(c, k) = static_cast<int>(r.estremi[k - 1]);
+    for (int j = 1; j <= colonne; ++j) Estremi(c, j) = static_cast<int>(r.estremi[j - 1]);
     SezAsta(c) = static_cast<int>(s);
 
     if (r.tipo[0] == 'W') {

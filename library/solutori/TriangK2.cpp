@@ -325,7 +325,7 @@ void Condensa(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int NT, int N
     }
     if (nb == 8) {
       const double* moltiplicatori[8];
-      for (int c = 0; c < 8; ++c) moltiplicatori[c] = wt[7 - c].r.data();  // column k0 - 7 + c
+      for (int q = 0; q < 8; ++q) moltiplicatori[q] = wt[7 - q].r.data();  // column k0 - 7 + q
       P.RestituisciOtto(C, k0 - 7, moltiplicatori);
     } else {
       for (int q = 0; q < nb; ++q) P.Restituisci(C, k0 - q, wt[q].r.data());

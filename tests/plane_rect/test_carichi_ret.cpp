@@ -10,7 +10,7 @@ namespace qx::prova {
 namespace {
 
 struct Carichi {
-  explicit Carichi(MagliaProva& m) : m(m) {
+  explicit Carichi(MagliaProva& maglia) : m(maglia) {
     DimensionaSchemaRet(m.T, m.NTraversi, C);
     CarNodi.Ridimensiona(0, m.CodVincolo.Hi1(), 0, 3);
     CarAste.Ridimensiona(0, m.NAste, 0, 2);
@@ -99,7 +99,7 @@ TEST(FormaCarichiRet, CarichiNodaliEForzeOrizzontali) {
 // One solution distributed, with the six end-force vectors set to recognisable values:
 // member m has M1 = m, M2 = 100 + m, V1 = 200 + m, V2 = 300 + m, N1 = 400 + m.
 struct Distribuzione {
-  explicit Distribuzione(MagliaProva& m) : m(m) {
+  explicit Distribuzione(MagliaProva& maglia) : m(maglia) {
     F.Dimensiona(m.NAste);
     for (int a = 1; a <= m.NAste; ++a) {
       F.M1(a) = a;

@@ -10,8 +10,8 @@ namespace qx {
 namespace {
 
 struct TabelleAste {
-  explicit TabelleAste(int n, int estremi = 8)
-      : estremi(0, n, 0, estremi), sez(0, n), tipo(0, n), bw(0, n), kw(0, n), tratti(0, n, 0, 2) {}
+  explicit TabelleAste(int n, int colonne = 8)
+      : estremi(0, n, 0, colonne), sez(0, n), tipo(0, n), bw(0, n), kw(0, n), tratti(0, n, 0, 2) {}
   void Leggi(StatoLettura& S, int nodi, int aste, int sezioni) {
     LeggiAste(S, nodi, aste, sezioni, estremi, sez, tipo, winkler, bw, kw, rigidi, tratti);
   }

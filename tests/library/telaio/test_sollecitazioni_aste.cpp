@@ -332,10 +332,10 @@ TEST(SollecitazioniAste, ClosedFormMembers) {
       for (int j = 1; j <= 3; ++j) md.M.Gdl(n, j) = 3 * (n - 1) + j;
     md.CarAste(1, 1) = -sn * qt;
     md.CarAste(1, 2) = c * qt;
-    const double delta = qt / (k * bw);
+    const double cedimento = qt / (k * bw);
     for (int n = 0; n < 2; ++n) {
-      md.Spost(3 * n + 1) = -sn * delta;
-      md.Spost(3 * n + 2) = c * delta;
+      md.Spost(3 * n + 1) = -sn * cedimento;
+      md.Spost(3 * n + 2) = c * cedimento;
     }
     md.Sollecitazioni(false, 0);
     for (double r : {md.F.N1(1), md.F.V1(1), md.F.M1(1), md.F.N2(1), md.F.V2(1), md.F.M2(1)})

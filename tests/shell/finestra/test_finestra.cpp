@@ -505,8 +505,8 @@ TEST_F(Finestra, SfogliaMetteIlNomeNelCampo) {
   for (const auto& c : casi) {
     std::string filtro;
     {
-      Risposte r({[&](QWidget& w) {
-        auto* dialogo = qobject_cast<QFileDialog*>(&w);
+      Risposte r({[&](QWidget& mostrato) {
+        auto* dialogo = qobject_cast<QFileDialog*>(&mostrato);
         ASSERT_TRUE(dialogo);
         filtro = dialogo->findChild<QComboBox*>("fileTypeCombo")->currentText().toStdString();
         // The name typed as a user would, then the dialog's own buttons.
