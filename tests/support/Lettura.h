@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -13,18 +12,6 @@
 #include "tests/support/Report.h"
 
 namespace qx {
-
-// A temporary file name of its own for every call, named after the running test and the
-// process, so that the same test run from two build folders at once never shares a file.
-inline std::string PercorsoReport(const char* prefisso = "qx_dati_") {
-  static int contatore = 0;
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string nome = info ? std::string(info->test_suite_name()) + "_" + info->name() : "x";
-  for (char& c : nome)
-    if (c == '/') c = '_';
-  return ::testing::TempDir() + prefisso + nome + "_" + std::to_string(::getpid()) + "_" +
-         std::to_string(++contatore) + ".txt";
-}
 
 struct Lettura {
   explicit Lettura(std::string dati, char sep = '.', std::string inizio_report = "")

@@ -1,6 +1,6 @@
-// Reports as the tests read them: a written file as lines, the lines that a printer writes,
-// the header's run-dependent fields masked, the comparison with a golden report, and the
-// numeric rows of one section.
+// Reports as the tests read them: a temporary file of their own, a written file as lines, the
+// lines that a printer writes, the header's run-dependent fields masked, the comparison with a
+// golden report, and the numeric rows of one section.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +17,22 @@
 #include <vector>
 
 #include "library/base/Archivi.h"
+
+namespace qx {
+
+// A temporary file name of its own for every call, named after the running test and the
+// process, so that the same test run from two build folders at once never shares a file.
+inline std::string PercorsoReport(const char* prefisso = "qx_dati_") {
+  static int contatore = 0;
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string nome = info ? std::string(info->test_suite_name()) + "_" + info->name() : "x";
+  for (char& c : nome)
+    if (c == '/') c = '_';
+  return ::testing::TempDir() + prefisso + nome + "_" + std::to_string(::getpid()) + "_" +
+         std::to_string(++contatore) + ".txt";
+}
+
+}  // namespace qx
 
 namespace qx::prova {
 

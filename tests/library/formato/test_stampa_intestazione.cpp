@@ -7,7 +7,7 @@
 
 #include "library/base/Archivi.h"
 #include "library/formato/StampaIntestazione.h"
-#include "tests/support/Lettura.h"
+#include "tests/support/Report.h"
 
 namespace qx {
 namespace {

@@ -14,7 +14,7 @@
 #include "library/matrici/Matrici.h"
 #include "tests/library/matrici/MarcaZero.h"
 #include "tests/support/AiutiProva.h"
-#include "tests/support/Lettura.h"
+#include "tests/support/Report.h"
 
 namespace qx {
 namespace {
