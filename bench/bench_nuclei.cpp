@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "library/base/Cloni.h"
 #include "library/base/Messaggi.h"
 #include "library/modale/Jacobi.h"
 #include "library/solutori/CondensazioneStatica.h"
@@ -42,17 +43,11 @@ double Secondi(Orologio::time_point a, Orologio::time_point b) {
   return std::chrono::duration<double>(b - a).count();
 }
 
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-#define QX_BENCH_CLONI __attribute__((target_clones("avx512f", "avx2", "default")))
-#else
-#define QX_BENCH_CLONI
-#endif
-
 typedef double Otto __attribute__((vector_size(64)));
 
 // 16 independent chains of x = x - a * x on 8 doubles each, `giri` times: 256 flops a turn,
 // half multiplications and half subtractions.
-QX_BENCH_CLONI double Registri(long giri) {
+QX_CLONI double Registri(long giri) {
   Otto x[16], a;
   for (int l = 0; l < 8; ++l) a[l] = 1e-12 * (l + 1);
   for (int c = 0; c < 16; ++c)
@@ -68,14 +63,14 @@ QX_BENCH_CLONI double Registri(long giri) {
 }
 
 // y = y - r * t over n doubles, `giri` times: 2 n flops a turn.
-QX_BENCH_CLONI void Scia(double* y, const double* r, double t, int n, int giri) {
+QX_CLONI void Scia(double* y, const double* r, double t, int n, int giri) {
   for (int g = 0; g < giri; ++g) {
     for (int i = 0; i < n; ++i) y[i] = y[i] - r[i] * t;
     __asm__ volatile("" : : "r"(y) : "memory");
   }
 }
 
-QX_BENCH_CLONI double Somma(const double* a, std::size_t n) {
+QX_CLONI double Somma(const double* a, std::size_t n) {
   Otto s[4] = {};
   std::size_t i = 0;
   for (; i + 32 <= n; i += 32)

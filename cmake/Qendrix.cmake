@@ -158,27 +158,96 @@ function(qx_module target)
   qx_vista(${target})
 endfunction()
 
-# qx_test(<target> LIBS <targets>...): one GoogleTest executable of every .cpp in the
-# current test folder; the executable under test and the examples are known to the tests.
+# qx_test(<target> LIBS <targets>... [CLONI [<module>]]): one GoogleTest executable of every
+# .cpp in the current test folder; the executable under test and the examples are known to
+# the tests. With CLONI the same tests are also built and run once for each kernel clone
+# forced, avx2 and the portable default, whatever the machine would choose: linked with
+# <module> (the module of the kernels, one of LIBS) built for that clone alone, or with LIBS as
+# they are for tests whose only code that depends on the machine is the C library's; and run
+# with the C library's own choice of instruction sets restricted to that clone's
+# (GLIBC_TUNABLES). Their names begin with clone_avx2. and clone_default.; on a machine without
+# AVX2 the avx2 ones are skipped.
 function(qx_test target)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;CLONI" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  add_executable(${target} ${sources})
+  set(cloni OFF)
+  if("CLONI" IN_LIST ARGN AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+     AND CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
+    set(cloni ON)
+  endif()
+  if(NOT cloni)
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    qx_vista(${target} PROVA)
+    _qx_definizioni_test(${target})
+    _qx_registra_test(${target})
+    return()
+  endif()
+
+  # The tests compiled once, for the three executables.
+  add_library(${target}_oggetti OBJECT ${sources})
+  target_link_libraries(${target}_oggetti PRIVATE ${ARG_LIBS} GTest::gtest)
+  qx_vista(${target}_oggetti PROVA)
+  _qx_definizioni_test(${target}_oggetti)
+  add_executable(${target} $<TARGET_OBJECTS:${target}_oggetti>)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  qx_vista(${target} PROVA)
+  _qx_registra_test(${target})
+
+  set(limiti_avx2 "glibc.cpu.hwcaps=-AVX512F")
+  set(limiti_default "glibc.cpu.hwcaps=-AVX512F,-AVX2,-FMA,-AVX")
+  foreach(clone avx2 default)
+    string(TOUPPER ${clone} CLONE)
+    set(librerie ${ARG_LIBS})
+    if(ARG_CLONI)
+      set(modulo ${ARG_CLONI}_${clone})
+      get_target_property(sorgenti_modulo ${ARG_CLONI} SOURCES)
+      get_target_property(sotto ${ARG_CLONI} LINK_LIBRARIES)
+      get_target_property(cartelle ${ARG_CLONI} QX_CARTELLE)
+      add_library(${modulo} STATIC ${sorgenti_modulo})
+      target_link_libraries(${modulo} PUBLIC ${sotto})
+      target_compile_definitions(${modulo} PRIVATE QX_CLONE_${CLONE})
+      qx_vista(${modulo} CARTELLE ${cartelle})
+      list(TRANSFORM librerie REPLACE "^${ARG_CLONI}$" ${modulo})
+    endif()
+    set(t ${target}_${clone})
+    add_executable(${t} $<TARGET_OBJECTS:${target}_oggetti>
+                        ${PROJECT_SOURCE_DIR}/tests/support/CloneForzato.cpp)
+    target_link_libraries(${t} PRIVATE ${librerie} GTest::gtest GTest::gtest_main)
+    target_compile_definitions(${t} PRIVATE QX_CLONE_${CLONE})
+    qx_vista(${t} PROVA)
+    _qx_registra_test(${t} PREFISSO clone_${clone}. AMBIENTE GLIBC_TUNABLES=${limiti_${clone}}
+                      SALTA "this machine has no AVX2")
+  endforeach()
+endfunction()
+
+# Where the tests find the sources, their data and the executable under test.
+function(_qx_definizioni_test target)
   target_compile_definitions(${target} PRIVATE
     QX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     QX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     QX_EXE="$<TARGET_FILE_DIR:qendrix>/qendrix")
+endfunction()
+
+# Registers the tests of executable target, their names prefixed by PREFISSO, with the
+# variables AMBIENTE (a list) in their environment besides the common ones; a test that prints
+# SALTA counts as skipped.
+function(_qx_registra_test target)
+  cmake_parse_arguments(ARG "" "PREFISSO;SALTA" "AMBIENTE" ${ARGN})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       TEST_PREFIX "${ARG_PREFISSO}" TEST_LIST ${target}_TESTS
                        DISCOVERY_TIMEOUT 60)
   # The environment of every test, set once the tests are known: gtest_discover_tests would
   # keep only the first entry of a list given through its PROPERTIES.
-  set(ambiente ${CMAKE_CURRENT_BINARY_DIR}/${target}_ambiente.cmake)
-  file(WRITE ${ambiente} "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;LC_ALL=C\")\nendif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${ambiente})
+  set(ambiente QT_QPA_PLATFORM=offscreen LC_ALL=C ${ARG_AMBIENTE})
+  set(proprieta "ENVIRONMENT \"${ambiente}\"")
+  if(ARG_SALTA)  # besides GoogleTest's own mark of a skipped test
+    string(APPEND proprieta " SKIP_REGULAR_EXPRESSION \"\\\\[  SKIPPED \\\\];${ARG_SALTA}\"")
+  endif()
+  set(file_ambiente ${CMAKE_CURRENT_BINARY_DIR}/${target}_ambiente.cmake)
+  file(WRITE ${file_ambiente} "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES ${proprieta})\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file_ambiente})
 endfunction()

@@ -22,19 +22,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "library/base/Cloni.h"
 #include "library/base/ErroreFatale.h"
 #include "library/modale/Jacobi.h"
 
 namespace qx::dettaglio {
-
-// One clone per instruction set, chosen at load time; the widest kernel for 512-bit vectors
-// alone, chosen at its first call.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-#define QX_JACOBI_CLONI __attribute__((target_clones("avx512f", "avx2", "default")))
-#define QX_AVX512 __attribute__((target("avx512f")))
-#else
-#define QX_JACOBI_CLONI
-#endif
 
 Quadrato::Quadrato(int n) : passo((n + 7) / 8 * 8) {
   memoria_.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(passo) + 8, 0.0);
@@ -95,8 +87,8 @@ struct Finestra {
 
 // For every i in [da, a) the rotations r = 0..n - 1 in order, on the term u[i] of row j and
 // the term righe[r][i] of the partner's row: x = u[i]; u[i] = x + gamma·z; z = z + alfa·x.
-QX_JACOBI_CLONI void RuotaRighe(double* u, double* const* righe, const double* alfa,
-                                const double* gamma, int n, int da, int a) {
+QX_CLONI void RuotaRighe(double* u, double* const* righe, const double* alfa, const double* gamma,
+                         int n, int da, int a) {
   int i = da;
   for (; i + 16 <= a; i += 16) {
     Otto u0, u1;

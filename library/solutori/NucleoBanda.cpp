@@ -4,14 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-namespace qx::dettaglio {
+#include "library/base/Cloni.h"
 
-// One clone per instruction set, chosen at load time.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-#define QX_NUCLEO_CLONI __attribute__((target_clones("avx512f", "avx2", "default")))
-#else
-#define QX_NUCLEO_CLONI
-#endif
+namespace qx::dettaglio {
 
 namespace {
 typedef double Quattro __attribute__((vector_size(32)));
@@ -40,13 +35,12 @@ namespace {
 
 }  // namespace
 
-QX_NUCLEO_CLONI void SottraiProdotto(double* __restrict y, const double* __restrict r, double t,
-                                     int n) {
+QX_CLONI void SottraiProdotto(double* __restrict y, const double* __restrict r, double t, int n) {
   Prodotto1(y, r, t, n);
 }
 
-QX_NUCLEO_CLONI void AggiornaTriangolo(double* y0, long passo, const double* col, const double* r,
-                                       const int* tratti, int ntratti, int n) {
+QX_CLONI void AggiornaTriangolo(double* y0, long passo, const double* col, const double* r,
+                                const int* tratti, int ntratti, int n) {
   for (int m = 0; m < n; ++m) {
     const double t = col[m];
     double* riga = y0 + m * passo;
@@ -90,8 +84,8 @@ template <int Q>
 
 }  // namespace
 
-QX_NUCLEO_CLONI void SottraiProdotti(double* __restrict y, const double* const* r, const double* t,
-                                     int coppie, int n) {
+QX_CLONI void SottraiProdotti(double* __restrict y, const double* const* r, const double* t,
+                              int coppie, int n) {
   switch (coppie) {
     case 1:
       return Prodotti<1>(y, r, t, n);
@@ -114,9 +108,9 @@ QX_NUCLEO_CLONI void SottraiProdotti(double* __restrict y, const double* const* 
   }
 }
 
-QX_NUCLEO_CLONI void SottraiProdottiMascherati(double* __restrict y, const double* const* r,
-                                               const double* const* c, const double* t, int coppie,
-                                               int n) {
+QX_CLONI void SottraiProdottiMascherati(double* __restrict y, const double* const* r,
+                                        const double* const* c, const double* t, int coppie,
+                                        int n) {
   int i = 0;
   for (; i + 4 <= n; i += 4) {
     Quattro x;
@@ -139,7 +133,7 @@ QX_NUCLEO_CLONI void SottraiProdottiMascherati(double* __restrict y, const doubl
   }
 }
 
-QX_NUCLEO_CLONI void Dividi(const double* c, double p, double* r, int n) {
+QX_CLONI void Dividi(const double* c, double p, double* r, int n) {
   int i = 0;
   const Quattro pv = {p, p, p, p};
   for (; i + 4 <= n; i += 4) {
@@ -168,7 +162,7 @@ namespace {
 
 }  // namespace
 
-QX_NUCLEO_CLONI void PrendiColonne(const double* a, long passo, int righe, double* const* colonne) {
+QX_CLONI void PrendiColonne(const double* a, long passo, int righe, double* const* colonne) {
   int j = 0;
   for (; j + 4 <= righe; j += 4) {
     for (int meta = 0; meta < 8; meta += 4) {
@@ -186,8 +180,8 @@ QX_NUCLEO_CLONI void PrendiColonne(const double* a, long passo, int righe, doubl
     for (int c = 0; c < 8; ++c) colonne[c][j] = a[j * passo + c];
 }
 
-QX_NUCLEO_CLONI void RendiColonne(double* a, long passo, int righe, const double* const* d,
-                                  const double* const* r) {
+QX_CLONI void RendiColonne(double* a, long passo, int righe, const double* const* d,
+                           const double* const* r) {
   int j = 0;
   for (; j + 4 <= righe; j += 4) {
     for (int meta = 0; meta < 8; meta += 4) {
@@ -216,7 +210,7 @@ QX_NUCLEO_CLONI void RendiColonne(double* a, long passo, int righe, const double
     for (int c = 0; c < 8; ++c) a[j * passo + c] = d[c][j] != 0.0 ? r[c][j] : d[c][j];
 }
 
-QX_NUCLEO_CLONI bool ZeroNegativo(const double* y, int n) {
+QX_CLONI bool ZeroNegativo(const double* y, int n) {
   constexpr long long kMenoZero = static_cast<long long>(0x8000000000000000ull);
   int i = 0;
   Maschera4 trovati = {};
@@ -230,7 +224,7 @@ QX_NUCLEO_CLONI bool ZeroNegativo(const double* y, int n) {
   return trovato;
 }
 
-QX_NUCLEO_CLONI bool TuttiFiniti(const double* r, int n) {
+QX_CLONI bool TuttiFiniti(const double* r, int n) {
   // A finite number has an exponent field below all ones.
   constexpr long long kEsponente = 0x7FF0000000000000ll;
   int i = 0;
@@ -245,8 +239,7 @@ QX_NUCLEO_CLONI bool TuttiFiniti(const double* r, int n) {
   return finiti;
 }
 
-QX_NUCLEO_CLONI void SottraiRighe(const double* a, long passo, const double* x, int n,
-                                  double* acc) {
+QX_CLONI void SottraiRighe(const double* a, long passo, const double* x, int n, double* acc) {
   Quattro lo, hi;  // rows 0..3 and 4..7
   std::memcpy(&lo, acc, sizeof lo);
   std::memcpy(&hi, acc + 4, sizeof hi);
