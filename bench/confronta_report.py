@@ -14,7 +14,9 @@ seldom name their program.
 
 Every data file runs without switches and once more with each --opzioni: a set of switches
 separated by blanks ("/OR /DT"), or "tutte" for /OR, /DT, /NDE, /ST, /S=CQC and /NRIG, each
-alone (every default turned the other way once).
+alone (every default turned the other way once). A word NAME=VALUE in a set (no "/" before
+it) is set in the environment of that run instead; "virgola" is LC_NUMERIC=it_IT.UTF-8, the
+decimal comma of the echo lines (where that locale is installed).
 
     bench/confronta_report.py --prima /path/to/old/qendrix --dopo build/qendrix \\
         examples/*.dat tests/*/data/*.dat
@@ -32,6 +34,7 @@ import time
 
 DATA_ORA = re.compile(rb"data: \d\d/\d\d/\d{4}     ora: \d\d:\d\d")
 TUTTE = ["/OR", "/DT", "/NDE", "/ST", "/S=CQC", "/NRIG"]
+VIRGOLA = "LC_NUMERIC=it_IT.UTF-8"
 PROGRAMMA_DA_CARTELLA = {"telaio_generico": "/PROG=GEN", "telaio_rettangolare": "/PROG=RET",
                          "telaio_spaziale": "/PROG=SPA"}
 
@@ -46,8 +49,10 @@ def esegui(exe, dati, cartella, opzioni, limite):
     nome = os.path.basename(dati)
     shutil.copyfile(dati, os.path.join(cartella, nome))
     ambiente = dict(os.environ, TMPDIR=temporanei)
+    ambiente.update(o.split("=", 1) for o in opzioni if not o.startswith("/"))
+    switch = [o for o in opzioni if o.startswith("/")]
     try:
-        p = subprocess.run([exe, "/E", "/INP=" + nome, "/OUT=report.out"] + opzioni,
+        p = subprocess.run([exe, "/E", "/INP=" + nome, "/OUT=report.out"] + switch,
                            cwd=cartella, capture_output=True, env=ambiente, timeout=limite)
         esito, errori = p.returncode, p.stderr
     except subprocess.TimeoutExpired:
@@ -126,6 +131,8 @@ def insiemi_opzioni(richieste):
     for r in richieste:
         if r.lower() == "tutte":
             insiemi += [[o] for o in TUTTE]
+        elif r.lower() == "virgola":
+            insiemi.append([VIRGOLA])
         else:
             insiemi.append(r.split())
     return insiemi
@@ -136,8 +143,8 @@ def main():
     p.add_argument("--prima", required=True)
     p.add_argument("--dopo", default="build/qendrix")
     p.add_argument("--opzioni", action="append", default=[],
-                   help="a set of switches run as one (e.g. /OR, or \"/OR /DT\"), or tutte; "
-                        "every data file also runs with each")
+                   help="a set of switches run as one (e.g. /OR, or \"/OR /DT\"), or tutte, "
+                        "or virgola; every data file also runs with each")
     p.add_argument("-j", type=int, default=os.cpu_count() or 1, help="runs side by side")
     p.add_argument("--limite", type=float, default=300, help="seconds a run may take")
     p.add_argument("dati", nargs="+", help="data files or folders")

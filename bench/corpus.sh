@@ -1,12 +1,14 @@
 #!/bin/bash
 # The comparison corpus: every data file the project has, the fuzz corpora grown so far and a
 # few thousand generated frames, and the comparison of two builds on all of it with every
-# option preset (bench/confronta_report.py --opzioni tutte).
+# option preset (bench/confronta_report.py --opzioni tutte --opzioni virgola).
 #
 #   bench/corpus.sh costruisci [-o CARTELLA] [-n NUMERO] [-s SEME] [-f CARTELLA_FUZZ]
 #       writes the corpus into CARTELLA (default /work/corpus, emptied first):
 #         esempi/           examples/*.dat
 #         test/             the data files of tests/**/data/ (their golden reports left out)
+#         test_cpp/         the data files written out whole as string literals in the C++
+#                           tests (bench/corpus/estratti.py)
 #         fuzz/semi/, fuzz/regressioni/   the fuzz seeds and regression inputs
 #         fuzz/corpus/<target>/  the fuzz corpora of the three programs' targets found under
 #                           CARTELLA_FUZZ/fuzz/corpus/ (default /work/baseline/build-fuzz;
@@ -14,7 +16,8 @@
 #         generati/         NUMERO files (default 1500) of bench/genera_corpus.py, seed SEME
 #                           (default 1)
 #   bench/corpus.sh confronta [-o CARTELLA] [-j N] [-l ELENCO] PRIMA DOPO
-#       runs PRIMA and DOPO on the whole corpus with every preset; the line of every run goes
+#       runs PRIMA and DOPO on the whole corpus, plain, with /OR, /DT, /NDE, /ST, /S=CQC, /NRIG
+#       and under the decimal comma (each its own run); the line of every run goes
 #       to ELENCO (default confronto_corpus.txt in the current folder), the lines of runs that
 #       are not identical and the count to the terminal. Status 1 when anything differs.
 #
@@ -32,7 +35,7 @@ paralleli=$(nproc)
 elenco=confronto_corpus.txt
 
 uso() {
-  sed -n '2,23p' "$0" | sed 's/^# \{0,1\}//' >&2
+  awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0" >&2
   exit 2
 }
 
@@ -55,6 +58,7 @@ costruisci() {
   cp "$radice"/examples/*.dat "$corpus/esempi/"
   (cd "$radice/tests" && find . -path '*/data/*' -type f ! -name '*.out' -print0 |
     xargs -0 -I{} cp --parents {} "$corpus/test/")
+  python3 "$radice/bench/corpus/estratti.py" "$radice/tests" "$corpus/test_cpp" > /dev/null
   cp -r "$radice/fuzz/semi" "$radice/fuzz/regressioni" "$corpus/fuzz/"
   for target in telaio_generico telaio_rettangolare telaio_spaziale; do
     if [ -d "$fuzz/fuzz/corpus/$target" ]; then
@@ -64,7 +68,7 @@ costruisci() {
     fi
   done
   python3 "$radice/bench/genera_corpus.py" --seme "$seme" --numero "$numero" "$corpus/generati"
-  for d in esempi test fuzz/semi fuzz/regressioni fuzz/corpus/telaio_generico \
+  for d in esempi test test_cpp fuzz/semi fuzz/regressioni fuzz/corpus/telaio_generico \
     fuzz/corpus/telaio_rettangolare fuzz/corpus/telaio_spaziale generati; do
     if [ -d "$corpus/$d" ]; then
       printf '%6d  %s\n' "$(find "$corpus/$d" -type f | wc -l)" "$d"
@@ -76,7 +80,7 @@ confronta() {
   [ $# -eq 2 ] || uso
   local esito=0
   python3 "$radice/bench/confronta_report.py" --prima "$1" --dopo "$2" --opzioni tutte \
-    -j "$paralleli" "$corpus" > "$elenco" || esito=$?
+    --opzioni virgola -j "$paralleli" "$corpus" > "$elenco" || esito=$?
   grep -v '^identical' "$elenco" || true
   echo "$(grep -c '^identical' "$elenco" || true) identical of $(wc -l < "$elenco") runs; every line in $elenco"
   return $esito
