@@ -201,27 +201,12 @@ class TelaioRet:
                   "sezione_pilastro": self.rng.choice(sorted(self.pilastri)),
                   "sezione_fondazione": self.rng.randint(0, self.n) if self.fond else None}
         s.commento("travi dal piano piu' alto")
-        for f in range(self.p, 0, -1):
-            riga = []
-            for c in range(1, self.n):
-                v = self.travi[c, f]
-                if difetto == "sezione_trave" and guasti[difetto] == (c, f):
-                    v = fuori
-                riga.append(v)
-                if self.rigidi and v:
-                    riga += [s.n(x, 2) for x in self.tratti_t.get((c, f), (0, 0))]
-            s.elenco(riga)
+        self._scrivi_righe(s, self.travi, self.tratti_t, self.n - 1,
+                           guasti["sezione_trave"] if difetto == "sezione_trave" else None, fuori)
         s.commento("pilastri dal piano piu' alto")
-        for f in range(self.p, 0, -1):
-            riga = []
-            for c in range(1, self.n + 1):
-                v = self.pilastri[c, f]
-                if difetto == "sezione_pilastro" and guasti[difetto] == (c, f):
-                    v = fuori
-                riga.append(v)
-                if self.rigidi and v:
-                    riga += [s.n(x, 2) for x in self.tratti_p.get((c, f), (0, 0))]
-            s.elenco(riga)
+        self._scrivi_righe(s, self.pilastri, self.tratti_p, self.n,
+                           guasti["sezione_pilastro"] if difetto == "sezione_pilastro" else None,
+                           fuori)
         if self.fond:
             s.commento("trave di fondazione: sezione, B, K")
             for t in range(self.n + 1):
@@ -232,6 +217,18 @@ class TelaioRet:
                 if self.rigidi == 2 and v:
                     riga += [s.n(x, 2) for x in self.tratti_f.get(t, (0, 0))]
                 s.riga(*riga)
+
+    def _scrivi_righe(self, s, sezioni, tratti, quante, guasto, fuori):
+        """Beams or columns floor by floor from the top: the section type of each, and its
+        rigid lengths after it when the frame has them; `guasto` gets the type `fuori`."""
+        for f in range(self.p, 0, -1):
+            riga = []
+            for c in range(1, quante + 1):
+                v = fuori if guasto == (c, f) else sezioni[c, f]
+                riga.append(v)
+                if self.rigidi and v:
+                    riga += [s.n(x, 2) for x in tratti.get((c, f), (0, 0))]
+            s.elenco(riga)
 
     def carichi(self, s, forze=True, quarto=None):
         """One load scheme: the four numbers and their blocks. `quarto` replaces the fourth
