@@ -12,6 +12,9 @@ beneath a folder named after a fuzz target (telaio_generico, telaio_rettangolare
 telaio_spaziale) also gets /PROG=GEN, RET or SPA, as the fuzz target runs it: such files
 seldom name their program.
 
+The runs' folders are made in /dev/shm where it can be written: the file system in memory
+takes a third of the time a disk takes for the many small files.
+
 Every data file runs without switches and once more with each --opzioni: a set of switches
 separated by blanks ("/OR /DT"), or "tutte" for /OR, /DT, /NDE, /ST, /S=CQC and /NRIG, each
 alone (every default turned the other way once). A word NAME=VALUE in a set (no "/" before
@@ -158,7 +161,8 @@ def main():
     lavori = [(d, programma(d) + o) for d in dati for o in insiemi]
     inizio = time.monotonic()
     diversi = 0
-    with tempfile.TemporaryDirectory() as cartella, \
+    memoria = "/dev/shm" if os.access("/dev/shm", os.W_OK) else None
+    with tempfile.TemporaryDirectory(dir=memoria) as cartella, \
             concurrent.futures.ProcessPoolExecutor(max_workers=max(1, a.j)) as esecutore:
         argomenti = [(eseguibili, d, o, os.path.join(cartella, str(n)), a.limite)
                      for n, (d, o) in enumerate(lavori)]
