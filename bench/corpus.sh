@@ -82,7 +82,8 @@ confronta() {
   python3 "$radice/bench/confronta_report.py" --prima "$1" --dopo "$2" --opzioni tutte \
     --opzioni virgola -j "$paralleli" "$corpus" > "$elenco" || esito=$?
   grep -v '^identical' "$elenco" || true
-  echo "$(grep -c '^identical' "$elenco" || true) identical of $(wc -l < "$elenco") runs; every line in $elenco"
+  echo "$(grep -c '^identical' "$elenco" || true) identical of $(wc -l < "$elenco") runs;" \
+    "every line in $elenco"
   return $esito
 }
 

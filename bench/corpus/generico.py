@@ -33,7 +33,8 @@ class TelaioGen:
         for f in range(piani + 1):
             for c in range(campate + 1):
                 y = self.ys[f] + (pendenza * self.xs[c] if f == piani and f > 0 else 0)
-                self.indice[f, c] = self._nodo(self.xs[c], y, self._codice_piede() if f == 0 else "000")
+                codice = self._codice_piede() if f == 0 else "000"
+                self.indice[f, c] = self._nodo(self.xs[c], y, codice)
         self.aste = []  # [tipo, estremi, sezione, altri valori, ruolo]
         self.mensole = []
         if base == "winkler":
@@ -48,7 +49,8 @@ class TelaioGen:
             wr = rng.random() < 0.4
             for a, b in zip(piedi, piedi[1:]):
                 if wr:
-                    self._asta("WR", [a, b], sez.una("fondazione"), [bw, kw, 0.15, 0.2], "fondazione")
+                    self._asta("WR", [a, b], sez.una("fondazione"), [bw, kw, 0.15, 0.2],
+                               "fondazione")
                 else:
                     self._asta("W", [a, b], sez.una("fondazione"), [bw, kw], "fondazione")
         rigidi = rng.random() < 0.3
@@ -277,7 +279,8 @@ def FileGenerico(rng, difetto=None, grande=False):
     s.commento("tipi di sezione")
     sez.scrivi(s, difetto if difetto in ("forma_sezione", "sezione_negativa") else None)
     s.commento("aste")
-    t.scrivi_aste(s, difetto if difetto in ("nodo_asta", "sezione_asta", "q8", "tipo_asta") else None)
+    t.scrivi_aste(s, difetto if difetto in ("nodo_asta", "sezione_asta", "q8", "tipo_asta")
+                  else None)
     if difetto in ("modi_zero", "modi_troppi", "spettro") and not t.gruppi:
         difetto = "nodo_carico"
     _schemi(rng, s, t, difetto)

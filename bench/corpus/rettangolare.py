@@ -91,7 +91,8 @@ class TelaioRet:
                 self.fsez[t] = sf if self.luci[t] > 0 or 0 < t < n else 0
                 self.fb[t], self.fk[t] = bw, kw
                 if self.fsez[t]:
-                    self.tratti_f[t] = (round(rng.uniform(0, 0.2), 2), round(rng.uniform(0, 0.2), 2))
+                    self.tratti_f[t] = (round(rng.uniform(0, 0.2), 2),
+                                        round(rng.uniform(0, 0.2), 2))
 
     def esiste_trave(self, c, f):
         s = self.travi.get((c, f), 0)
@@ -235,7 +236,10 @@ class TelaioRet:
         number (the modes of a modal scheme)."""
         rng, f = self.rng, self.u.f
         cv, mn, fv = (int(rng.random() < p) for p in (0.7, 0.25, 0.3))
-        fo = quarto if quarto is not None else int(bool(forze and self.catene) and rng.random() < 0.6)
+        if quarto is not None:
+            fo = quarto
+        else:
+            fo = int(bool(forze and self.catene) and rng.random() < 0.6)
         if quarto is None and not (cv or mn or fv or fo) and rng.random() < 0.7:
             cv = 1
         s.riga(cv, mn, fv, fo)

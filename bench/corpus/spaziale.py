@@ -62,20 +62,26 @@ def _edificio(rng, sez, u, piani, graticcio, grande):
     base = rng.choice([1, 10, 100, 101])
     colonna = {(i, j): base + j * (nx + 1) + i for i in range(nx) for j in range(ny)}
     telai = []
-    kinds = lambda: rng.choices(["R", "G"], [60, 40])[0]
+
+    def scegli_tipo():
+        return rng.choices(["R", "G"], [60, 40])[0]
+
     for j in lungo_x:
         cols = [colonna[i, j] for i in range(nx)] if graticcio else None
-        telai.append(_telaio(rng, sez, u, kinds(), piani, xs, cols, graticcio, 0 if rng.random() < 0.7
-                             else xs[-1] / 2, ys[j], rng.choice(["X", "X", "x", "0"]), grande))
+        tipo = scegli_tipo()
+        x = 0 if rng.random() < 0.7 else xs[-1] / 2
+        telai.append(_telaio(rng, sez, u, tipo, piani, xs, cols, graticcio, x, ys[j],
+                             rng.choice(["X", "X", "x", "0"]), grande))
     for i in lungo_y:
         cols = [colonna[i, j] for j in range(ny)] if graticcio else None
-        telai.append(_telaio(rng, sez, u, kinds(), piani, ys, cols, graticcio, xs[i],
-                             0 if rng.random() < 0.7 else ys[-1] / 2, rng.choice(["Y", "Y", "y", "90"]),
-                             grande))
+        tipo = scegli_tipo()
+        y = 0 if rng.random() < 0.7 else ys[-1] / 2
+        telai.append(_telaio(rng, sez, u, tipo, piani, ys, cols, graticcio, xs[i], y,
+                             rng.choice(["Y", "Y", "y", "90"]), grande))
     rng.shuffle(telai)
     if rng.random() < 0.3 and not grande:
         for _ in range(rng.randint(1, 2)):
-            tipo = kinds()
+            tipo = scegli_tipo()
             angolo = rng.choice([30, 45, 60, 120, 135, 22.5, 37.5, -30])
             pos = _passi(rng, rng.randint(2, 3))
             p = rng.randint(1, piani)
@@ -185,7 +191,10 @@ def FileSpaziale(rng, difetto=None, grande=False):
     s = Scrittore(rng)
     u = Unita(rng)
     sez = Sezioni(rng, nulle=rng.random() < 0.2, alti=grande)
-    n = rng.choice([20, 30]) if grande else rng.choices([1, 2, 3, 4, 5, 6, 8], [20, 25, 20, 12, 10, 8, 5])[0]
+    if grande:
+        n = rng.choice([20, 30])
+    else:
+        n = rng.choices([1, 2, 3, 4, 5, 6, 8], [20, 25, 20, 12, 10, 8, 5])[0]
     graticcio = not grande and rng.random() < 0.25 or difetto in ("graticcio_pochi", "piede_nodo")
     telai, xs, ys, nodi_graticcio = _edificio(rng, sez, u, n, graticcio, grande)
     candidati = {"nodo_asta": "G", "tipo_asta": "G", "conteggio_piu": "G", "piede_nodo": "G",
