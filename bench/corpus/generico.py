@@ -12,15 +12,15 @@ _COSTANTI = [(2e4, 1e5), (1e5, 1e6), (1e4, 5e5)]
 
 class TelaioGen:
     """The nodes, traversi and members of a generic frame of `piani` storeys and `campate`
-    bays. `base`: "incastro", "cerniera", "molle" or "winkler". `luci` and `altezze` may be
-    given (the frames of a space frame share their plan)."""
+    bays. `base`: "incastro", "cerniera", "molle" or "winkler". `luci` may be given (the
+    frames of a space frame share their plan); `traversi`: "tutti", "nessuno" or "alcuni"
+    (of the floors)."""
 
-    def __init__(self, rng, sez, u, piani, campate, base, luci=None, altezze=None, traversi="tutti",
-                 tipi_travi=True):
+    def __init__(self, rng, sez, u, piani, campate, base, luci=None, traversi="tutti"):
         self.rng, self.sez, self.u = rng, sez, u
         self.piani, self.campate, self.base = piani, campate, base
         luci = luci or [round(rng.uniform(3, 7), 2) for _ in range(campate)]
-        altezze = altezze or [round(rng.uniform(2.8, 4.5), 2) for _ in range(piani)]
+        altezze = [round(rng.uniform(2.8, 4.5), 2) for _ in range(piani)]
         self.xs = [0.0]
         for l in luci:
             self.xs.append(self.xs[-1] + l)
@@ -36,15 +36,12 @@ class TelaioGen:
                 codice = self._codice_piede() if f == 0 else "000"
                 self.indice[f, c] = self._nodo(self.xs[c], y, codice)
         self.aste = []  # [tipo, estremi, sezione, altri valori, ruolo]
-        self.mensole = []
         if base == "winkler":
             piedi = [self.indice[0, c] for c in range(campate + 1)]
             if rng.random() < 0.5:
                 piedi.insert(0, self._nodo(-round(rng.uniform(0.5, 1.5), 2), 0, "100"))
-                self.mensole.append(piedi[0])
             if rng.random() < 0.5:
                 piedi.append(self._nodo(self.xs[-1] + round(rng.uniform(0.5, 1.5), 2), 0, "100"))
-                self.mensole.append(piedi[-1])
             bw, kw = round(rng.uniform(0.6, 1.5), 2), round(rng.uniform(2, 50) * u.f, 2)
             wr = rng.random() < 0.4
             for a, b in zip(piedi, piedi[1:]):
@@ -63,7 +60,7 @@ class TelaioGen:
                                "pilastro")
                 else:
                     self._asta("T", [self.indice[f - 1, c], self.indice[f, c]], sp, [], "pilastro")
-        libere = tipi_travi and base != "cerniera"
+        libere = base != "cerniera"  # pinned feet: beams fixed to their nodes, no gaps
         st = sez.una("travi")
         for f in range(1, piani + 1):
             for c in range(campate):
@@ -122,8 +119,8 @@ class TelaioGen:
     def _asta(self, tipo, estremi, sezione, altri, ruolo):
         self.aste.append([tipo, estremi, sezione, altri, ruolo])
 
-    # Numbers as the file gives them (a node permutation now and then).
     def N(self, k):
+        """Node k's number as the file gives it (the nodes are renumbered now and then)."""
         return self.numero[k - 1]
 
     @property
