@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Runs two qendrix executables on the same data files and compares what they write.
 
-Each data file is run by both executables in a folder of its own (so that the result tables
-OUTPUT.* land there too); the reports are compared byte for byte with the header's date and
+Each data file is run by the two executables in turn in a folder of its own, the same path
+for both (the result tables OUTPUT.* land there too); the reports are compared byte for byte with the header's date and
 time masked, the other files written byte for byte, and the exit statuses and messages must
 agree. Prints one line per data file and option set, in the order given, and ends with status
 1 when anything differs (or a run outlasted --limite).
