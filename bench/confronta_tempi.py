@@ -4,9 +4,9 @@
 Each frame is written by bench/genera_telaio.py and both executables run it as whole
 processes (`qendrix /E ...`), interleaved round by round (before, after; then after, before;
 ...), so that a busy machine slows both alike. Every run has a folder of its own as its
-current folder, where the result tables OUTPUT.* land, and a $TMPDIR of its own, under which
-the space frame program makes its private folder of temporary files as a normal run does and
-must remove it at its end. Every run must end with status 0.
+current folder, where the result tables OUTPUT.* land (emptied before each run), and a $TMPDIR
+of its own, under which the space frame program makes its private folder of temporary files
+as a normal run does and must remove it at its end. Every run must end with status 0.
 
 For each frame the script prints the best and the median wall time of each executable with
 their range over the rounds, the ratio of the best times and the range of the ratios of the
@@ -88,6 +88,10 @@ class Corsa:
         forked from this script would count the script's own memory before it starts the
         program)."""
         picco = os.path.join(os.path.dirname(self.cwd), "picco")
+        # What the previous run wrote goes first, untimed: truncating or replacing an old
+        # report of 100 MB costs the file system milliseconds that belong to neither build.
+        for nome in os.listdir(self.cwd):
+            os.remove(os.path.join(self.cwd, nome))
         inizio = time.perf_counter()
         stato = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", picco]
                                + self.comando(dati, opzioni), cwd=self.cwd, env=self.ambiente,
