@@ -9,21 +9,22 @@ of its own, under which the space frame program makes its private folder of temp
 as a normal run does and must remove it at its end. Every run must end with status 0.
 
 For each frame the script prints the best and the median wall time of each executable with
-their range over the rounds, the ratio of the best times and the range of the ratios of the
-rounds, the peak memory (maximum resident set) of each, and whether the report (the header's
-date and time masked) and every result table are identical byte for byte. A field of "+" (a
-number too wide for its picture) in a report or table is a failure, except the storey
-stiffness column's own mark of a drift that is zero. --riferimento names another executable
-whose reports and tables the after's must match instead of the before's. With --callgrind each
-executable also runs once under valgrind's callgrind, whose instruction counts repeat exactly
-from run to run.
+their range over the rounds, the ratio of the best times and the median and range of the
+ratios of the rounds, the peak memory (maximum resident set) of each, the number of rounds,
+and whether the report (the header's date and time masked) and every result table are
+identical byte for byte. A field of "+" (a number too wide for its picture) in a report or
+table is a failure, except the storey stiffness column's own mark of a drift that is zero.
+--riferimento names another executable whose reports and tables the after's must match
+instead of the before's. With --callgrind each executable also runs once under valgrind's
+callgrind, whose instruction counts repeat exactly from run to run.
 
 Two sets of frames: "generici" (default), three generic plane frames of 100 and 200 storeys;
 "grandi", whole runs of the three programs (two space frames, one of 30 modes combined by
 CQC, a rectangular-mesh and a generic frame of 200 storeys with 10 modes).
 
     bench/confronta_tempi.py --prima /path/to/old/qendrix --dopo build/qendrix
-    bench/confronta_tempi.py --prima old/qendrix --dopo build/qendrix --serie grandi --giri 21
+    bench/confronta_tempi.py --prima old/qendrix --dopo build/qendrix --serie grandi --giri 21 \
+        --secondi 30
     bench/confronta_tempi.py --prima old/qendrix --dopo build/qendrix --serie grandi --solo spa
 """
 import argparse
@@ -156,6 +157,9 @@ def main():
     p.add_argument("--solo", help="only the frames whose name holds this text")
     p.add_argument("--giri", type=int, default=15, help="timed runs of each executable per "
                    "frame, after one untimed run whose reports and tables are compared")
+    p.add_argument("--secondi", type=float, default=0, help="after the --giri rounds, more "
+                   "rounds until the frame's runs have taken this many seconds (the short runs "
+                   "get more rounds, whose best is steadier)")
     p.add_argument("--callgrind", action="store_true", help="also count instructions")
     a = p.parse_args()
     eseguibili = [os.path.abspath(a.prima), os.path.abspath(a.dopo)]
@@ -164,12 +168,12 @@ def main():
     if not telai:
         sys.exit("no frame of the set %s holds %r" % (a.serie, a.solo))
 
-    print("before %s\nafter  %s%s\n%d timed rounds, load average %.1f" %
+    print("before %s\nafter  %s%s\nat least %d timed rounds%s, load average %.1f" %
           (eseguibili[0], eseguibili[1], "\nreference " + riferimento if riferimento else "",
-           a.giri, os.getloadavg()[0]))
-    print("%-27s | %-32s | %-32s | %-13s | %-17s | %-15s | %s" %
+           a.giri, " and %g s" % a.secondi if a.secondi else "", os.getloadavg()[0]))
+    print("%-27s | %-32s | %-32s | %-14s | %-19s | %-15s | %-3s | %s" %
           ("frame", "before best / median [range]", "after best / median [range]",
-           "ratio (target)", "round ratios", "peak MiB bef/aft", "reports and tables"))
+           "ratio (target)", "round ratios", "peak MiB bef/aft", "rds", "reports and tables"))
     tutti = True
     with tempfile.TemporaryDirectory() as base:
         for numero, (nome, testo, combinazione, obiettivo) in enumerate(telai):
@@ -197,21 +201,25 @@ def main():
 
             tempi = [[], []]
             memoria = [0, 0]
-            for giro in range(a.giri):
-                for k in ((0, 1) if giro % 2 == 0 else (1, 0)):
+            giro, speso = 0, 0.0
+            while giro < a.giri or speso < a.secondi:
+                giro += 1
+                for k in ((0, 1) if giro % 2 == 1 else (1, 0)):
                     s, m = corse[k].esegui(dati, opzioni)
                     tempi[k].append(s)
                     memoria[k] = max(memoria[k], m)
+                    speso += s
             migliore = [min(t) for t in tempi]
             mediano = [statistics.median(t) for t in tempi]
             rapporto = migliore[1] / migliore[0]
             per_giro = [d / b for b, d in zip(tempi[0], tempi[1])]
             print("%-27s | %7.4f / %7.4f [%6.4f-%6.4f] | %7.4f / %7.4f [%6.4f-%6.4f] | "
-                  "%5.3f (%4.2f) %s | %5.3f [%5.3f-%5.3f] | %7.1f / %5.1f | %s"
+                  "%5.3f (%4.2f) %s | %5.3f [%5.3f-%5.3f] | %7.1f / %5.1f | %3d | %s"
                   % (nome, migliore[0], mediano[0], min(tempi[0]), max(tempi[0]), migliore[1],
                      mediano[1], min(tempi[1]), max(tempi[1]), rapporto, obiettivo,
                      "ok" if rapporto <= obiettivo else "--", statistics.median(per_giro),
-                     min(per_giro), max(per_giro), memoria[0] / 1024, memoria[1] / 1024, esito))
+                     min(per_giro), max(per_giro), memoria[0] / 1024, memoria[1] / 1024, giro,
+                     esito))
             for chi, trovati in zip(("reference" if riferimento else "before", "after"), piu):
                 for file, n in trovati.items():
                     print("%-27s | FIELDS OF '+' in the %s's %s: %d characters" %
