@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "library/base/Archivi.h"
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/base/LimiteMemoria.h"
 #include "shell/Avvio.h"
 #include "shell/FileSistema.h"

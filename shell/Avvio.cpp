@@ -4,7 +4,7 @@
 #include <exception>
 #include <new>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/base/Interruzione.h"
 #include "library/base/TestoNumero.h"
 #include "shell/EseguiCalcolo.h"

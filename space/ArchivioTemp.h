@@ -16,20 +16,14 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "library/base/FineAnticipata.h"
 #include "library/base/Matrice.h"
 
 namespace qx {
-
-class ErroreTemp : public std::runtime_error {
- public:
-  explicit ErroreTemp(const std::string& testo) : std::runtime_error(testo) {}
-  std::string Testo() const { return what(); }
-};
 
 inline constexpr const char* kFileMatrSpa = "MATRSPA.TMP";
 inline constexpr const char* kFileGeomSpa = "GEOMSPA.TMP";

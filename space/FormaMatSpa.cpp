@@ -2,7 +2,7 @@
 // belongs to through its position and angle, and onto the grid nodes under its feet.
 #include <cmath>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "space/SistemaSpa.h"
 
 namespace qx {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/base/TestoNumero.h"
 
 namespace qx {

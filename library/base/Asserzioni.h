@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 
 #ifdef NDEBUG
 #define Assert(cond, what) ((void)0)

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <string>
 
 namespace qx {
 
@@ -49,9 +50,9 @@ const char* NomeSegnale(int segnale) {
 }  // namespace
 
 Interruzione::Interruzione(int segnale)
-    : segnale_(segnale),
-      testo_(std::string("CALCOLO INTERROTTO dal segnale ") + NomeSegnale(segnale) +
-             ": il report è incompleto") {}
+    : FineAnticipata(std::string("CALCOLO INTERROTTO dal segnale ") + NomeSegnale(segnale) +
+                     ": il report è incompleto"),
+      segnale_(segnale) {}
 
 void InstallaGestoriInterruzione() {
   struct sigaction sa = {};

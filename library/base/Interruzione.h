@@ -10,22 +10,9 @@
 // does by default.
 #pragma once
 
-#include <exception>
-#include <string>
+#include "library/base/FineAnticipata.h"
 
 namespace qx {
-
-class Interruzione : public std::exception {
- public:
-  explicit Interruzione(int segnale);
-  int Segnale() const { return segnale_; }
-  // The line that ends the report and goes to standard error.
-  const char* what() const noexcept override { return testo_.c_str(); }
-
- private:
-  int segnale_;
-  std::string testo_;
-};
 
 // Installs the handler for SIGINT, SIGTERM and SIGHUP.
 void InstallaGestoriInterruzione();

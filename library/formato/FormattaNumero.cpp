@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/formato/CifreDecimali.h"
 
 namespace qx {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/base/Matrice.h"
 #include "library/matrici/UtilitaArray.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/matrici/UtilitaArray.h"
 #include "library/modale/SpazzataJacobi.h"
 

@@ -23,7 +23,7 @@
 #include <cstring>
 
 #include "library/base/Cloni.h"
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/modale/Jacobi.h"
 
 namespace qx::dettaglio {

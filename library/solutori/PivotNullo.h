@@ -14,7 +14,7 @@
 #include <cmath>
 #include <string>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 
 namespace qx {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/solutori/CondensazioneStatica.h"
 #include "library/telaio/FormaCarichi.h"
 #include "library/telaio/SollecitazioniAste.h"

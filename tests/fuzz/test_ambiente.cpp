@@ -13,7 +13,7 @@
 
 #include "fuzz/Ambiente.h"
 #include "library/base/Archivi.h"
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 
 namespace qx::fuzz {
 namespace {

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "plane_generic/CalcolaGen.h"
 #include "tests/plane_generic/Esecuzione.h"
 

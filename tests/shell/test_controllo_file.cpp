@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "Processo.h"
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/base/Messaggi.h"
 #include "shell/Avvio.h"
 #include "shell/ControlloFile.h"

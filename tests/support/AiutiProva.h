@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/base/Matrice.h"
 
 namespace qx::prova {

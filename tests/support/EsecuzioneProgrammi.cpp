@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "plane_generic/CalcolaGen.h"
 #include "plane_rect/CalcolaRet.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 
 namespace qx::prova {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/base/Matrice.h"
 #include "library/matrici/UtilitaArray.h"
 #include "library/modale/Jacobi.h"

@@ -8,7 +8,7 @@
 
 #include "library/aste/MemoriaRigidezze.h"
 #include "library/aste/RigidezzaTipoAsta.h"
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "tests/library/aste/AiutiAste.h"
 
 namespace qx {

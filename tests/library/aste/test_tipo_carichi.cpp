@@ -11,7 +11,7 @@
 #include "library/aste/RigAstaTrave.h"
 #include "library/aste/RigidezzaTipoAsta.h"
 #include "library/aste/RigidezzeGlobali.h"
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/matrici/Matrici.h"
 #include "tests/library/aste/AiutiAste.h"
 

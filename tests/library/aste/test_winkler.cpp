@@ -8,7 +8,7 @@
 #include "library/aste/RigAstaTrave.h"
 #include "library/aste/RigidezzeGlobali.h"
 #include "library/aste/RigidezzeNaturali.h"
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "tests/library/aste/AiutiAste.h"
 
 namespace qx {

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/formato/CifreDecimali.h"
 #include "library/formato/FormattaNumero.h"
 #include "tests/support/AiutiProva.h"

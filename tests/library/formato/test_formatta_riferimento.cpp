@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/formato/FormattaNumero.h"
 #include "tests/support/FormattaNumeroRiferimento.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "library/base/Archivi.h"
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/matrici/Matrici.h"
 #include "tests/library/matrici/MarcaZero.h"
 #include "tests/support/AiutiProva.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <random>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/modale/AnalisiModale.h"
 #include "tests/library/modale/FixtureModale.h"
 

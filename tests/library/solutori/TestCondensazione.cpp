@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/solutori/CondensazioneStatica.h"
 #include "tests/library/matrici/MarcaZero.h"
 #include "tests/library/solutori/SistemiProva.h"

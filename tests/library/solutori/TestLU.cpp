@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/solutori/FattorizzazioneLU.h"
 #include "tests/support/AiutiProva.h"
 

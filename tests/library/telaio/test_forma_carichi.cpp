@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/telaio/FormaCarichi.h"
 
 namespace qx {

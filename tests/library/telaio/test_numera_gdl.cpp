@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "library/base/ErroreFatale.h"
+#include "library/base/FineAnticipata.h"
 #include "library/telaio/NumeraGdl.h"
 #include "tests/support/AiutiProva.h"
 
