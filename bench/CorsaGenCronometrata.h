@@ -27,12 +27,22 @@ inline TempiGen CorsaGenCronometrata(qx::StatoGen& st, const qx::MessaggiRegistr
     return std::chrono::duration<double>(b - a).count();
   };
   const auto t0 = Orologio::now();
-  bool ok = qx::ApriFileGen(st, fi, fo) && qx::LeggiDatiGen(st);
-  if (ok) qx::StampaDatiGen(st, fi);
-  const auto t1 = Orologio::now();
-  if (ok) qx::FormaModelloGen(st);
-  const auto t2 = Orologio::now();
-  ok = ok && qx::AnalizzaSchemiGen(st) && qx::ChiudiFileGen(st);
+  auto t1 = t0, t2 = t0;
+  bool ok = qx::ApriFileGen(st, fi, fo);
+  try {
+    if (ok) {
+      qx::LeggiDatiGen(st);
+      qx::StampaDatiGen(st, fi);
+      t1 = Orologio::now();
+      qx::FormaModelloGen(st);
+      t2 = Orologio::now();
+      qx::AnalizzaSchemiGen(st);
+    }
+  } catch (const qx::DatiRifiutati& e) {
+    qx::MostraRifiuto(st.S, e);
+    ok = false;
+  }
+  ok = ok && qx::ChiudiFileGen(st);
   const auto t3 = Orologio::now();
   if (!ok) {
     std::fprintf(stderr, "run failed: %s\n", msg.voci.empty() ? "" : msg.voci[0].testo.c_str());

@@ -125,8 +125,14 @@ struct Frame {
     std::filesystem::create_directories(cartella);
     std::ofstream(cartella / "telaio.dat", std::ios::binary)
         << prova::TelaioGenerato(piani, 20, 10);
-    if (!ApriFileGen(st, (cartella / "telaio.dat").string(), (cartella / "telaio.out").string()) ||
-        !LeggiDatiGen(st)) {
+    bool letto =
+        ApriFileGen(st, (cartella / "telaio.dat").string(), (cartella / "telaio.out").string());
+    try {
+      if (letto) LeggiDatiGen(st);
+    } catch (const DatiRifiutati&) {
+      letto = false;
+    }
+    if (!letto) {
       std::fprintf(stderr, "frame %d not read\n", piani);
       std::exit(1);
     }

@@ -92,12 +92,22 @@ Misura CorsaRet(const std::string& fi, const std::string& fo, int nModi) {
   MessaggiRegistrati msg;
   StatoRet st(opz, msg, '.');
   const auto t0 = Orologio::now();
-  bool ok = ApriFileRet(st, fi, fo) && LeggiTelaioRet(st);
-  if (ok) StampaDatiRet(st, fi);
-  const auto t1 = Orologio::now();
-  ok = ok && FormaModelloRet(st);
-  const auto t2 = Orologio::now();
-  ok = ok && AnalizzaSchemiRet(st) && ScriviTabelleRet(st, fi, fo);
+  auto t1 = t0, t2 = t0;
+  bool ok = ApriFileRet(st, fi, fo);
+  try {
+    if (ok) {
+      LeggiTelaioRet(st);
+      StampaDatiRet(st, fi);
+      t1 = Orologio::now();
+      FormaModelloRet(st);
+      t2 = Orologio::now();
+      AnalizzaSchemiRet(st);
+    }
+  } catch (const DatiRifiutati& e) {
+    MostraRifiuto(st.S, e);
+    ok = false;
+  }
+  ok = ok && ScriviTabelleRet(st, fi, fo);
   const auto t3 = Orologio::now();
   if (!ok) {
     std::fprintf(stderr, "run failed: %s\n", msg.voci.empty() ? "" : msg.voci[0].testo.c_str());

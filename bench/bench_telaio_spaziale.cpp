@@ -86,15 +86,24 @@ Misura UnaCorsa(const std::string& fi, const std::string& fo, const std::string&
   StatoSpa st(opz, msg, '.');
   Misura r;
   const auto t0 = Orologio::now();
+  auto t1 = t0, t2 = t0;
   st.Temp.Apri(dir);
-  bool ok = ApriFileSpa(st, fi, fo) && LeggiDatiSpa(st);
-  if (ok) StampaDatiSpa(st, fi);
-  const auto t1 = Orologio::now();
-  ok = ok && ElaboraTelai(st);
-  if (ok) FattorizzaSpa(st.K);
-  const auto t2 = Orologio::now();
-  ok = ok && AnalizzaCasiSpa(st);
-  if (ok) CancellaFileTemp(st);
+  bool ok = ApriFileSpa(st, fi, fo);
+  try {
+    if (ok) {
+      LeggiDatiSpa(st);
+      StampaDatiSpa(st, fi);
+      t1 = Orologio::now();
+      ElaboraTelai(st);
+      FattorizzaSpa(st.K);
+      t2 = Orologio::now();
+      AnalizzaCasiSpa(st);
+      CancellaFileTemp(st);
+    }
+  } catch (const DatiRifiutati& e) {
+    MostraRifiuto(st.S, e);
+    ok = false;
+  }
   ok = ok && ChiudiFileSpa(st, fi, fo);
   const auto t3 = Orologio::now();
   if (!ok) {

@@ -110,7 +110,8 @@ int EseguiIsolato(MessaggiRegistrati& msg, const std::function<int()>& corpo,
   const int qui = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (qui < 0 || ::chdir(cartella.c_str()) != 0) Violazione("impossibile entrare in " + cartella);
   // The program's own top level: a fatal end is a message and status 3. Any other exception
-  // escaping the program is a fault of the program, not an end it means.
+  // escaping the program (a refusal of bad data or a temporary file's failure that no driver
+  // caught) is a fault of the program, not an end it means.
   const int esito = EseguiProtetto(msg, [&]() -> int {
     try {
       return corpo();

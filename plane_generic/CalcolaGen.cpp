@@ -10,10 +10,15 @@ bool CalcolaGen(const OpzioniCalcolo& Opzioni, const std::string& FI, const std:
                 const std::string&, const std::string&, char Separatore, Messaggi& msg) {
   StatoGen st(Opzioni, msg, Separatore);
   if (!ApriFileGen(st, FI, FO)) return false;
-  if (!LeggiDatiGen(st)) return false;
-  StampaDatiGen(st, FI);
-  FormaModelloGen(st);
-  if (!AnalizzaSchemiGen(st)) return false;
+  try {
+    LeggiDatiGen(st);
+    StampaDatiGen(st, FI);
+    FormaModelloGen(st);
+    AnalizzaSchemiGen(st);
+  } catch (const DatiRifiutati& e) {
+    MostraRifiuto(st.S, e);
+    return false;
+  }
   if (!ChiudiFileGen(st)) return false;
   ControllaRisultati(st.Modello, st.S.Traboccati);
   return true;

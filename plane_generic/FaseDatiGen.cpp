@@ -24,25 +24,22 @@ void DimensionaTabelle(StatoGen& st, int NNodi, int NAste, int NTraversi, int NT
 
 }  // namespace
 
-bool LeggiDatiGen(StatoGen& st) {
+void LeggiDatiGen(StatoGen& st) {
   StatoLettura& S = st.S;
   LeggiIntestazione(S, st.Titolo);
-  if (S.Errore == 1) return false;
   int nNodi = 0, nAste = 0, nTraversi = 0, nTipiSez = 0;
   LeggiDimensioniGen(S, nNodi, nAste, nTraversi, nTipiSez);
-  if (S.Errore == 1) return false;
   DimensionaTabelle(st, nNodi, nAste, nTraversi, nTipiSez);
   TelaioGenerico& T = st.Telaio;
   LeggiNodiGen(S, T.NNodi, T.X, T.Y, T.CodVincolo, T.VincoliElastici, T.CostElastiche);
-  if (S.Errore == 1) return false;
   LeggiTraversiGen(S, T.NTraversi, T.GruppiTraversi);
-  if (S.Errore == 1 || !ControllaTraversi(S, T)) return false;
-  if (!LeggiMaterialeESezioni(st, T.Sez)) return false;
+  ControllaTraversi(T);
+  LeggiMaterialeESezioni(st, T.Sez);
   LeggiAste(S, T.NNodi, T.NAste, T.Sez.NTipiSez, T.Estremi, T.SezAsta, T.TipoAsta, T.AsteWinkler,
             T.Bw, T.Kw, T.AsteTrattiRigidi, T.Tratti);
-  if (S.Errore == 1) return false;
   T.ImpostaModuli(st.ECalc, st.GCalc);
-  return ControllaAsteAnalizzabili(S, T, st.Opz.DefTag) && ControllaAsteTelaio(S, T);
+  ControllaAsteAnalizzabili(T, st.Opz.DefTag);
+  ControllaAsteTelaio(T);
 }
 
 void StampaDatiGen(StatoGen& st, const std::string& FI) {

@@ -20,7 +20,7 @@ bool Intero(double v) {
 
 void LeggiDimensioniGen(StatoLettura& S, int& NNodi, int& NAste, int& NTraversi, int& NTipiSez) {
   double letti[4];
-  if (!LeggiConteggiTelaio(S, "numero di tipi di sezione: ", "tipi di sezione", "", letti)) return;
+  LeggiConteggiTelaio(S, "numero di tipi di sezione: ", "tipi di sezione", "", letti);
   NNodi = static_cast<int>(letti[0]);
   NAste = static_cast<int>(letti[1]);
   NTraversi = static_cast<int>(letti[2]);
@@ -33,11 +33,8 @@ void LeggiNodiGen(StatoLettura& S, int NNodi, Vettore& X, Vettore& Y,
   std::string codice;
   for (int i = 1; i <= NNodi; ++i) {
     LeggiNumero(S, X(i));
-    if (S.Errore == 1) return;
     LeggiNumero(S, Y(i));
-    if (S.Errore == 1) return;
     LeggiDato(S, codice);
-    if (S.Errore == 1) return;
     CodVincolo(i) = Maiuscolo(codice);
     const std::string& c = CodVincolo(i);
     AggiungiEco(S.eco, "nodo " + Eco(S, i) + "   x = " + Eco(S, X(i)) + "   y = " + Eco(S, Y(i)) +
@@ -49,21 +46,17 @@ void LeggiNodiGen(StatoLettura& S, int NNodi, Vettore& X, Vettore& Y,
       } else if (ch == 'C') {
         VincoliElastici = 1;
         LeggiNumero(S, CostElastiche(i, k));
-        if (S.Errore == 1) return;
         AggiungiEco(S.eco,
                     "      costante elastica " + Eco(S, k) + " = " + Eco(S, CostElastiche(i, k)));
         // A negative spring would make the stiffness lose its meaning.
-        if (CostElastiche(i, k) < 0) {
-          InterrompiLettura(S, "Esecuzione interrotta: La costante elastica " +
-                                   TestoNumeroMessaggio(k) + " del nodo " +
-                                   TestoNumeroMessaggio(i) + " è negativa");
-          return;
-        }
+        if (CostElastiche(i, k) < 0)
+          InterrompiLettura("Esecuzione interrotta: La costante elastica " +
+                            TestoNumeroMessaggio(k) + " del nodo " + TestoNumeroMessaggio(i) +
+                            " è negativa");
       } else {
-        InterrompiLettura(S, "Esecuzione interrotta: Elemento " + TestoNumeroMessaggio(k) +
-                                 " del codice vincolo nodo " + TestoNumeroMessaggio(i) +
-                                 " non ammissibile ");
-        return;
+        InterrompiLettura("Esecuzione interrotta: Elemento " + TestoNumeroMessaggio(k) +
+                          " del codice vincolo nodo " + TestoNumeroMessaggio(i) +
+                          " non ammissibile ");
       }
     }
   }
@@ -81,25 +74,21 @@ void LeggiTraversiGen(StatoLettura& S, int NTraversi, Array<int>& GruppiTraversi
     do {
       ++p;
       LeggiNumero(S, v);
-      if (S.Errore == 1) return;
       eco += TestoNumeroMessaggio(v);
       if (!Intero(v) || v < 0 || v > nNodi) {
         AggiungiEco(S.eco, eco);
-        InterrompiLettura(S, "Esecuzione interrotta: Nodo " + TestoNumeroMessaggio(v) +
-                                 " del traverso " + TestoNumeroMessaggio(t) + " non ammissibile");
-        return;
+        InterrompiLettura("Esecuzione interrotta: Nodo " + TestoNumeroMessaggio(v) +
+                          " del traverso " + TestoNumeroMessaggio(t) + " non ammissibile");
       }
       if (v == 0 && nodiLetti == 0) {
         AggiungiEco(S.eco, eco);
-        InterrompiLettura(S, "Esecuzione interrotta: La lista dei nodi del traverso " +
-                                 TestoNumeroMessaggio(t) + " è vuota");
-        return;
+        InterrompiLettura("Esecuzione interrotta: La lista dei nodi del traverso " +
+                          TestoNumeroMessaggio(t) + " è vuota");
       }
       if (p > GruppiTraversi.Hi1()) {
         AggiungiEco(S.eco, eco);
-        InterrompiLettura(S, "Esecuzione interrotta: La lista dei nodi del traverso " +
-                                 TestoNumeroMessaggio(t) + " è troppo lunga");
-        return;
+        InterrompiLettura("Esecuzione interrotta: La lista dei nodi del traverso " +
+                          TestoNumeroMessaggio(t) + " è troppo lunga");
       }
       GruppiTraversi(p) = static_cast<int>(v);
       ++nodiLetti;
@@ -113,25 +102,21 @@ void LeggiCarichiGen(StatoLettura& S, bool& Modale, int NNodi, int NAste, int& N
   std::string campo;
   double nCarNodali = 0, nCarAste = 0;
   LeggiDato(S, campo);
-  if (S.Errore == 1) return;
   if (campo.empty() || (campo[0] != 'M' && campo[0] != 'm')) {
     Modale = false;
-    if (!NumeroDelCampo(S, campo, nCarNodali)) return;
+    NumeroDelCampo(S, campo, nCarNodali);
   } else {
     Modale = true;
     const std::size_t uguale = campo.find('=');
-    if (!ValoreDelCampo(S, uguale == std::string::npos ? campo : campo.substr(uguale + 1), NModi))
-      return;
+    ValoreDelCampo(uguale == std::string::npos ? campo : campo.substr(uguale + 1), NModi);
     AggiungiEco(S.eco, "richiesta di analisi modale: \"" + campo + "\"");
     AggiungiEco(S.eco, "richiesta analisi modale con uso di " + Eco(S, NModi) + " modi");
-    if (!ControllaNumeroModi(S, NModi)) return;
+    ControllaNumeroModi(NModi);
     LeggiNumero(S, nCarNodali);
-    if (S.Errore == 1) return;
   }
   LeggiNumero(S, nCarAste);
-  if (S.Errore == 1) return;
-  if (!ControllaConteggioIntero(S, nCarNodali, "carichi nodali")) return;
-  if (!ControllaConteggioIntero(S, nCarAste, "carichi distribuiti sulle aste")) return;
+  ControllaConteggioIntero(nCarNodali, "carichi nodali");
+  ControllaConteggioIntero(nCarAste, "carichi distribuiti sulle aste");
   NCarNodali = static_cast<int>(nCarNodali);
   NCarAste = static_cast<int>(nCarAste);
   AzzeraMat(CarNodi);
@@ -141,20 +126,13 @@ void LeggiCarichiGen(StatoLettura& S, bool& Modale, int NNodi, int NAste, int& N
     for (int r = 1; r <= NCarNodali; ++r) {
       double n, fx, fy, m;
       LeggiNumero(S, n);
-      if (S.Errore == 1) return;
       LeggiNumero(S, fx);
-      if (S.Errore == 1) return;
       LeggiNumero(S, fy);
-      if (S.Errore == 1) return;
       LeggiNumero(S, m);
-      if (S.Errore == 1) return;
-      if (n > NNodi || n < 1 || !Intero(n)) {
-        InterrompiLettura(S,
-                          "Esecuzione interrotta: Carico inaccettabile perch\u00e8\u201a applicato "
-                          "al nodo " +
-                              TestoNumeroMessaggio(n));
-        return;
-      }
+      if (n > NNodi || n < 1 || !Intero(n))
+        InterrompiLettura(
+            "Esecuzione interrotta: Carico inaccettabile perch\u00e8\u201a applicato al nodo " +
+            TestoNumeroMessaggio(n));
       const int i = static_cast<int>(n);
       CarNodi(i, 1) = fx;
       CarNodi(i, 2) = fy;
@@ -168,19 +146,13 @@ void LeggiCarichiGen(StatoLettura& S, bool& Modale, int NNodi, int NAste, int& N
     for (int r = 1; r <= NCarAste; ++r) {
       double v, px, py;
       LeggiNumero(S, v);
-      if (S.Errore == 1) return;
       const double m = InteroPari(v);
       LeggiNumero(S, px);
-      if (S.Errore == 1) return;
       LeggiNumero(S, py);
-      if (S.Errore == 1) return;
-      if (m > NAste || m < 1) {
-        InterrompiLettura(S,
-                          "Esecuzione interrotta: Carico inaccettabile perch\u201a applicato "
-                          "all'asta " +
-                              TestoNumeroMessaggio(m));
-        return;
-      }
+      if (m > NAste || m < 1)
+        InterrompiLettura(
+            "Esecuzione interrotta: Carico inaccettabile perch\u201a applicato all'asta " +
+            TestoNumeroMessaggio(m));
       const int a = static_cast<int>(m);
       CarAste(a, 1) = px;
       CarAste(a, 2) = py;
@@ -191,10 +163,7 @@ void LeggiCarichiGen(StatoLettura& S, bool& Modale, int NNodi, int NAste, int& N
 }
 
 void LeggiMasseGen(StatoLettura& S, int NTraversi, Vettore& Masse) {
-  for (int t = 1; t <= NTraversi; ++t) {
-    LeggiMassaTraverso(S, t, Masse(t));
-    if (S.Errore == 1) return;
-  }
+  for (int t = 1; t <= NTraversi; ++t) LeggiMassaTraverso(S, t, Masse(t));
 }
 
 }  // namespace qx

@@ -1,6 +1,6 @@
 // Readers of the records that only a generic plane frame has: counts, nodes, traversi, one
-// load scheme and the traverso masses of a modal scheme. They read file 1 through the token
-// reader, append echo lines and refuse bad data as every reader does (StatoLettura).
+// load scheme and the traverso masses of a modal scheme. They read the data file through the
+// token reader, append echo lines and refuse bad data as every reader does (StatoLettura).
 #pragma once
 
 #include <string>

@@ -22,15 +22,13 @@ namespace qx {
 
 namespace {
 
-bool LeggiDatiModali(StatoGen& st) {
+void LeggiDatiModali(StatoGen& st) {
   DatiModali& D = st.Modi;
   const int n = st.Telaio.NTraversi;
   DimensionaMasseSpettro(D, n);
   LeggiMasseGen(st.S, n, D.Masse);
-  if (st.S.Errore == 1) return false;
   MasseDiCalcolo(D, n, st.Opz.SistInt);
   LeggiSpettro(st.S, D.ParSpettro, D.PeriodiTR, D.OrdinateTR);
-  return st.S.Errore != 1;
 }
 
 // The displacements of modes primo..primo + m - 1 on the traversi, then on the whole frame,
@@ -67,10 +65,10 @@ int ModiInsieme(const StatoGen& st) {
 
 }  // namespace
 
-bool ParteModaleGen(StatoGen& st) {
-  if (!ControllaModale(st.S, st.Telaio, st.Modello, st.NModi)) return false;
+void ParteModaleGen(StatoGen& st) {
+  ControllaModale(st.Telaio, st.Modello, st.NModi);
   const int nModi = static_cast<int>(st.NModi);
-  if (!LeggiDatiModali(st)) return false;
+  LeggiDatiModali(st);
   const TelaioGenerico& T = st.Telaio;
   const ModelloTelaio& M = st.Modello;
   DatiModali& D = st.Modi;
@@ -99,7 +97,6 @@ bool ParteModaleGen(StatoGen& st) {
   }
   CombinaSRSSGen(st.Somme, 2, T.NAste, M.NGdl, st.Spost, st.Forze);
   PassoRisultatiGen(st, -1);
-  return true;
 }
 
 }  // namespace qx

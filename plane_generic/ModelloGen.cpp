@@ -38,19 +38,17 @@ void FormaModelloGen(StatoGen& st) {
   st.Spost.Ridimensiona(0, st.Modello.NGdl);
 }
 
-bool AnalizzaSchemiGen(StatoGen& st) {
+void AnalizzaSchemiGen(StatoGen& st) {
   StatoLettura& S = st.S;
   st.NumSchema = 0;
   while (AltriDati(S)) {
     ++st.NumSchema;
-    S.Errore = 0;
     LeggiCarichiGen(S, st.Modale, st.Telaio.NNodi, st.Telaio.NAste, st.NCarNodali, st.NCarAste,
                     st.NModi, st.CarNodi, st.CarAste);
-    if (S.Errore == 1 || !ControllaCarichiAste(S, st.Telaio, st.CarAste)) return false;
-    if (st.Modale && !ParteModaleGen(st)) return false;
+    ControllaCarichiAste(st.Telaio, st.CarAste);
+    if (st.Modale) ParteModaleGen(st);
     if (st.NCarNodali > 0 || st.NCarAste > 0) ParteStaticaGen(st);
   }
-  return true;
 }
 
 void ParteStaticaGen(StatoGen& st) {

@@ -42,17 +42,18 @@ struct StatoGen : StatoCalcolo {
   SommeSRSS Somme;
 };
 
-// The steps of a run, in the order CalcolaGen calls them. Each returns false when the run
-// has ended on a failure (message shown, echo list in the report, files closed).
+// The steps of a run, in the order CalcolaGen calls them. Opening and closing the files
+// return false when a file cannot be opened or the report written (the message shown); the
+// steps between refuse bad data with DatiRifiutati, which CalcolaGen catches.
 bool ApriFileGen(StatoGen& st, const std::string& FI, const std::string& FO);
-bool LeggiDatiGen(StatoGen& st);
+void LeggiDatiGen(StatoGen& st);
 void StampaDatiGen(StatoGen& st, const std::string& FI);
 void FormaModelloGen(StatoGen& st);
-bool AnalizzaSchemiGen(StatoGen& st);
+void AnalizzaSchemiGen(StatoGen& st);
 bool ChiudiFileGen(StatoGen& st);
 
 // Parts of the scheme loop.
-bool ParteModaleGen(StatoGen& st);
+void ParteModaleGen(StatoGen& st);
 void ParteStaticaGen(StatoGen& st);
 void PassoRisultatiGen(StatoGen& st, int Caso);
 

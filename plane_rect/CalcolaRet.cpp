@@ -10,10 +10,15 @@ bool CalcolaRet(const OpzioniCalcolo& Opzioni, const std::string& FI, const std:
                 const std::string&, const std::string&, char Separatore, Messaggi& msg) {
   StatoRet st(Opzioni, msg, Separatore);
   if (!ApriFileRet(st, FI, FO)) return false;
-  if (!LeggiTelaioRet(st)) return false;
-  StampaDatiRet(st, FI);
-  if (!FormaModelloRet(st)) return false;
-  if (!AnalizzaSchemiRet(st)) return false;
+  try {
+    LeggiTelaioRet(st);
+    StampaDatiRet(st, FI);
+    FormaModelloRet(st);
+    AnalizzaSchemiRet(st);
+  } catch (const DatiRifiutati& e) {
+    MostraRifiuto(st.S, e);
+    return false;
+  }
   if (!ScriviTabelleRet(st, FI, FO)) return false;
   ControllaRisultati(st.Modello, st.S.Traboccati);
   return true;

@@ -19,31 +19,23 @@ SezioniRet Sezioni(const StatoRet& st) {
 
 }  // namespace
 
-bool LeggiTelaioRet(StatoRet& st) {
+void LeggiTelaioRet(StatoRet& st) {
   StatoLettura& S = st.S;
   TelaioRet& T = st.T;
   LeggiIntestazione(S, st.Titolo);
-  if (S.Errore == 1) return false;
   LeggiDimensioniRet(S, T);
-  if (S.Errore == 1) return false;
-  if (!st.Opz.DefEst && T.Fondazione == 1) {
-    InterrompiLettura(S,
-                      "Esecuzione interrotta:  il programma non consente l'ipotesi di aste "
-                      "inestensibili quando esiste una trave di fondazione");
-    return false;
-  }
+  if (!st.Opz.DefEst && T.Fondazione == 1)
+    InterrompiLettura(
+        "Esecuzione interrotta:  il programma non consente l'ipotesi di aste inestensibili "
+        "quando esiste una trave di fondazione");
   SezioniTelaio& Z = st.Telaio.Sez;
   Z.Dimensiona(T.nSez);
   LeggiNumerazione(S, T);
-  if (S.Errore == 1) return false;
   LeggiAltezze(S, T);
-  if (S.Errore == 1) return false;
   LeggiLuci(S, T);
-  if (S.Errore == 1) return false;
-  if (!LeggiMaterialeESezioni(st, Z)) return false;
+  LeggiMaterialeESezioni(st, Z);
   LeggiAsteRet(S, T);
-  if (S.Errore == 1) return false;
-  return st.Opz.DefEst || VerificaContinuitaRitti(S, T, Z.A, Z.I);
+  if (!st.Opz.DefEst) VerificaContinuitaRitti(T, Z.A, Z.I);
 }
 
 void StampaDatiRet(StatoRet& st, const std::string& FI) {

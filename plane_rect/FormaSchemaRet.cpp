@@ -129,7 +129,7 @@ int FormaTraversi(const TelaioRet& T, TelaioGenerico& M) {
 // A traverso chain that no member reaches (only beams of a null section type on a floor
 // without columns) has no horizontal stiffness: refused before the factorisation, naming its
 // floor, instead of ending on a zero pivot.
-bool ControllaTraversi(StatoLettura& S, const TelaioRet& T, const TelaioGenerico& G) {
+void ControllaTraversi(const TelaioRet& T, const TelaioGenerico& G) {
   int catena = 0, pos = 1;
   for (int f = 1; f <= T.nPiani; ++f) {
     int sinistro_prec = -1;
@@ -138,89 +138,73 @@ bool ControllaTraversi(StatoLettura& S, const TelaioRet& T, const TelaioGenerico
       const int L = NodoMaglia(T.nPil, c, f);
       if (L + 1 != sinistro_prec) {
         ++catena;
-        if (G.GruppiTraversi(pos) == 0) {
-          InterrompiLettura(S, "Esecuzione interrotta: il traverso" + TestoNumeroMessaggio(catena) +
-                                   " del piano" + TestoNumeroMessaggio(f) +
-                                   " non è collegato ad alcuna asta");
-          return false;
-        }
+        if (G.GruppiTraversi(pos) == 0)
+          InterrompiLettura("Esecuzione interrotta: il traverso" + TestoNumeroMessaggio(catena) +
+                            " del piano" + TestoNumeroMessaggio(f) +
+                            " non è collegato ad alcuna asta");
         while (G.GruppiTraversi(pos) != 0) ++pos;
         ++pos;
       }
       sinistro_prec = L;
     }
   }
-  return true;
 }
 
 // The soil stiffness of a tronco divides by its width and modulus: a tronco of width or
 // modulus 0 or below is refused.
-bool ControllaTronchi(StatoLettura& S, const TelaioGenerico& G) {
-  for (int m = 1; m <= G.NAste; ++m) {
-    if (G.TipoAsta(m)[0] == 'W' && !(G.Bw(m) > 0 && G.Kw(m) > 0)) {
-      InterrompiLettura(S, "Esecuzione interrotta: trave di fondazione - tronco" +
-                               TestoNumeroMessaggio(G.Estremi(m, 1) - 1) +
-                               "larghezza B o costante K non positiva");
-      return false;
-    }
-  }
-  return true;
+void ControllaTronchi(const TelaioGenerico& G) {
+  for (int m = 1; m <= G.NAste; ++m)
+    if (G.TipoAsta(m)[0] == 'W' && !(G.Bw(m) > 0 && G.Kw(m) > 0))
+      InterrompiLettura("Esecuzione interrotta: trave di fondazione - tronco" +
+                        TestoNumeroMessaggio(G.Estremi(m, 1) - 1) +
+                        "larghezza B o costante K non positiva");
 }
 
 // With shear deformability a beam or column divides by the shear area of its section.
-bool ControllaAreeTaglio(StatoLettura& S, const TelaioGenerico& G, bool DefTag) {
-  if (!DefTag) return true;
+void ControllaAreeTaglio(const TelaioGenerico& G, bool DefTag) {
+  if (!DefTag) return;
   for (int m = 1; m <= G.NAste; ++m) {
     const int s = G.SezAsta(m);
-    if (G.TipoAsta(m)[0] != 'W' && G.Sez.AChi(s) == 0) {
-      InterrompiLettura(S, "Esecuzione interrotta: Area a taglio nulla per la sezione tipo" +
-                               TestoNumeroMessaggio(s));
-      return false;
-    }
+    if (G.TipoAsta(m)[0] != 'W' && G.Sez.AChi(s) == 0)
+      InterrompiLettura("Esecuzione interrotta: Area a taglio nulla per la sezione tipo" +
+                        TestoNumeroMessaggio(s));
   }
-  return true;
 }
 
 // Rigid ends that are negative, or that together reach the member's length, leave a member
 // whose stiffness means nothing: refused, naming the member by its place as the section
 // reader does. The members are walked in their numbering order (tronchi, beams, columns).
-bool ControllaTrattiRigidi(StatoLettura& S, const TelaioRet& T, const TelaioGenerico& G) {
+void ControllaTrattiRigidi(const TelaioRet& T, const TelaioGenerico& G) {
   const int p = T.nPil;
   const Vettore &A = G.Sez.A, &I = G.Sez.I;
   int m = 0;
-  // False (after the message) when member m, the next present one, has bad rigid ends.
+  // Refuses member m, the next present one, when it has bad rigid ends.
   auto controlla = [&](const std::string& posto) {
     ++m;
-    if (!G.TipoAsta(m).ends_with('R')) return true;
+    if (!G.TipoAsta(m).ends_with('R')) return;
     const double sin = G.Tratti(m, 1), des = G.Tratti(m, 2);
     const int a = G.Estremi(m, 1), b = G.Estremi(m, 2);
     const double L = std::hypot(G.X(b) - G.X(a), G.Y(b) - G.Y(a));
     // A member of zero length is the member geometry's to refuse.
-    if (sin >= 0 && des >= 0 && (L == 0 || sin + des < L)) return true;
-    InterrompiLettura(S, "Esecuzione interrotta: " + posto + "tratti rigidi" +
-                             TestoNumeroMessaggio(sin) + TestoNumeroMessaggio(des) +
-                             "  non accettabili: negativi o, insieme, lunghi quanto l'asta o più");
-    return false;
+    if (sin >= 0 && des >= 0 && (L == 0 || sin + des < L)) return;
+    InterrompiLettura("Esecuzione interrotta: " + posto + "tratti rigidi" +
+                      TestoNumeroMessaggio(sin) + TestoNumeroMessaggio(des) +
+                      "  non accettabili: negativi o, insieme, lunghi quanto l'asta o più");
   };
   if (T.Fondazione == 1)
     for (int t = 0; t <= p; ++t)
-      if (AstaPresente(T.FondSez(t), A, I) &&
-          !controlla("trave di fondazione - tronco" + TestoNumeroMessaggio(t)))
-        return false;
+      if (AstaPresente(T.FondSez(t), A, I))
+        controlla("trave di fondazione - tronco" + TestoNumeroMessaggio(t));
   for (int f = 1; f <= T.nPiani; ++f)
     for (int c = 1; c <= p - 1; ++c)
-      if (AstaPresente(T.SezTravi(c, f), A, I) &&
-          !controlla("campata" + TestoNumeroMessaggio(T.Numerazione(c)) +
-                     TestoNumeroMessaggio(T.Numerazione(c + 1)) + "piano" +
-                     TestoNumeroMessaggio(f)))
-        return false;
+      if (AstaPresente(T.SezTravi(c, f), A, I))
+        controlla("campata" + TestoNumeroMessaggio(T.Numerazione(c)) +
+                  TestoNumeroMessaggio(T.Numerazione(c + 1)) + "piano" + TestoNumeroMessaggio(f));
   for (int f = 1; f <= T.nPiani; ++f)
     for (int c = 1; c <= p; ++c)
-      if (AstaPresente(T.SezPilastri(c, f), A, I) &&
-          !controlla("ritto" + TestoNumeroMessaggio(T.Numerazione(c)) + "piano" +
-                     TestoNumeroMessaggio(f)))
-        return false;
-  return true;
+      if (AstaPresente(T.SezPilastri(c, f), A, I))
+        controlla("ritto" + TestoNumeroMessaggio(T.Numerazione(c)) + "piano" +
+                  TestoNumeroMessaggio(f));
 }
 
 }  // namespace
@@ -239,8 +223,7 @@ void FormaSchemaRet(const TelaioRet& T, bool DefEst, TelaioGenerico& G) {
     if (G.TipoAsta(m)[0] == 'W') G.AsteWinkler = 1;
 }
 
-bool VerificaContinuitaRitti(StatoLettura& S, const TelaioRet& T, const Vettore& A,
-                             const Vettore& I) {
+void VerificaContinuitaRitti(const TelaioRet& T, const Vettore& A, const Vettore& I) {
   const int p = T.nPil;
   for (int f = 1; f <= T.nPiani; ++f) {
     for (int c = 1; c <= p; ++c) {
@@ -252,26 +235,20 @@ bool VerificaContinuitaRitti(StatoLettura& S, const TelaioRet& T, const Vettore&
         if (c > 1) sopra = AstaPresente(T.SezTravi(c - 1, g), A, I);
         if (!sopra && c < p) sopra = AstaPresente(T.SezTravi(c, g), A, I);
       }
-      if (sopra) {
-        InterrompiLettura(S, "Esecuzione interrotta: ritto " +
-                                 TestoNumeroMessaggio(T.Numerazione(c)) + "piano " +
-                                 TestoNumeroMessaggio(f) + "tipo di sezione non ammissibile");
-        return false;
-      }
+      if (sopra)
+        InterrompiLettura("Esecuzione interrotta: ritto " + TestoNumeroMessaggio(T.Numerazione(c)) +
+                          "piano " + TestoNumeroMessaggio(f) + "tipo di sezione non ammissibile");
     }
   }
-  return true;
 }
 
-bool ControllaModelloRet(StatoLettura& S, const TelaioRet& T, const TelaioGenerico& G,
-                         bool DefTag) {
+void ControllaModelloRet(const TelaioRet& T, const TelaioGenerico& G, bool DefTag) {
   // Every section type 0 or null: nothing to analyse, as for a generic frame of no member.
-  if (G.NAste == 0) {
-    InterrompiLettura(S, "Esecuzione interrotta: Il telaio non ha aste");
-    return false;
-  }
-  return ControllaTraversi(S, T, G) && ControllaTronchi(S, G) && ControllaTrattiRigidi(S, T, G) &&
-         ControllaAreeTaglio(S, G, DefTag);
+  if (G.NAste == 0) InterrompiLettura("Esecuzione interrotta: Il telaio non ha aste");
+  ControllaTraversi(T, G);
+  ControllaTronchi(G);
+  ControllaTrattiRigidi(T, G);
+  ControllaAreeTaglio(G, DefTag);
 }
 
 }  // namespace qx

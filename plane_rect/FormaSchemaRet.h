@@ -28,15 +28,12 @@ void FormaSchemaRet(const TelaioRet& T, bool DefEst, TelaioGenerico& G);
 // 3 non è collegato ad alcuna asta"), a tronco of width or soil modulus not positive, rigid ends
 // that are negative or together as long as their member ("Esecuzione interrotta: campata 1
 // 2piano 3tratti rigidi 2.5 2.5  non accettabili: negativi o, insieme, lunghi quanto l'asta o
-// più"), and, with shear deformability, a beam or column section of shear area 0. True when
-// the model passes.
-bool ControllaModelloRet(StatoLettura& S, const TelaioRet& T, const TelaioGenerico& G, bool DefTag);
+// più"), and, with shear deformability, a beam or column section of shear area 0.
+void ControllaModelloRet(const TelaioRet& T, const TelaioGenerico& G, bool DefTag);
 
 // With inextensible columns every column must stand on a column or a fixed foot: an empty
 // column position (type number 0) under a column, or beside a beam at its floor or above,
 // is refused with "Esecuzione interrotta: ritto  12piano  3tipo di sezione non ammissibile".
-// True when the frame passes.
-bool VerificaContinuitaRitti(StatoLettura& S, const TelaioRet& T, const Vettore& A,
-                             const Vettore& I);
+void VerificaContinuitaRitti(const TelaioRet& T, const Vettore& A, const Vettore& I);
 
 }  // namespace qx

@@ -11,38 +11,34 @@ namespace {
 
 // A beam or tronco whose section has no inertia (a tie of area only) cannot carry the
 // fixed-end moments of a load: a load other than 0 on it is refused, naming its place.
-bool CaricoSostenibile(StatoLettura& S, double py, double I, const std::string& posto) {
-  if (py == 0 || I != 0) return true;
-  InterrompiLettura(S, "Esecuzione interrotta: " + posto + "carico py" + TestoNumeroMessaggio(py) +
-                           "  non accettabile su una trave di inerzia nulla");
-  return false;
+void ControllaCaricoSostenibile(double py, double I, const std::string& posto) {
+  if (py == 0 || I != 0) return;
+  InterrompiLettura("Esecuzione interrotta: " + posto + "carico py" + TestoNumeroMessaggio(py) +
+                    "  non accettabile su una trave di inerzia nulla");
 }
 
 // The nodal block of moments or vertical forces: floor nodes from the top floor down, then
 // the foundation nodes. `simbolo` is "M = " or "Fy = ".
-bool LeggiBloccoNodi(StatoLettura& S, const TelaioRet& T, const Array<std::string>& CodVincolo,
+void LeggiBloccoNodi(StatoLettura& S, const TelaioRet& T, const Array<std::string>& CodVincolo,
                      const char* simbolo, Matrice& Nodi, Vettore& NodiFond) {
   const int p = T.nPil;
   for (int i = T.nPiani; i >= 1; --i) {
     for (int j = 1; j <= p; ++j) {
       if (CodVincolo(NodoMaglia(p, j, i)) == "111") continue;
       LeggiNumero(S, Nodi(j, i));
-      if (S.Errore == 1) return false;
       AggiungiEco(S.eco, "pilastro " + Eco(S, T.Numerazione(j)) + "   piano " + Eco(S, i) + "   " +
                              simbolo + Eco(S, Nodi(j, i)));
     }
   }
-  if (T.Fondazione != 1) return true;
+  if (T.Fondazione != 1) return;
   for (int t = 0; t <= p + 1; ++t) {
     if (CodVincolo(NodoMaglia(p, t, 0)) == "111") continue;
     LeggiNumero(S, NodiFond(t));
-    if (S.Errore == 1) return false;
     const std::string etichetta = t == 0       ? std::string("estr.sin ")
                                   : t == p + 1 ? std::string("estr.des ")
                                                : FormattaEtichetta(" ####   ", T.Numerazione(t));
     AggiungiEco(S.eco, "trave di fondazione, nodo " + etichetta + simbolo + Eco(S, NodiFond(t)));
   }
-  return true;
 }
 
 }  // namespace
@@ -52,13 +48,11 @@ void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, int NTraversi,
                      SchemaCaricoRet& C) {
   C.ConCarVert = C.ConMomNodi = C.ConForzeVert = C.ConForzeOriz = 0;
   LeggiNumero(S, C.ConCarVert);
-  if (S.Errore == 1) return;
   // The end of the data is where no field with text is left, as for the scheme loop: the
   // flags still waiting on the last line are read, not taken later as loads or schemes.
   for (double* flag : {&C.ConMomNodi, &C.ConForzeVert, &C.ConForzeOriz}) {
     if (!AltriDati(S)) break;
     LeggiNumero(S, *flag);
-    if (S.Errore == 1) return;
   }
   const int p = T.nPil;
   if (C.ConCarVert == 1) {
@@ -67,52 +61,44 @@ void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, int NTraversi,
       for (int j = 1; j <= p - 1; ++j) {
         if (!AstaPresente(T.SezTravi(j, i), A, I)) continue;
         LeggiNumero(S, C.CarVertTravi(j, i));
-        if (S.Errore == 1) return;
         AggiungiEco(S.eco, "campata " + Eco(S, T.Numerazione(j)) + Eco(S, T.Numerazione(j + 1)) +
                                "   piano " + Eco(S, i) + "   py = " + Eco(S, C.CarVertTravi(j, i)));
-        if (!CaricoSostenibile(S, C.CarVertTravi(j, i), I(T.SezTravi(j, i)),
-                               "campata" + TestoNumeroMessaggio(T.Numerazione(j)) +
-                                   TestoNumeroMessaggio(T.Numerazione(j + 1)) + "piano" +
-                                   TestoNumeroMessaggio(i)))
-          return;
+        ControllaCaricoSostenibile(C.CarVertTravi(j, i), I(T.SezTravi(j, i)),
+                                   "campata" + TestoNumeroMessaggio(T.Numerazione(j)) +
+                                       TestoNumeroMessaggio(T.Numerazione(j + 1)) + "piano" +
+                                       TestoNumeroMessaggio(i));
       }
     }
     if (T.Fondazione == 1) {
       for (int t = 0; t <= p; ++t) {
         if (!AstaPresente(T.FondSez(t), A, I)) continue;
         LeggiNumero(S, C.CarVertFond(t));
-        if (S.Errore == 1) return;
         AggiungiEco(S.eco, "trave di fondazione, tratto " + Eco(S, t) +
                                "   py = " + Eco(S, C.CarVertFond(t)));
-        if (!CaricoSostenibile(S, C.CarVertFond(t), I(T.FondSez(t)),
-                               "trave di fondazione - tronco" + TestoNumeroMessaggio(t)))
-          return;
+        ControllaCaricoSostenibile(C.CarVertFond(t), I(T.FondSez(t)),
+                                   "trave di fondazione - tronco" + TestoNumeroMessaggio(t));
       }
     }
   }
   if (C.ConMomNodi == 1) {
     AggiungiEco(S.eco, "momenti nodali");
-    if (!LeggiBloccoNodi(S, T, CodVincolo, "M = ", C.MomNodi, C.MomNodiFond)) return;
+    LeggiBloccoNodi(S, T, CodVincolo, "M = ", C.MomNodi, C.MomNodiFond);
   }
   if (C.ConForzeVert == 1) {
     AggiungiEco(S.eco, "forze verticali nodali");
-    if (!LeggiBloccoNodi(S, T, CodVincolo, "Fy = ", C.ForzeVertNodi, C.ForzeVertNodiFond)) return;
+    LeggiBloccoNodi(S, T, CodVincolo, "Fy = ", C.ForzeVertNodi, C.ForzeVertNodiFond);
   }
   if (C.ConForzeOriz == 1) {
     AggiungiEco(S.eco, "forze orizzontali");
     for (int k = NTraversi; k >= 1; --k) {
       LeggiNumero(S, C.ForzeTraversi(k));
-      if (S.Errore == 1) return;
       AggiungiEco(S.eco, "traverso " + Eco(S, k) + "   F = " + Eco(S, C.ForzeTraversi(k)));
     }
   }
 }
 
 void LeggiMasseRet(StatoLettura& S, int NTraversi, Vettore& Masse) {
-  for (int k = NTraversi; k >= 1; --k) {
-    LeggiMassaTraverso(S, k, Masse(k));
-    if (S.Errore == 1) return;
-  }
+  for (int k = NTraversi; k >= 1; --k) LeggiMassaTraverso(S, k, Masse(k));
 }
 
 }  // namespace qx

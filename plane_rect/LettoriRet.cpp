@@ -26,28 +26,21 @@ bool TipoAccettabile(double tipo, double NTipiSez) {
 }
 
 // Reads the section type of one member position with its rigid lengths when `tratti` holds,
-// appends the echo lines (`eco` is the position's own line) and checks the type; false when
-// the run is over.
-bool LeggiSezione(StatoLettura& S, const TelaioRet& T, bool tratti, int& Sez, double& Sin,
+// appends the echo lines (`eco` is the position's own line) and checks the type.
+void LeggiSezione(StatoLettura& S, const TelaioRet& T, bool tratti, int& Sez, double& Sin,
                   double& Des, const std::string& eco, const std::string& messaggio) {
   double tipo;
   LeggiNumero(S, tipo);
-  if (S.Errore == 1) return false;
   if (tratti && tipo != 0) {
     LeggiNumero(S, Sin);
-    if (S.Errore == 1) return false;
     LeggiNumero(S, Des);
-    if (S.Errore == 1) return false;
   }
   AggiungiEco(S.eco, eco + Eco(S, tipo));
   if (tratti && tipo != 0) AggiungiEco(S.eco, "tratti rigidi " + Eco(S, Sin) + "   " + Eco(S, Des));
   AggiungiEco(S.eco, "");
-  if (!TipoAccettabile(tipo, T.NTipiSez)) {
-    InterrompiLettura(S, messaggio + "sezione tipo" + Msg(tipo) + "  non accettabile");
-    return false;
-  }
+  if (!TipoAccettabile(tipo, T.NTipiSez))
+    InterrompiLettura(messaggio + "sezione tipo" + Msg(tipo) + "  non accettabile");
   Sez = Intero(tipo);
-  return true;
 }
 
 }  // namespace
@@ -67,43 +60,36 @@ bool DecodificaCodiceFondazione(double CodiceFondazione, int& TrattiRigidi, int&
   return false;
 }
 
-bool ControllaCodiceFondazione(StatoLettura& S, TelaioRet& T) {
-  if (DecodificaCodiceFondazione(T.CodiceFondazione, T.TrattiRigidi, T.Fondazione)) return true;
-  InterrompiLettura(S, "Esecuzione interrotta: codice di fondazione" + Msg(T.CodiceFondazione) +
-                           "  non accettabile");
-  return false;
+void ControllaCodiceFondazione(TelaioRet& T) {
+  if (DecodificaCodiceFondazione(T.CodiceFondazione, T.TrattiRigidi, T.Fondazione)) return;
+  InterrompiLettura("Esecuzione interrotta: codice di fondazione" + Msg(T.CodiceFondazione) +
+                    "  non accettabile");
 }
 
-bool ControllaDimensioniRet(StatoLettura& S, TelaioRet& T) {
-  if (!ControllaConteggioIntero(S, T.NPilastri, "pilastri")) return false;
-  if (!ControllaConteggioIntero(S, T.NPiani, "piani")) return false;
+void ControllaDimensioniRet(TelaioRet& T) {
+  ControllaConteggioIntero(T.NPilastri, "pilastri");
+  ControllaConteggioIntero(T.NPiani, "piani");
   T.nPil = Intero(T.NPilastri);
   T.nPiani = Intero(T.NPiani);
-  if (T.nPil < 1 || T.nPiani < 1) {
-    InterrompiLettura(S,
-                      "Esecuzione interrotta: il telaio deve avere almeno un pilastro e un "
-                      "piano");
-    return false;
-  }
+  if (T.nPil < 1 || T.nPiani < 1)
+    InterrompiLettura("Esecuzione interrotta: il telaio deve avere almeno un pilastro e un piano");
   // Nodes and members are numbered in 16 bits, as in every frame of the system.
   const double nodi = (T.nPiani + 1.0) * T.nPil + 2;
   const double aste = T.nPiani * (2.0 * T.nPil - 1) + T.nPil + 1;
-  return ControllaConteggio(S, nodi, "nodi") && ControllaConteggio(S, aste, "aste");
+  ControllaConteggio(nodi, "nodi");
+  ControllaConteggio(aste, "aste");
 }
 
 void LeggiDimensioniRet(StatoLettura& S, TelaioRet& T) {
-  for (double* v : {&T.NPilastri, &T.NPiani, &T.NTipiSez, &T.CodiceFondazione}) {
-    LeggiNumero(S, *v);
-    if (S.Errore == 1) return;
-  }
+  for (double* v : {&T.NPilastri, &T.NPiani, &T.NTipiSez, &T.CodiceFondazione}) LeggiNumero(S, *v);
   const bool codice = DecodificaCodiceFondazione(T.CodiceFondazione, T.TrattiRigidi, T.Fondazione);
   AggiungiEco(S.eco, "numero di pilastri: " + Eco(S, T.NPilastri));
   AggiungiEco(S.eco, "numero di piani: " + Eco(S, T.NPiani));
   AggiungiEco(S.eco, "numero di tipi di sezione: " + Eco(S, T.NTipiSez));
   if (codice && T.Fondazione == 1) AggiungiEco(S.eco, "è presente la trave di fondazione");
-  if (!ControllaCodiceFondazione(S, T)) return;
-  if (!ControllaDimensioniRet(S, T)) return;
-  if (!ControllaConteggioIntero(S, T.NTipiSez, "tipi di sezione")) return;
+  ControllaCodiceFondazione(T);
+  ControllaDimensioniRet(T);
+  ControllaConteggioIntero(T.NTipiSez, "tipi di sezione");
   T.nSez = Intero(T.NTipiSez);
   DimensionaTelaioRet(T);
 }
@@ -112,14 +98,11 @@ void LeggiNumerazione(StatoLettura& S, TelaioRet& T) {
   for (int i = 1; i <= T.nPil; ++i) {
     double& n = T.Numerazione(i);
     LeggiNumero(S, n);
-    if (S.Errore == 1) return;
     AggiungiEco(S.eco, "ritto " + Eco(S, i) + "   numerazione in carpenteria " + Eco(S, n));
     // Plan numbers label the rows of the result tables, which hold 16-bit whole numbers.
-    if (n != InteroPari(n) || n < -32768 || n > 32767) {
-      InterrompiLettura(S, "Esecuzione interrotta: ritto" + Msg(i) + "numerazione in carpenteria" +
-                               Msg(n) + "  non accettabile");
-      return;
-    }
+    if (n != InteroPari(n) || n < -32768 || n > 32767)
+      InterrompiLettura("Esecuzione interrotta: ritto" + Msg(i) + "numerazione in carpenteria" +
+                        Msg(n) + "  non accettabile");
   }
 }
 
@@ -127,7 +110,6 @@ void LeggiAltezze(StatoLettura& S, TelaioRet& T) {
   T.AltVar = 0;
   for (int i = T.nPiani; i >= 1; --i) {
     LeggiNumero(S, T.Altezze(i));
-    if (S.Errore == 1) return;
     if (T.Altezze(i) > 0) {
       AggiungiEco(S.eco, "piano " + Eco(S, i) + "   altezza " + Eco(S, T.Altezze(i)));
     } else {
@@ -138,17 +120,15 @@ void LeggiAltezze(StatoLettura& S, TelaioRet& T) {
   auto leggi_righe = [&](int i) {
     for (int j = 1; j <= T.nPil; ++j) {
       LeggiNumero(S, T.AltezzeVar(j, i));
-      if (S.Errore == 1) return false;
       AggiungiEco(S.eco, "piano " + Eco(S, i) + "   ritto " + Eco(S, j) + "   altezza " +
                              Eco(S, T.AltezzeVar(j, i)));
     }
-    return true;
   };
   for (int i = T.nPiani; i >= 1; --i) {
     if (T.Altezze(i) > 0) {
       for (int j = 1; j <= T.nPil; ++j) T.AltezzeVar(j, i) = T.Altezze(i);
-    } else if (!leggi_righe(i)) {
-      return;
+    } else {
+      leggi_righe(i);
     }
   }
   if (T.Altezze(1) >= 0) {
@@ -163,7 +143,6 @@ void LeggiLuci(StatoLettura& S, TelaioRet& T) {
   const int ultimo = T.Fondazione == 1 ? T.nPil : T.nPil - 1;
   for (int i = primo; i <= ultimo; ++i) {
     LeggiNumero(S, T.Luci(i));
-    if (S.Errore == 1) return;
     const std::string v = Eco(S, T.Luci(i));
     if (i == 0)
       AggiungiEco(S.eco, "sbalzo sinistro trave fondazione   luce " + v);
@@ -185,7 +164,7 @@ void LeggiAsteRet(StatoLettura& S, TelaioRet& T) {
                               Msg(T.Numerazione(j + 1)) + "piano" + Msg(i);
       double& sin = tratti ? T.TrattiTravi[1](j, i) : vuoto;
       double& des = tratti ? T.TrattiTravi[2](j, i) : vuoto;
-      if (!LeggiSezione(S, T, tratti, T.SezTravi(j, i), sin, des, eco, msg)) return;
+      LeggiSezione(S, T, tratti, T.SezTravi(j, i), sin, des, eco, msg);
     }
   }
   for (int i = T.nPiani; i >= 1; --i) {
@@ -196,24 +175,19 @@ void LeggiAsteRet(StatoLettura& S, TelaioRet& T) {
           "Esecuzione interrotta: ritto" + Msg(T.Numerazione(j)) + "piano" + Msg(i);
       double& inf = tratti ? T.TrattiPilastri[1](j, i) : vuoto;
       double& sup = tratti ? T.TrattiPilastri[2](j, i) : vuoto;
-      if (!LeggiSezione(S, T, tratti, T.SezPilastri(j, i), inf, sup, eco, msg)) return;
+      LeggiSezione(S, T, tratti, T.SezPilastri(j, i), inf, sup, eco, msg);
     }
   }
   if (T.Fondazione != 1) return;
   const bool tratti_fond = T.TrattiRigidi == 2;
   for (int t = 0; t <= T.nPil; ++t) {
     double tipo;
-    for (double* v : {&tipo, &T.FondB(t), &T.FondK(t)}) {
-      LeggiNumero(S, *v);
-      if (S.Errore == 1) return;
-    }
+    for (double* v : {&tipo, &T.FondB(t), &T.FondK(t)}) LeggiNumero(S, *v);
     double& sin = tratti_fond ? T.TrattiFond[1](t) : vuoto;
     double& des = tratti_fond ? T.TrattiFond[2](t) : vuoto;
     if (tratti_fond && tipo != 0) {
       LeggiNumero(S, sin);
-      if (S.Errore == 1) return;
       LeggiNumero(S, des);
-      if (S.Errore == 1) return;
     }
     AggiungiEco(S.eco, "trave di fondazione - tronco " + Eco(S, t) + "   sezione tipo " +
                            Eco(S, tipo) + "   B = " + Eco(S, T.FondB(t)) +
@@ -221,11 +195,9 @@ void LeggiAsteRet(StatoLettura& S, TelaioRet& T) {
     if (tratti_fond && tipo != 0)
       AggiungiEco(S.eco, "tratti rigidi " + Eco(S, sin) + "   " + Eco(S, des));
     AggiungiEco(S.eco, "");
-    if (!TipoAccettabile(tipo, T.NTipiSez)) {
-      InterrompiLettura(S, "Esecuzione interrotta: trave di fondazione - tronco" + Msg(t) +
-                               "sezione tipo" + Msg(tipo) + "  non accettabile");
-      return;
-    }
+    if (!TipoAccettabile(tipo, T.NTipiSez))
+      InterrompiLettura("Esecuzione interrotta: trave di fondazione - tronco" + Msg(t) +
+                        "sezione tipo" + Msg(tipo) + "  non accettabile");
     T.FondSez(t) = Intero(tipo);
   }
 }

@@ -1,8 +1,7 @@
 // Readers of a rectangular-mesh frame description: the dimension record with its foundation
 // code, the plan numbers, the storey heights, the spans and the section types of beams,
-// columns and foundation tronchi. They read file 1 through the token reader, append echo
-// lines and refuse bad data as every reader does (StatoLettura); the caller tests S.Errore
-// after each and leaves the run when it is 1.
+// columns and foundation tronchi. They read the data file through the token reader, append
+// echo lines and refuse bad data as every reader does (StatoLettura).
 #pragma once
 
 #include "library/dati/StatoLettura.h"
@@ -15,12 +14,12 @@ namespace qx {
 bool DecodificaCodiceFondazione(double CodiceFondazione, int& TrattiRigidi, int& Fondazione);
 
 // Refuses a foundation code outside the five: "Esecuzione interrotta: codice di fondazione
-// 5  non accettabile". True when the code is one of them (then decoded into T).
-bool ControllaCodiceFondazione(StatoLettura& S, TelaioRet& T);
+// 5  non accettabile". A code that is one of them is decoded into T.
+void ControllaCodiceFondazione(TelaioRet& T);
 
 // The counts NPilastri and NPiani, whole numbers of at least 1, into nPil and nPiani; a frame
 // whose nodes or members would exceed 32767 is refused.
-bool ControllaDimensioniRet(StatoLettura& S, TelaioRet& T);
+void ControllaDimensioniRet(TelaioRet& T);
 
 // The rectangular-mesh program's dimension record: NPilastri, NPiani, NTipiSez and the
 // foundation code, their echo lines, the decode and the checks of the counts. The tables of

@@ -28,9 +28,9 @@ void SoluzioneModo(StatoRet& st, int k) {
 
 }  // namespace
 
-bool ParteModaleRet(StatoRet& st) {
+void ParteModaleRet(StatoRet& st) {
   // The fourth number of the scheme is the number of modes, a whole number (LeggiSchemaRet).
-  if (!ControllaModale(st.S, st.Telaio, st.Modello, st.C.ConForzeOriz)) return false;
+  ControllaModale(st.Telaio, st.Modello, st.C.ConForzeOriz);
   const int nModi = static_cast<int>(st.C.ConForzeOriz);
   const int n = st.Telaio.NTraversi;
   DatiModali& D = st.Modi;
@@ -54,7 +54,6 @@ bool ParteModaleRet(StatoRet& st) {
   }
   CombinaSRSSRet(st.Somme, 2, st.T, n, st.R);
   PassoRisultatiRet(st, -1);
-  return true;
 }
 
 }  // namespace qx

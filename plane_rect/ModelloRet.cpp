@@ -24,7 +24,7 @@ void DimensionaSchemi(StatoRet& st) {
 
 }  // namespace
 
-bool FormaModelloRet(StatoRet& st) {
+void FormaModelloRet(StatoRet& st) {
   const TelaioRet& T = st.T;
   TelaioGenerico& G = st.Telaio;
   if (st.Opz.CalcRig) st.Telai = TrovaTelai(T, G.Sez.I);
@@ -32,10 +32,9 @@ bool FormaModelloRet(StatoRet& st) {
   G.ImpostaModuli(st.ECalc, st.GCalc);
   st.TraversiPiani = TraversiSonoPiani(T, G.NTraversi, G.GruppiTraversi);
   DimensionaSchemi(st);
-  if (!ControllaModelloRet(st.S, T, G, st.Opz.DefTag)) return false;
+  ControllaModelloRet(T, G, st.Opz.DefTag);
   FormaModello(G, st.Opz.DefTag, st.Modello);
   st.Spost.Ridimensiona(0, st.Modello.NGdl);
-  return true;
 }
 
 }  // namespace qx

@@ -15,14 +15,14 @@
 
 namespace qx {
 
-bool AnalizzaSchemiRet(StatoRet& st) {
+void AnalizzaSchemiRet(StatoRet& st) {
   st.NumSchema = 0;
   while (AltriDati(st.S)) {
     ++st.NumSchema;
-    if (!LeggiSchemaRet(st)) return false;
+    LeggiSchemaRet(st);
     TabelleOutput(st.Tab, 0, 0, 0, 0);
     const SchemaCaricoRet& C = st.C;
-    if (C.ConForzeOriz > 1 && !ParteModaleRet(st)) return false;
+    if (C.ConForzeOriz > 1) ParteModaleRet(st);
     if (C.ConForzeOriz == 1 || C.ConCarVert + C.ConMomNodi + C.ConForzeVert > 0) {
       ParteStaticaRet(st);
       if (st.Opz.CalcRig)
@@ -30,27 +30,23 @@ bool AnalizzaSchemiRet(StatoRet& st) {
                              st.TraversiPiani, st.R);
     }
   }
-  return true;
 }
 
-bool LeggiSchemaRet(StatoRet& st) {
+void LeggiSchemaRet(StatoRet& st) {
   StatoLettura& S = st.S;
   AggiungiEco(S.eco, "    Schema di carico n. " + TestoNumero(st.NumSchema, S.sep));
   LeggiCarichiRet(S, st.T, st.Telaio.NTraversi, st.Telaio.CodVincolo, st.A(), st.I(), st.C);
-  if (S.Errore == 1) return false;
-  if (!(st.C.ConForzeOriz > 1)) return true;
+  if (!(st.C.ConForzeOriz > 1)) return;
   AggiungiEco(S.eco, "richiesta analisi modale, con uso di " +
                          TestoNumero(st.C.ConForzeOriz, S.sep) + "modi");
   // The fourth number is then the number of modes: a whole number of them.
-  if (!ControllaNumeroModi(S, st.C.ConForzeOriz)) return false;
+  ControllaNumeroModi(st.C.ConForzeOriz);
   DatiModali& D = st.Modi;
   const int n = st.Telaio.NTraversi;
   DimensionaMasseSpettro(D, n);
   LeggiMasseRet(S, n, D.Masse);
-  if (S.Errore == 1) return false;
   MasseDiCalcolo(D, n, st.Opz.SistInt);
   LeggiSpettro(S, D.ParSpettro, D.PeriodiTR, D.OrdinateTR);
-  return S.Errore != 1;
 }
 
 void ParteStaticaRet(StatoRet& st) {

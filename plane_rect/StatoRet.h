@@ -54,18 +54,19 @@ struct StatoRet : StatoCalcolo {
   }
 };
 
-// The steps of a run, in the order CalcolaRet calls them. Each returns false when the run
-// has ended on a failure (message shown, echo list in the report, files closed).
+// The steps of a run, in the order CalcolaRet calls them. Opening the files and writing the
+// tables return false when a file cannot be opened or written (the message shown); the steps
+// between refuse bad data with DatiRifiutati, which CalcolaRet catches.
 bool ApriFileRet(StatoRet& st, const std::string& FI, const std::string& FO);
-bool LeggiTelaioRet(StatoRet& st);
+void LeggiTelaioRet(StatoRet& st);
 void StampaDatiRet(StatoRet& st, const std::string& FI);
-bool FormaModelloRet(StatoRet& st);
-bool AnalizzaSchemiRet(StatoRet& st);
+void FormaModelloRet(StatoRet& st);
+void AnalizzaSchemiRet(StatoRet& st);
 bool ScriviTabelleRet(StatoRet& st, const std::string& FI, const std::string& FO);
 
 // Parts of the scheme loop.
-bool LeggiSchemaRet(StatoRet& st);
-bool ParteModaleRet(StatoRet& st);
+void LeggiSchemaRet(StatoRet& st);
+void ParteModaleRet(StatoRet& st);
 void ParteStaticaRet(StatoRet& st);
 // The solution in Spost, CarNodi and Forze onto the positions of the result tables.
 void DistribuisciRet(StatoRet& st);

@@ -14,23 +14,25 @@ bool CalcolaSpa(const OpzioniCalcolo& Opzioni, const std::string& FI, const std:
     // The folder first: a run that cannot keep its frames leaves the report untouched.
     st.Temp.Apri(DirTemp);
     if (!ApriFileSpa(st, FI, FO)) return false;
-    if (!LeggiDatiSpa(st)) return false;
+    LeggiDatiSpa(st);
     StampaDatiSpa(st, FI);
-    if (!ElaboraTelai(st)) return false;
+    ElaboraTelai(st);
     FattorizzaSpa(st.K);
-    if (!AnalizzaCasiSpa(st)) return false;
+    AnalizzaCasiSpa(st);
     CancellaFileTemp(st);
     if (!ChiudiFileSpa(st, FI, FO)) return false;
     // A solution that held values that are not finite numbers printed fields of "+": the
     // report is complete but cannot be used.
     ControllaRisultati(st.Tel.M, st.S.Traboccati);
     return true;
+  } catch (const DatiRifiutati& e) {
+    MostraRifiuto(st.S, e);
   } catch (const ErroreTemp& e) {
     // What was written is kept, the temporary files stay for inspection.
     st.file.ChiudiTutti();
     msg.Avviso(kTitoloErroreCalcolo, e.Testo());
-    return false;
   }
+  return false;
 }
 
 bool ApriFileSpa(StatoSpa& st, const std::string& FI, const std::string& FO) {
@@ -41,11 +43,11 @@ bool ChiudiFileSpa(StatoSpa& st, const std::string& FI, const std::string& FO) {
   return ChiudiCalcoloConTabelle(st.S, st.Tab, FI, FO);
 }
 
-bool ElaboraTelai(StatoSpa& st) {
+void ElaboraTelai(StatoSpa& st) {
   ApriFileTelaiScrittura(st);
   for (int i = 1; i <= st.NTelaiSpa; ++i) {
-    if (!LeggiTelaio(st, i)) return false;
-    if (!LeggiImpalcatiTraversi(st)) return false;
+    LeggiTelaio(st, i);
+    LeggiImpalcatiTraversi(st);
     StampaTelaio(st);
     CondensaTelaio(st);
     const PiantaTelaio& p = st.Telai(i);
@@ -54,7 +56,6 @@ bool ElaboraTelai(StatoSpa& st) {
     ScriviTelaioTemp(st);
   }
   ChiudiFileTelaiScrittura(st);
-  return true;
 }
 
 }  // namespace qx

@@ -22,7 +22,7 @@ namespace qx {
 
 namespace {
 
-bool LeggiCarichiTelaio(StatoSpa& st) {
+void LeggiCarichiTelaio(StatoSpa& st) {
   TelaioCorrente& tel = st.Tel;
   const TelaioGenerico& T = tel.T;
   tel.CarNodi.Ridimensiona(0, T.NNodi, 0, 3);
@@ -30,17 +30,16 @@ bool LeggiCarichiTelaio(StatoSpa& st) {
   if (tel.Ret) {
     DimensionaSchemaRet(tel.R, T.NTraversi, tel.CarRet);
     LeggiCarichiRet(st.S, tel.R, T.NTraversi, T.CodVincolo, st.Sez.A, st.Sez.I, tel.CarRet);
-    if (st.S.Errore == 1) return false;
     FormaCarichiRet(tel.R, st.Sez.A, st.Sez.I, tel.CarRet, T.NTraversi, T.CodVincolo,
                     T.GruppiTraversi, tel.CarAste, tel.CarNodi);
-    return true;
+    return;
   }
   // A modal request heading a generic frame's scheme asks nothing of this program.
   bool modale = false;
   double modi = 0;
   LeggiCarichiGen(st.S, modale, T.NNodi, T.NAste, tel.NCarNodali, tel.NCarAste, modi, tel.CarNodi,
                   tel.CarAste);
-  return st.S.Errore != 1 && ControllaCarichiAste(st.S, T, tel.CarAste);
+  ControllaCarichiAste(T, tel.CarAste);
 }
 
 // Nothing for a frame whose scheme holds no load.
@@ -105,13 +104,13 @@ void TrasferisceCarichiTelaio(StatoSpa& st) {
   }
 }
 
-bool CarichiTelai(StatoSpa& st) {
+void CarichiTelai(StatoSpa& st) {
   if (!st.Caso.Statico()) IntestazioneSchema(st.Report(), st.Caso.NumSchema, st.S.sep, false);
   ApriFileTelaiLettura(st);
   st.CarScr.Apri(st.Temp, kFileCarSpa);
   for (int i = 1; i <= st.NTelaiSpa; ++i) {
     RileggiTelaioTemp(st, i);
-    if (!LeggiCarichiTelaio(st)) return false;
+    LeggiCarichiTelaio(st);
     StampaCarichiTelaio(st);
     RiduceCarichiTelaio(st);
     ScriviCarichiTelaio(st);
@@ -119,7 +118,6 @@ bool CarichiTelai(StatoSpa& st) {
   }
   ChiudiFileTelaiLettura(st);
   st.CarScr.Chiudi();
-  return true;
 }
 
 void SoluzioneStaticaSpa(StatoSpa& st) {
@@ -152,7 +150,7 @@ void SoluzioneStaticaSpa(StatoSpa& st) {
 
 }  // namespace
 
-bool AnalizzaCasiSpa(StatoSpa& st) {
+void AnalizzaCasiSpa(StatoSpa& st) {
   StatoLettura& S = st.S;
   CasoSpa& C = st.Caso;
   C.NumSchema = 0;
@@ -161,16 +159,11 @@ bool AnalizzaCasiSpa(StatoSpa& st) {
     C.ConForzeImpalcati = 0;
     C.ConCarichiTelai = 0;
     LeggiNumero(S, C.ConForzeImpalcati);
-    if (S.Errore == 1) return false;
-    if (AltriDati(S)) {
-      LeggiNumero(S, C.ConCarichiTelai);
-      if (S.Errore == 1) return false;
-    }
+    if (AltriDati(S)) LeggiNumero(S, C.ConCarichiTelai);
     if (C.ConForzeImpalcati == 0 && C.ConCarichiTelai == 0) continue;  // an empty case
     TabelleOutput(st.Tab, 0, 0, 0, 0);
     if (C.ConForzeImpalcati != 0) {
       LeggiSchemaCaricoSpa(S, st.NImpalcati, C);
-      if (S.Errore == 1) return false;
       StampaTestataSchema(st.Report(), S.sep, st.Opz.SistInt, st.NImpalcati, C);
     }
     if (C.Modale()) {
@@ -179,10 +172,9 @@ bool AnalizzaCasiSpa(StatoSpa& st) {
     }
     if (!C.Statico() && !C.ConCarichiTelaio()) continue;
     FormaCarichiImpalcati(st.NImpalcati, C);
-    if (C.ConCarichiTelaio() && !CarichiTelai(st)) return false;
+    if (C.ConCarichiTelaio()) CarichiTelai(st);
     SoluzioneStaticaSpa(st);
   }
-  return true;
 }
 
 }  // namespace qx

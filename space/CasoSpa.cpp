@@ -44,29 +44,21 @@ bool NumeroCompleto(const std::string& testo) {
 
 // The modes asked for: a whole number from 2 up to the floors' 3 NImpalcati degrees of
 // freedom (the eigen-solution gives no more).
-bool ControllaModi(StatoLettura& S, double NModi, int NImpalcati) {
-  if (!(NModi >= 2 && NModi == std::floor(NModi))) {
-    InterrompiLettura(S, "Esecuzione interrotta: Il numero di modi richiesti" +
-                             TestoNumeroMessaggio(NModi) + " non è ammissibile");
-    return false;
-  }
-  if (NModi > 3 * NImpalcati) {
-    InterrompiLettura(S, "Esecuzione interrotta: Il numero di modi richiesti" +
-                             TestoNumeroMessaggio(NModi) +
-                             " supera il numero dei gradi di libertà dinamici" +
-                             TestoNumeroMessaggio(3 * NImpalcati));
-    return false;
-  }
-  return true;
+void ControllaModi(double NModi, int NImpalcati) {
+  if (!(NModi >= 2 && NModi == std::floor(NModi)))
+    InterrompiLettura("Esecuzione interrotta: Il numero di modi richiesti" +
+                      TestoNumeroMessaggio(NModi) + " non è ammissibile");
+  if (NModi > 3 * NImpalcati)
+    InterrompiLettura(
+        "Esecuzione interrotta: Il numero di modi richiesti" + TestoNumeroMessaggio(NModi) +
+        " supera il numero dei gradi di libertà dinamici" + TestoNumeroMessaggio(3 * NImpalcati));
 }
 
 void LeggiForzeImpalcati(StatoLettura& S, int n, CasoSpa& C) {
   for (int f = n; f >= 1; --f) {
     for (Vettore* v :
-         {&C.X0Impalcato, &C.Y0Impalcato, &C.FxImpalcato, &C.FyImpalcato, &C.MzImpalcato}) {
+         {&C.X0Impalcato, &C.Y0Impalcato, &C.FxImpalcato, &C.FyImpalcato, &C.MzImpalcato})
       LeggiNumero(S, (*v)(f));
-      if (S.Errore == 1) return;
-    }
     AggiungiEco(S.eco, "impalcato " + Eco(S, f));
     AggiungiEco(S.eco,
                 "  x0 = " + Eco(S, C.X0Impalcato(f)) + "   y0 = " + Eco(S, C.Y0Impalcato(f)));
@@ -75,19 +67,15 @@ void LeggiForzeImpalcati(StatoLettura& S, int n, CasoSpa& C) {
 
 void LeggiMasseImpalcati(StatoLettura& S, int n, CasoSpa& C) {
   for (int f = n; f >= 1; --f) {
-    for (Vettore* v : {&C.X0Impalcato, &C.Y0Impalcato, &C.MassaImpalcato, &C.RhoImpalcato}) {
+    for (Vettore* v : {&C.X0Impalcato, &C.Y0Impalcato, &C.MassaImpalcato, &C.RhoImpalcato})
       LeggiNumero(S, (*v)(f));
-      if (S.Errore == 1) return;
-    }
     AggiungiEco(S.eco, "impalcato " + Eco(S, f));
     AggiungiEco(S.eco, "  x0 = " + Eco(S, C.X0Impalcato(f)) + "   y0 = " +
                            Eco(S, C.Y0Impalcato(f)) + " Massa = " + Eco(S, C.MassaImpalcato(f)) +
                            "   rho = " + Eco(S, C.RhoImpalcato(f)));
-    if (!(C.MassaImpalcato(f) > 0)) {
-      InterrompiLettura(S, "Esecuzione interrotta: La massa dell'impalcato" +
-                               TestoNumeroMessaggio(f) + " deve essere positiva");
-      return;
-    }
+    if (!(C.MassaImpalcato(f) > 0))
+      InterrompiLettura("Esecuzione interrotta: La massa dell'impalcato" + TestoNumeroMessaggio(f) +
+                        " deve essere positiva");
   }
 }
 
@@ -125,18 +113,14 @@ void LeggiSchemaCaricoSpa(StatoLettura& S, int NImpalcati, CasoSpa& C) {
   }
   AggiungiEco(S.eco,
               "richiesta analisi modale, con uso di " + Eco(S, C.ConForzeImpalcati) + "modi");
-  if (!ControllaModi(S, C.ConForzeImpalcati, NImpalcati)) return;
+  ControllaModi(C.ConForzeImpalcati, NImpalcati);
   LeggiMasseImpalcati(S, NImpalcati, C);
-  if (S.Errore == 1) return;
   std::string direzione;
   LeggiDato(S, direzione);
-  if (S.Errore == 1) return;
   AggiungiEco(S.eco, "Direzione (o angolo) sisma = " + direzione);
-  if (!AngoloDaDirezione(direzione, C.AngoloSisma)) {
-    InterrompiLettura(S, "Esecuzione interrotta: La direzione (o angolo) del sisma \"" + direzione +
-                             "\" non è ammissibile");
-    return;
-  }
+  if (!AngoloDaDirezione(direzione, C.AngoloSisma))
+    InterrompiLettura("Esecuzione interrotta: La direzione (o angolo) del sisma \"" + direzione +
+                      "\" non è ammissibile");
   LeggiSpettro(S, C.ParSpettro, C.PeriodiTR, C.OrdinateTR);
 }
 

@@ -23,44 +23,35 @@ constexpr int kMassimoNodiGraticcio = 32767 / 3;
 // case), which means no grid.
 void LeggiNumeroOTipo(StatoLettura& S, double& Numero, bool& ConGraticcio, std::string& Testo) {
   LeggiDato(S, Testo);
-  if (S.Errore == 1) return;
   const std::string t = Maiuscolo(Testo);
   if (t == "R" || t == "G") {
     ConGraticcio = false;
     return;
   }
-  if (!NumeroDelCampo(S, Testo, Numero)) return;
+  NumeroDelCampo(S, Testo, Numero);
   ConGraticcio = true;
 }
 
-bool LeggiConteggi(StatoLettura& S, StatoSpa& st, std::string& TipoPrimo) {
+void LeggiConteggi(StatoLettura& S, StatoSpa& st, std::string& TipoPrimo) {
   double conteggi[4] = {0, 0, 0, 0};
-  for (int k = 0; k < 3; ++k) {
-    LeggiNumero(S, conteggi[k]);
-    if (S.Errore == 1) return false;
-  }
+  for (int k = 0; k < 3; ++k) LeggiNumero(S, conteggi[k]);
   LeggiNumeroOTipo(S, conteggi[3], st.ConGraticcio, TipoPrimo);
-  if (S.Errore == 1) return false;
   AggiungiEco(S.eco, "numero di telai: " + Eco(S, conteggi[0]));
   AggiungiEco(S.eco, "numero di impalcati: " + Eco(S, conteggi[1]));
   AggiungiEco(S.eco, "numero di tipi di sezione: " + Eco(S, conteggi[2]));
   AggiungiEco(S.eco, "numero di nodi del graticcio di travi di fondazione " +
                          (st.ConGraticcio ? Eco(S, conteggi[3]) : std::string()));
   const char* cosa[4] = {"telai", "impalcati", "tipi di sezione", "nodi del graticcio"};
-  for (int k = 0; k < 4; ++k)
-    if (!ControllaConteggioIntero(S, conteggi[k], cosa[k])) return false;
+  for (int k = 0; k < 4; ++k) ControllaConteggioIntero(conteggi[k], cosa[k]);
   // Each grid node has three degrees of freedom, numbered in 16-bit fields of the grid table.
-  if (st.ConGraticcio && conteggi[3] > kMassimoNodiGraticcio) {
-    InterrompiLettura(S, "Esecuzione interrotta: Il numero di nodi del graticcio" +
-                             TestoNumeroMessaggio(conteggi[3]) + " supera il massimo ammesso di" +
-                             TestoNumeroMessaggio(kMassimoNodiGraticcio));
-    return false;
-  }
+  if (st.ConGraticcio && conteggi[3] > kMassimoNodiGraticcio)
+    InterrompiLettura("Esecuzione interrotta: Il numero di nodi del graticcio" +
+                      TestoNumeroMessaggio(conteggi[3]) + " supera il massimo ammesso di" +
+                      TestoNumeroMessaggio(kMassimoNodiGraticcio));
   st.NTelaiSpa = static_cast<int>(conteggi[0]);
   st.NImpalcati = static_cast<int>(conteggi[1]);
   st.NTipiSez = static_cast<int>(conteggi[2]);
   st.NNodiGraticcio = st.ConGraticcio ? static_cast<int>(conteggi[3]) : 0;
-  return true;
 }
 
 void Dimensiona(StatoSpa& st) {
@@ -72,38 +63,27 @@ void Dimensiona(StatoSpa& st) {
   st.Caso.Dimensiona(n, g);
 }
 
-bool LeggiElencoTelai(StatoLettura& S, StatoSpa& st, const std::string& TipoPrimo) {
+void LeggiElencoTelai(StatoLettura& S, StatoSpa& st, const std::string& TipoPrimo) {
   for (int i = 1; i <= st.NTelaiSpa; ++i) {
     PiantaTelaio& p = st.Telai(i);
     std::string tipo = TipoPrimo, direzione;
-    if (i != 1 || st.ConGraticcio) {
-      LeggiDato(S, tipo);
-      if (S.Errore == 1) return false;
-    }
+    if (i != 1 || st.ConGraticcio) LeggiDato(S, tipo);
     LeggiNumero(S, p.X);
-    if (S.Errore == 1) return false;
     LeggiNumero(S, p.Y);
-    if (S.Errore == 1) return false;
     LeggiDato(S, direzione);
-    if (S.Errore == 1) return false;
     p.Tipo = Maiuscolo(tipo);
     if (p.Tipo == "R") st.ConTelaiRet = 1;
     AggiungiEco(S.eco, "Telaio: " + Eco(S, i));
     AggiungiEco(S.eco, "   Tipo: " + p.Tipo + "   x = " + Eco(S, p.X) + "   y = " + Eco(S, p.Y) +
                            "   Direzione (o angolo) = " + direzione);
-    if (p.Tipo != "G" && p.Tipo != "R") {
-      InterrompiLettura(S, "Esecuzione interrotta: Il codice " + p.Tipo +
-                               " che identifica la tipologia del telaio " +
-                               TestoNumeroMessaggio(i) + " non è ammissibile");
-      return false;
-    }
-    if (!AngoloDaDirezione(direzione, p.Angolo)) {
-      InterrompiLettura(S, "Esecuzione interrotta: La direzione (o angolo) \"" + direzione +
-                               "\" del telaio" + TestoNumeroMessaggio(i) + " non è ammissibile");
-      return false;
-    }
+    if (p.Tipo != "G" && p.Tipo != "R")
+      InterrompiLettura("Esecuzione interrotta: Il codice " + p.Tipo +
+                        " che identifica la tipologia del telaio " + TestoNumeroMessaggio(i) +
+                        " non è ammissibile");
+    if (!AngoloDaDirezione(direzione, p.Angolo))
+      InterrompiLettura("Esecuzione interrotta: La direzione (o angolo) \"" + direzione +
+                        "\" del telaio" + TestoNumeroMessaggio(i) + " non è ammissibile");
   }
-  return true;
 }
 
 void StampaGraticcio(FileUscita& out, char sep, int NNodiGraticcio) {
@@ -117,16 +97,14 @@ void StampaGraticcio(FileUscita& out, char sep, int NNodiGraticcio) {
 
 }  // namespace
 
-bool LeggiDatiSpa(StatoSpa& st) {
+void LeggiDatiSpa(StatoSpa& st) {
   StatoLettura& S = st.S;
-  S.Errore = 0;
   LeggiIntestazione(S, st.Titolo);
-  if (S.Errore == 1) return false;
   std::string tipoPrimo;
-  if (!LeggiConteggi(S, st, tipoPrimo)) return false;
+  LeggiConteggi(S, st, tipoPrimo);
   Dimensiona(st);
-  if (!LeggiElencoTelai(S, st, tipoPrimo)) return false;
-  return LeggiMaterialeESezioni(st, st.Sez);
+  LeggiElencoTelai(S, st, tipoPrimo);
+  LeggiMaterialeESezioni(st, st.Sez);
 }
 
 void StampaDatiSpa(StatoSpa& st, const std::string& FI) {

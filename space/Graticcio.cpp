@@ -14,20 +14,19 @@ std::string Msg(double v) {
   return TestoNumeroMessaggio(v);
 }
 
-// Registers a column of frame NumTelaio; false (the run refused) when the grid is full.
-bool Registra(StatoLettura& S, int Colonna, int NumTelaio, TabellaGraticcio& Tab) {
-  if (RegistraNodoGraticcio(Colonna, Tab)) return true;
-  InterrompiLettura(S, "Esecuzione interrotta: Il pilastro" + Msg(Colonna) + " del telaio" +
-                           Msg(NumTelaio) + " non trova posto nel graticcio di fondazione, che ha" +
-                           Msg(Tab.Nodi.Hi1()) + " nodi");
-  return false;
+// Registers a column of frame NumTelaio; the run is refused when the grid is full.
+void Registra(int Colonna, int NumTelaio, TabellaGraticcio& Tab) {
+  if (RegistraNodoGraticcio(Colonna, Tab)) return;
+  InterrompiLettura("Esecuzione interrotta: Il pilastro" + Msg(Colonna) + " del telaio" +
+                    Msg(NumTelaio) + " non trova posto nel graticcio di fondazione, che ha" +
+                    Msg(Tab.Nodi.Hi1()) + " nodi");
 }
 
 // Two feet of one frame on one column would couple through one grid node with the cross
 // terms counted once instead of twice.
-void RifiutaColonnaDoppia(StatoLettura& S, int NumTelaio, int Colonna) {
-  InterrompiLettura(S, "Esecuzione interrotta: Due piedi del telaio" + Msg(NumTelaio) +
-                           " poggiano sul pilastro" + Msg(Colonna));
+[[noreturn]] void RifiutaColonnaDoppia(int NumTelaio, int Colonna) {
+  InterrompiLettura("Esecuzione interrotta: Due piedi del telaio" + Msg(NumTelaio) +
+                    " poggiano sul pilastro" + Msg(Colonna));
 }
 
 }  // namespace
@@ -60,58 +59,39 @@ void LeggiNodiGraticcio(StatoLettura& S, int n, int NNodi, int NumTelaio, Tabell
   for (int k = 1; k <= n; ++k) {
     double nodo = 0, colonna = 0;
     LeggiNumero(S, nodo);
-    if (S.Errore == 1) return;
     LeggiNumero(S, colonna);
-    if (S.Errore == 1) return;
     AggiungiEco(S.eco, "il nodo " + TestoNumero(nodo, S.sep) + "è il piede del ritto N° " +
                            TestoNumero(colonna, S.sep));
-    if (!(nodo >= 1 && nodo <= NNodi && nodo == std::floor(nodo))) {
-      InterrompiLettura(S, "Esecuzione interrotta: Nodo" + Msg(nodo) +
-                               " inaccettabile come piede del telaio" + Msg(NumTelaio));
-      return;
-    }
-    if (!ColonnaAmmissibile(colonna)) {
-      InterrompiLettura(S, "Esecuzione interrotta: Numero di pilastro" + Msg(colonna) +
-                               " inaccettabile per il piede del telaio" + Msg(NumTelaio));
-      return;
-    }
+    if (!(nodo >= 1 && nodo <= NNodi && nodo == std::floor(nodo)))
+      InterrompiLettura("Esecuzione interrotta: Nodo" + Msg(nodo) +
+                        " inaccettabile come piede del telaio" + Msg(NumTelaio));
+    if (!ColonnaAmmissibile(colonna))
+      InterrompiLettura("Esecuzione interrotta: Numero di pilastro" + Msg(colonna) +
+                        " inaccettabile per il piede del telaio" + Msg(NumTelaio));
     const int nd = static_cast<int>(nodo), col = static_cast<int>(colonna);
     for (int j = 1; j < k; ++j) {
-      if (PiediTelaio(j).Nodo == nd) {
-        InterrompiLettura(S, "Esecuzione interrotta: Il nodo" + Msg(nd) +
-                                 " è dato due volte come piede del telaio" + Msg(NumTelaio));
-        return;
-      }
-      if (PiediTelaio(j).Colonna == col) {
-        RifiutaColonnaDoppia(S, NumTelaio, col);
-        return;
-      }
+      if (PiediTelaio(j).Nodo == nd)
+        InterrompiLettura("Esecuzione interrotta: Il nodo" + Msg(nd) +
+                          " è dato due volte come piede del telaio" + Msg(NumTelaio));
+      if (PiediTelaio(j).Colonna == col) RifiutaColonnaDoppia(NumTelaio, col);
     }
     PiediTelaio(k).Nodo = nd;
     PiediTelaio(k).Colonna = col;
-    if (!Registra(S, col, NumTelaio, Tab)) return;
+    Registra(col, NumTelaio, Tab);
   }
 }
 
-bool RegistraPilastriRet(StatoLettura& S, int NPilastri, const Vettore& Numerazione, int NumTelaio,
+void RegistraPilastriRet(int NPilastri, const Vettore& Numerazione, int NumTelaio,
                          TabellaGraticcio& Tab) {
   for (int l = 1; l <= NPilastri; ++l) {
     const double numero = Numerazione(l);
-    if (!ColonnaAmmissibile(numero)) {
-      InterrompiLettura(S, "Esecuzione interrotta: Numero di pilastro" + Msg(numero) +
-                               " inaccettabile per il ritto" + Msg(l) + " del telaio" +
-                               Msg(NumTelaio));
-      return false;
-    }
-    for (int j = 1; j < l; ++j) {
-      if (Numerazione(j) == numero) {
-        RifiutaColonnaDoppia(S, NumTelaio, static_cast<int>(numero));
-        return false;
-      }
-    }
-    if (!Registra(S, static_cast<int>(numero), NumTelaio, Tab)) return false;
+    if (!ColonnaAmmissibile(numero))
+      InterrompiLettura("Esecuzione interrotta: Numero di pilastro" + Msg(numero) +
+                        " inaccettabile per il ritto" + Msg(l) + " del telaio" + Msg(NumTelaio));
+    for (int j = 1; j < l; ++j)
+      if (Numerazione(j) == numero) RifiutaColonnaDoppia(NumTelaio, static_cast<int>(numero));
+    Registra(static_cast<int>(numero), NumTelaio, Tab);
   }
-  return true;
 }
 
 void NumeraPiediRet(int NPilastri, const Vettore& Numerazione, Array<PiedeTelaio>& PiediTelaio) {

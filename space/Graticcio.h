@@ -47,8 +47,8 @@ void LeggiNodiGraticcio(StatoLettura& S, int n, int NNodi, int NumTelaio, Tabell
 
 // The column lines 1..NPilastri of rectangular-mesh frame NumTelaio registered in the grid by
 // their plan numbers Numerazione. A plan number that cannot name a column, two lines with one
-// plan number, or a new column when the grid is full: the run is refused (false).
-bool RegistraPilastriRet(StatoLettura& S, int NPilastri, const Vettore& Numerazione, int NumTelaio,
+// plan number, or a new column when the grid is full: the run is refused.
+void RegistraPilastriRet(int NPilastri, const Vettore& Numerazione, int NumTelaio,
                          TabellaGraticcio& Tab);
 // The foot table of a rectangular-mesh frame, 0..NPilastri: entry l has column Numerazione(l)
 // and node l + 1, the base node of line l; its equations are left to the numbering.

@@ -87,20 +87,21 @@ struct StatoSpa : StatoCalcolo {
   TelaioCorrente Tel;
 };
 
-// The steps of a run, in the order CalcolaSpa calls them. Each returns false when the run
-// has ended on a failure (message shown, echo list in the report, files closed). A
-// temporary file that cannot be made, written or read back throws ErroreTemp.
+// The steps of a run, in the order CalcolaSpa calls them. Opening the files and the normal
+// end return false when a file cannot be opened or written (the message shown); the steps
+// between refuse bad data with DatiRifiutati, and a temporary file that cannot be made,
+// written or read back throws ErroreTemp, both caught by CalcolaSpa.
 bool ApriFileSpa(StatoSpa& st, const std::string& FI, const std::string& FO);
-bool LeggiDatiSpa(StatoSpa& st);
+void LeggiDatiSpa(StatoSpa& st);
 void StampaDatiSpa(StatoSpa& st, const std::string& FI);
-bool ElaboraTelai(StatoSpa& st);
-bool AnalizzaCasiSpa(StatoSpa& st);
+void ElaboraTelai(StatoSpa& st);
+void AnalizzaCasiSpa(StatoSpa& st);
 bool ChiudiFileSpa(StatoSpa& st, const std::string& FI, const std::string& FO);
 
 // One frame of the frame loop: read, floors of its traversi and feet, printout, numbering,
 // assembly and condensation.
-bool LeggiTelaio(StatoSpa& st, int i);
-bool LeggiImpalcatiTraversi(StatoSpa& st);
+void LeggiTelaio(StatoSpa& st, int i);
+void LeggiImpalcatiTraversi(StatoSpa& st);
 void StampaTelaio(StatoSpa& st);
 void CondensaTelaio(StatoSpa& st);
 

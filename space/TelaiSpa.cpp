@@ -26,39 +26,32 @@ SezioniRet Sezioni(const SezioniTelaio& z) {
   return {z.FormaSez, z.B, z.H, z.A, z.AChi, z.I};
 }
 
-bool LeggiTelaioGen(StatoSpa& st) {
+void LeggiTelaioGen(StatoSpa& st) {
   StatoLettura& S = st.S;
   TelaioCorrente& tel = st.Tel;
   double conteggi[4];
-  if (!LeggiConteggiTelaio(S, "Nodi appartenenti al graticcio di fondazione ",
-                           "nodi appartenenti al graticcio", TestoNumeroMessaggio(tel.Numero),
-                           conteggi))
-    return false;
+  LeggiConteggiTelaio(S, "Nodi appartenenti al graticcio di fondazione ",
+                      "nodi appartenenti al graticcio", TestoNumeroMessaggio(tel.Numero), conteggi);
   TelaioGenerico& T = tel.T;
   T.Dimensiona(static_cast<int>(conteggi[0]), static_cast<int>(conteggi[1]),
                static_cast<int>(conteggi[2]), st.NTipiSez);
   T.Sez = st.Sez;
   tel.NPiediTelaio = static_cast<int>(conteggi[3]);
   LeggiNodiGen(S, T.NNodi, T.X, T.Y, T.CodVincolo, T.VincoliElastici, T.CostElastiche);
-  if (S.Errore == 1) return false;
   LeggiTraversiGen(S, T.NTraversi, T.GruppiTraversi);
   // Traverso j must carry equation j: the floors move it through the frame's retained
   // equation j.
-  if (S.Errore == 1 || !ControllaTraversi(S, T, " del telaio " + TestoNumeroMessaggio(tel.Numero)))
-    return false;
+  ControllaTraversi(T, " del telaio " + TestoNumeroMessaggio(tel.Numero));
   LeggiAste(S, T.NNodi, T.NAste, st.NTipiSez, T.Estremi, T.SezAsta, T.TipoAsta, T.AsteWinkler, T.Bw,
             T.Kw, T.AsteTrattiRigidi, T.Tratti);
-  if (S.Errore == 1) return false;
-  return ControllaAsteAnalizzabili(S, T, st.Opz.DefTag) && ControllaAsteTelaio(S, T);
+  ControllaAsteAnalizzabili(T, st.Opz.DefTag);
+  ControllaAsteTelaio(T);
 }
 
 // The dimension record of a rectangular-mesh frame of the space frame: lines, floors and
 // the foundation code (the section types are the run's).
-bool LeggiDimensioniTelaioRet(StatoLettura& S, TelaioRet& R, int NTipiSez) {
-  for (double* v : {&R.NPilastri, &R.NPiani, &R.CodiceFondazione}) {
-    LeggiNumero(S, *v);
-    if (S.Errore == 1) return false;
-  }
+void LeggiDimensioniTelaioRet(StatoLettura& S, TelaioRet& R, int NTipiSez) {
+  for (double* v : {&R.NPilastri, &R.NPiani, &R.CodiceFondazione}) LeggiNumero(S, *v);
   const bool codice = DecodificaCodiceFondazione(R.CodiceFondazione, R.TrattiRigidi, R.Fondazione);
   AggiungiEco(S.eco, "numero di pilastri: " + Eco(S, R.NPilastri));
   AggiungiEco(S.eco, "numero di piani: " + Eco(S, R.NPiani));
@@ -66,54 +59,48 @@ bool LeggiDimensioniTelaioRet(StatoLettura& S, TelaioRet& R, int NTipiSez) {
   if (codice && R.TrattiRigidi > 0)
     AggiungiEco(S.eco, "si considerano tratti rigidi agli estremi delle aste");
   // A code outside the list would otherwise leave the previous frame's decode in place.
-  if (!ControllaCodiceFondazione(S, R)) return false;
-  if (!ControllaDimensioniRet(S, R)) return false;
+  ControllaCodiceFondazione(R);
+  ControllaDimensioniRet(R);
   R.NTipiSez = NTipiSez;
   R.nSez = NTipiSez;
   DimensionaTelaioRet(R);
-  return true;
 }
 
-bool LeggiTelaioRet(StatoSpa& st) {
+void LeggiTelaioRet(StatoSpa& st) {
   StatoLettura& S = st.S;
   TelaioCorrente& tel = st.Tel;
   TelaioRet& R = tel.R;
-  if (!LeggiDimensioniTelaioRet(S, R, st.NTipiSez)) return false;
+  LeggiDimensioniTelaioRet(S, R, st.NTipiSez);
   LeggiNumerazione(S, R);
-  if (S.Errore == 1) return false;
   if (st.Griglia()) {
-    if (!RegistraPilastriRet(S, R.nPil, R.Numerazione, tel.Numero, st.Graticcio)) return false;
+    RegistraPilastriRet(R.nPil, R.Numerazione, tel.Numero, st.Graticcio);
     NumeraPiediRet(R.nPil, R.Numerazione, tel.PiediTelaio);
   }
   LeggiAltezze(S, R);
-  if (S.Errore == 1) return false;
   LeggiLuci(S, R);
-  if (S.Errore == 1) return false;
   LeggiAsteRet(S, R);
-  if (S.Errore == 1) return false;
-  return st.Opz.DefEst || VerificaContinuitaRitti(S, R, st.Sez.A, st.Sez.I);
+  if (!st.Opz.DefEst) VerificaContinuitaRitti(R, st.Sez.A, st.Sez.I);
 }
 
 }  // namespace
 
-bool LeggiTelaio(StatoSpa& st, int i) {
-  StatoLettura& S = st.S;
-  S.Errore = 0;
+void LeggiTelaio(StatoSpa& st, int i) {
   TelaioCorrente& tel = st.Tel;
   tel.Numero = i;
   tel.Ret = st.Telai(i).Tipo == "R";
   tel.PiediTelaio.Ridimensiona(0, 0);
-  if (!(tel.Ret ? LeggiTelaioRet(st) : LeggiTelaioGen(st))) return false;
+  if (tel.Ret)
+    LeggiTelaioRet(st);
+  else
+    LeggiTelaioGen(st);
   const int suolo = tel.Ret ? tel.R.Fondazione : tel.T.AsteWinkler;
   if (!tel.Ret && tel.T.VincoliElastici == 1) st.ConVincoliElastici = 1;
   if (suolo == 1) {
     st.ConTraviFondazione = 1;
-    if (!st.Opz.DefEst) {
-      InterrompiLettura(S,
-                        "Esecuzione interrotta:  il programma non consente l'ipotesi di aste "
-                        "inestensibili quando esiste una trave di fondazione");
-      return false;
-    }
+    if (!st.Opz.DefEst)
+      InterrompiLettura(
+          "Esecuzione interrotta:  il programma non consente l'ipotesi di aste inestensibili "
+          "quando esiste una trave di fondazione");
   }
   if (tel.Ret) {
     tel.T.Sez = st.Sez;
@@ -121,31 +108,24 @@ bool LeggiTelaio(StatoSpa& st, int i) {
   }
   tel.T.ImpostaModuli(st.ECalc, st.GCalc);
   tel.ImpalcatoTraverso.Ridimensiona(0, tel.T.NTraversi);
-  return !tel.Ret || ControllaModelloRet(S, tel.R, tel.T, st.Opz.DefTag);
+  if (tel.Ret) ControllaModelloRet(tel.R, tel.T, st.Opz.DefTag);
 }
 
-bool LeggiImpalcatiTraversi(StatoSpa& st) {
+void LeggiImpalcatiTraversi(StatoSpa& st) {
   StatoLettura& S = st.S;
   TelaioCorrente& tel = st.Tel;
-  S.Errore = 0;
   for (int j = 1; j <= tel.T.NTraversi; ++j) {
     double f = 0;
     LeggiNumero(S, f);
-    if (S.Errore == 1) return false;
     AggiungiEco(S.eco, "traverso " + Eco(S, j) + " appartenente all'impalcato " + Eco(S, f));
-    if (!(f >= 1 && f <= st.NImpalcati && f == std::floor(f))) {
-      InterrompiLettura(S, "Esecuzione interrotta: Il numero d'ordine " + TestoNumeroMessaggio(f) +
-                               "dell'impalcato corrispondente al traverso " +
-                               TestoNumeroMessaggio(j) + " non è accettabile");
-      return false;
-    }
+    if (!(f >= 1 && f <= st.NImpalcati && f == std::floor(f)))
+      InterrompiLettura("Esecuzione interrotta: Il numero d'ordine " + TestoNumeroMessaggio(f) +
+                        "dell'impalcato corrispondente al traverso " + TestoNumeroMessaggio(j) +
+                        " non è accettabile");
     tel.ImpalcatoTraverso(j) = static_cast<int>(f);
   }
-  if (!tel.Ret && st.Griglia()) {
+  if (!tel.Ret && st.Griglia())
     LeggiNodiGraticcio(S, tel.NPiediTelaio, tel.T.NNodi, tel.Numero, st.Graticcio, tel.PiediTelaio);
-    if (S.Errore == 1) return false;
-  }
-  return true;
 }
 
 void StampaTelaio(StatoSpa& st) {

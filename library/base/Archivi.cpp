@@ -4,14 +4,10 @@
 
 #include <cerrno>
 
-#include "library/base/Asserzioni.h"
-
 namespace qx {
 
 bool FileTesto::Apri(const std::string& percorso) {
-  testo_.clear();
-  pos_ = contate_ = 0;
-  righe_ = 0;
+  Chiudi();
   std::FILE* f = std::fopen(percorso.c_str(), "rb");
   if (!f) return false;
   // Room for the whole file at once when its size is known, read in small pieces.
@@ -21,15 +17,24 @@ bool FileTesto::Apri(const std::string& percorso) {
   char buf[4096];
   std::size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) testo_.append(buf, n);
-  bool ok = !std::ferror(f);
+  aperto_ = !std::ferror(f);
   std::fclose(f);
-  return ok;
+  if (!aperto_) testo_ = std::string();
+  return aperto_;
 }
 
 void FileTesto::ApriTesto(std::string testo) {
   testo_ = std::move(testo);
   pos_ = contate_ = 0;
   righe_ = 0;
+  aperto_ = true;
+}
+
+void FileTesto::Chiudi() {
+  testo_ = std::string();
+  pos_ = contate_ = 0;
+  righe_ = 0;
+  aperto_ = false;
 }
 
 int FileTesto::NumeroRiga() const {
@@ -173,66 +178,6 @@ bool FileUscita::Chiudi() {
   f_ = nullptr;
   buffer_ = std::string();
   return !guasto_;
-}
-
-bool Archivi::ApriLettura(int numero, const std::string& percorso) {
-  Chiudi(numero);
-  auto f = std::make_unique<FileTesto>();
-  if (!f->Apri(percorso)) return false;
-  lettura_[numero] = std::move(f);
-  return true;
-}
-
-void Archivi::ApriLetturaTesto(int numero, std::string testo) {
-  Chiudi(numero);
-  auto f = std::make_unique<FileTesto>();
-  f->ApriTesto(std::move(testo));
-  lettura_[numero] = std::move(f);
-}
-
-bool Archivi::ApriScrittura(int numero, const std::string& percorso, bool accoda) {
-  Chiudi(numero);
-  auto f = std::make_unique<FileUscita>();
-  if (!f->Apri(percorso, accoda)) return false;
-  scrittura_[numero] = std::move(f);
-  return true;
-}
-
-bool Archivi::Aperto(int numero) const {
-  return lettura_.count(numero) != 0 || scrittura_.count(numero) != 0;
-}
-
-FileTesto& Archivi::Lettura(int numero) {
-  auto it = lettura_.find(numero);
-  AssertThrow(it != lettura_.end(),
-              "ERRORE - il file " + std::to_string(numero) + " non è aperto in lettura");
-  return *it->second;
-}
-
-FileUscita& Archivi::Scrittura(int numero) {
-  auto it = scrittura_.find(numero);
-  AssertThrow(it != scrittura_.end(),
-              "ERRORE - il file " + std::to_string(numero) + " non è aperto in scrittura");
-  return *it->second;
-}
-
-bool Archivi::Chiudi(int numero) {
-  lettura_.erase(numero);
-  auto it = scrittura_.find(numero);
-  if (it == scrittura_.end()) return true;
-  bool ok = it->second->Chiudi();
-  scrittura_.erase(it);
-  return ok;
-}
-
-void Archivi::ChiudiDaA(int da, int a) {
-  for (int n = da; n <= a; ++n) Chiudi(n);
-}
-
-void Archivi::ChiudiTutti() {
-  lettura_.clear();
-  for (auto& [n, f] : scrittura_) f->Chiudi();
-  scrittura_.clear();
 }
 
 }  // namespace qx

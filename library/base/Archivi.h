@@ -1,5 +1,5 @@
-// Files by number, as the programs know them: 1 the data file, 2 the report, 3 to 5 the
-// space frame's temporary files, 10 + k the per-mode file of mode k.
+// The text files of a run: its data file, read whole, and its report (FileCalcolo); the
+// same kinds serve the shell's short reads and writes and the result tables.
 //
 // An input file is read whole into memory and consumed from a position, so line input and
 // comma-delimited field input can follow each other on one line. A line ends at LF, CRLF or a
@@ -8,8 +8,6 @@
 #pragma once
 
 #include <cstdio>
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,10 +17,13 @@ namespace qx {
 
 class FileTesto {
  public:
-  // Reads the whole file; false when it cannot be opened or read.
+  // Reads the whole file; false, and not open, when it cannot be opened or read.
   bool Apri(const std::string& percorso);
   // An input over the given text, for tests and for short reads.
   void ApriTesto(std::string testo);
+  // Drops the text: the file reads as empty and is no longer open.
+  void Chiudi();
+  bool Aperto() const { return aperto_; }
   bool Fine() const { return pos_ >= testo_.size(); }
   // The text not yet read, for looking ahead without consuming it.
   std::string_view Resto() const {
@@ -46,6 +47,7 @@ class FileTesto {
   bool SaltaFineRiga();
   std::string testo_;
   std::size_t pos_ = 0;
+  bool aperto_ = false;
   // Line ends counted so far, up to contate_ (the position only moves forward).
   mutable std::size_t contate_ = 0;
   mutable int righe_ = 0;
@@ -98,25 +100,16 @@ class FileUscita {
   ScrittoreBlocchi scrittore_;
 };
 
-// The table of open files of one run.
-class Archivi {
- public:
-  bool ApriLettura(int numero, const std::string& percorso);
-  void ApriLetturaTesto(int numero, std::string testo);
-  bool ApriScrittura(int numero, const std::string& percorso, bool accoda = false);
-  bool Aperto(int numero) const;
-  // The open file of that number; the file must be open in that mode.
-  FileTesto& Lettura(int numero);
-  FileUscita& Scrittura(int numero);
-  // Closing a number that is not open does nothing. Returns false when a write had failed.
-  bool Chiudi(int numero);
-  // Closes every file from `da` to `a`.
-  void ChiudiDaA(int da, int a);
-  void ChiudiTutti();
-
- private:
-  std::map<int, std::unique_ptr<FileTesto>> lettura_;
-  std::map<int, std::unique_ptr<FileUscita>> scrittura_;
+// The files of one run, each owned here and closed with it: a run that ends on an exception
+// leaves nothing open (the report keeps what was written).
+struct FileCalcolo {
+  FileTesto Dati;     // the data file
+  FileUscita Report;  // the report
+  // Both closed; a failed write of the report is not told (see FileUscita::Chiudi).
+  void ChiudiTutti() {
+    Dati.Chiudi();
+    Report.Chiudi();
+  }
 };
 
 }  // namespace qx

@@ -1,7 +1,7 @@
 // Checks. `Assert` guards against programming errors and is compiled only in debug builds;
 // `AssertThrow` is always on and ends the program through ErroreFatale (a structural fault
 // found by the numerical library, such as a zero pivot). Bad data in the data file is not
-// handled here: readers report it with a message and the run's error flag.
+// handled here: readers refuse it with DatiRifiutati.
 #pragma once
 
 #include <cstdio>

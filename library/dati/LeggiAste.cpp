@@ -31,35 +31,27 @@ struct RecordAsta {
   double sezione = 0;
 };
 
-// Type, end nodes and section of one member in either layout; false when the run is over.
-bool LeggiTestaAsta(StatoLettura& S, RecordAsta& r) {
+// Type, end nodes and section of one member in either layout.
+void LeggiTestaAsta(StatoLettura& S, RecordAsta& r) {
   std::string campo;
   LeggiDato(S, campo);
-  if (S.Errore == 1) return false;
   std::string t = SenzaSpazi(Maiuscolo(campo));
   if (t == "R") t = "TR";
   if (CodiceAsta(t)) {
     r.tipo = t;
     r.n = t == "Q8" ? 8 : 2;
-    for (int k = 0; k < r.n; ++k) {
-      LeggiNumero(S, r.estremi[k]);
-      if (S.Errore == 1) return false;
-    }
+    for (int k = 0; k < r.n; ++k) LeggiNumero(S, r.estremi[k]);
     LeggiNumero(S, r.sezione);
-    return S.Errore != 1;
+    return;
   }
   // Node first: node, node, type, section; the type keeps its trailing blanks.
   r.n = 2;
-  if (!NumeroDelCampo(S, t, r.estremi[0])) return false;
+  NumeroDelCampo(S, t, r.estremi[0]);
   LeggiNumero(S, r.estremi[1]);
-  if (S.Errore == 1) return false;
   LeggiDato(S, r.tipo);
-  if (S.Errore == 1) return false;
   LeggiNumero(S, r.sezione);
-  if (S.Errore == 1) return false;
   r.tipo = Maiuscolo(r.tipo);
   if (r.tipo == "R") r.tipo = "TR";
-  return true;
 }
 
 // The first end of the member that is not a node 1..nodi, or -1.
@@ -89,7 +81,7 @@ void LeggiAste(StatoLettura& S, int NNodi, int NAste, int NTipiSez, Array<int>& 
   double sezioni = InteroPari(NTipiSez);
   for (int c = 1; c <= ultima; ++c) {
     RecordAsta r;
-    if (!LeggiTestaAsta(S, r)) return;
+    LeggiTestaAsta(S, r);
     TipoAsta(c) = r.tipo;
 
     std::string eco = "asta " + std::to_string(c) + "      estremi: ";
@@ -98,25 +90,18 @@ void LeggiAste(StatoLettura& S, int NNodi, int NAste, int NTipiSez, Array<int>& 
     AggiungiEco(S.eco,
                 "asta tipo \"" + r.tipo + "\"       sezione tipo " + TestoNumero(r.sezione, S.sep));
 
-    if (!CodiceAsta(r.tipo)) {
-      InterrompiLettura(S,
-                        "Esecuzione interrotta: Il codice che identifica il tipo di asta per "
-                        "l'asta " +
-                            TestoNumeroMessaggio(c) + " non è ammissibile");
-      return;
-    }
+    if (!CodiceAsta(r.tipo))
+      InterrompiLettura(
+          "Esecuzione interrotta: Il codice che identifica il tipo di asta per l'asta " +
+          TestoNumeroMessaggio(c) + " non è ammissibile");
     double s = InteroPari(r.sezione);
-    if (s > sezioni || s < 1) {
-      InterrompiLettura(S, "Esecuzione interrotta: Tipo di sezione inaccettabile per la trave " +
-                               TestoNumeroMessaggio(c));
-      return;
-    }
+    if (s > sezioni || s < 1)
+      InterrompiLettura("Esecuzione interrotta: Tipo di sezione inaccettabile per la trave " +
+                        TestoNumeroMessaggio(c));
     int k = EstremoInammissibile(r, nodi);
-    if (k >= 0) {
-      InterrompiLettura(S, "Esecuzione interrotta: Nodo " + TestoNumeroMessaggio(r.estremi[k]) +
-                               " inaccettabile come estremo dell'asta " + TestoNumeroMessaggio(c));
-      return;
-    }
+    if (k >= 0)
+      InterrompiLettura("Esecuzione interrotta: Nodo " + TestoNumeroMessaggio(r.estremi[k]) +
+                        " inaccettabile come estremo dell'asta " + TestoNumeroMessaggio(c));
     // A table sized for two ends keeps only those (a program without "Q8" members).
     int colonne = Estremi.Hi2() < r.n ? Estremi.Hi2() : r.n;
     for (int j = 1; j <= colonne; ++j) Estremi(c, j) = static_cast<int>(r.estremi[j - 1]);
@@ -125,34 +110,26 @@ void LeggiAste(StatoLettura& S, int NNodi, int NAste, int NTipiSez, Array<int>& 
     if (r.tipo[0] == 'W') {
       AsteWinkler = 1;
       LeggiNumero(S, Bw(c));
-      if (S.Errore == 1) return;
       LeggiNumero(S, Kw(c));
-      if (S.Errore == 1) return;
       AggiungiEco(S.eco, "   asta su suolo alla Winkler    B = " + TestoNumero(Bw(c), S.sep) +
                              "   K = " + TestoNumero(Kw(c), S.sep));
       // A soil of no width or no stiffness (or a negative one) is no soil.
-      if (!(Bw(c) > 0 && Kw(c) > 0)) {
-        InterrompiLettura(S,
-                          "Esecuzione interrotta: Larghezza B o costante K del suolo non "
-                          "positive per la trave " +
-                              TestoNumeroMessaggio(c));
-        return;
-      }
+      if (!(Bw(c) > 0 && Kw(c) > 0))
+        InterrompiLettura(
+            "Esecuzione interrotta: Larghezza B o costante K del suolo non positive per la "
+            "trave " +
+            TestoNumeroMessaggio(c));
     }
     if (r.tipo.back() == 'R') {
       AsteTrattiRigidi = 1;
       LeggiNumero(S, Tratti(c, 1));
-      if (S.Errore == 1) return;
       LeggiNumero(S, Tratti(c, 2));
-      if (S.Errore == 1) return;
       AggiungiEco(S.eco,
                   "   asta con tratti rigidi       sl = " + TestoNumero(Tratti(c, 1), S.sep) +
                       "  tl = " + TestoNumero(Tratti(c, 2), S.sep));
-      if (Tratti(c, 1) < 0 || Tratti(c, 2) < 0) {
-        InterrompiLettura(S, "Esecuzione interrotta: Tratto rigido negativo per la trave " +
-                                 TestoNumeroMessaggio(c));
-        return;
-      }
+      if (Tratti(c, 1) < 0 || Tratti(c, 2) < 0)
+        InterrompiLettura("Esecuzione interrotta: Tratto rigido negativo per la trave " +
+                          TestoNumeroMessaggio(c));
     }
   }
 }

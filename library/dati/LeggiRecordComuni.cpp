@@ -10,32 +10,29 @@ namespace qx {
 
 void LeggiIntestazione(StatoLettura& S, std::string& Titolo) {
   Titolo.clear();
-  // A file with no field at all fails like any read past the end of the file.
-  if (!S.file.Aperto(1) || !S.file.Lettura(1).SaltaRigheVuote()) {
+  // A file with no field at all is refused like any read past the end of the file.
+  FileTesto& dati = S.file.Dati;
+  if (!dati.Aperto() || !dati.SaltaRigheVuote()) {
     std::string vuoto;
     S.lettore.Inizializza();
-    LeggiDato(S, vuoto);
-    return;
+    LeggiDato(S, vuoto);  // refused: nothing is left to read
   }
-  S.file.Lettura(1).LeggiCampo(Titolo);
+  dati.LeggiCampo(Titolo);
   std::string maiuscolo = Maiuscolo(Titolo);
   if (maiuscolo.find("RUVEDE") != std::string::npos ||
       maiuscolo.find("DUVARU") != std::string::npos ||
-      maiuscolo.find("DIVEDA") != std::string::npos) {
+      maiuscolo.find("DIVEDA") != std::string::npos)
     LeggiDato(S, Titolo);
-    if (S.Errore == 1) return;
-  }
   AggiungiEco(S.eco, "intestazione: \"" + Titolo + "\"");
 }
 
 void LeggiSistemaMisura(StatoLettura& S, bool& SistInt, double& ValoreLetto) {
   std::string testo;
   LeggiDato(S, testo);
-  if (S.Errore == 1) return;
   testo = Maiuscolo(testo);
   // A field that is not wholly a number is no elastic modulus: it is compared as a keyword.
   double valore = 0;
-  if (SoloNumero(testo) && !NumeroDelCampo(S, testo, valore)) return;
+  if (SoloNumero(testo)) NumeroDelCampo(S, testo, valore);
   if (valore != 0) {
     // No unit record: this field is already the elastic modulus.
     ValoreLetto = valore;
@@ -49,23 +46,20 @@ void LeggiSistemaMisura(StatoLettura& S, bool& SistInt, double& ValoreLetto) {
     SistInt = false;
     AggiungiEco(S.eco, "Si utilizzano le unità di misura del sistema tecnico");
   } else {
-    InterrompiLettura(S,
-                      "Esecuzione interrotta: non è stato specificato correttamente il sistema "
-                      "di misura da adottare nel calcoli");
+    InterrompiLettura(
+        "Esecuzione interrotta: non è stato specificato correttamente il sistema di misura da "
+        "adottare nel calcoli");
   }
 }
 
 void LeggiMateriale(StatoLettura& S, const bool& SistInt, double& E, double& G, double& ECalc,
                     double& GCalc) {
   if (E == 0) LeggiNumero(S, E);
-  if (S.Errore == 1) return;
   AggiungiEco(S.eco, "modulo elastico E = " + TestoNumero(E, S.sep));
   // A modulus of zero or below makes every stiffness meaningless.
-  if (!(E > 0)) {
-    InterrompiLettura(S, "Esecuzione interrotta: Il modulo elastico " + TestoNumeroMessaggio(E) +
-                             " non è positivo");
-    return;
-  }
+  if (!(E > 0))
+    InterrompiLettura("Esecuzione interrotta: Il modulo elastico " + TestoNumeroMessaggio(E) +
+                      " non è positivo");
   G = 0.45 * E;
   double k = SistInt ? 1000.0 : 10.0;
   ECalc = k * E;
@@ -74,15 +68,13 @@ void LeggiMateriale(StatoLettura& S, const bool& SistInt, double& E, double& G, 
 
 namespace {
 
-// The values of one section after its shape code; false when the run is over.
-bool LeggiValoriSezione(StatoLettura& S, int s, Array<std::string>& FormaSez, Vettore& B,
+// The values of one section after its shape code.
+void LeggiValoriSezione(StatoLettura& S, int s, Array<std::string>& FormaSez, Vettore& B,
                         Vettore& H, Vettore& A, Vettore& I, Vettore& AChi) {
   const std::string& forma = FormaSez(s);
   if (forma == "R") {
     LeggiNumero(S, B(s));
-    if (S.Errore == 1) return false;
     LeggiNumero(S, H(s));
-    if (S.Errore == 1) return false;
     AggiungiEco(S.eco, "   sezione rettangolare     B = " + TestoNumero(B(s), S.sep) +
                            "   H = " + TestoNumero(H(s), S.sep));
     A(s) = B(s) * H(s);
@@ -90,26 +82,19 @@ bool LeggiValoriSezione(StatoLettura& S, int s, Array<std::string>& FormaSez, Ve
     AChi(s) = A(s) / 1.2;
   } else if (forma == "G") {
     LeggiNumero(S, A(s));
-    if (S.Errore == 1) return false;
     LeggiNumero(S, AChi(s));
-    if (S.Errore == 1) return false;
     LeggiNumero(S, I(s));
-    if (S.Errore == 1) return false;
     AggiungiEco(S.eco, "   sezione generica     A = " + TestoNumero(A(s), S.sep) + "   A/Chi = " +
                            TestoNumero(AChi(s), S.sep) + "   I = " + TestoNumero(I(s), S.sep));
   } else {
-    InterrompiLettura(S, "Esecuzione interrotta: Il codice che identifica la forma della sezione " +
-                             TestoNumeroMessaggio(s) + " non è ammissibile");
-    return false;
+    InterrompiLettura("Esecuzione interrotta: Il codice che identifica la forma della sezione " +
+                      TestoNumeroMessaggio(s) + " non è ammissibile");
   }
   // Zero sections keep their meaning; negative ones would give a negative stiffness.
   bool negativa = A(s) < 0 || AChi(s) < 0 || I(s) < 0 || (forma == "R" && (B(s) < 0 || H(s) < 0));
-  if (negativa) {
-    InterrompiLettura(S, "Esecuzione interrotta: La sezione " + TestoNumeroMessaggio(s) +
-                             " ha dimensioni o costanti negative");
-    return false;
-  }
-  return true;
+  if (negativa)
+    InterrompiLettura("Esecuzione interrotta: La sezione " + TestoNumeroMessaggio(s) +
+                      " ha dimensioni o costanti negative");
 }
 
 }  // namespace
@@ -125,43 +110,33 @@ void LeggiSezioni(StatoLettura& S, const double& NTipiSez, Array<std::string>& F
   for (int s = 1; s <= ultima; ++s) {
     std::string& forma = FormaSez(s);
     LeggiDato(S, forma);
-    if (S.Errore == 1) return;
     forma = Maiuscolo(forma);
     AggiungiEco(S.eco, "tipo di sezione " + std::to_string(s));
     AggiungiEco(S.eco, "   forma della sezione \"" + forma + "\"");
-    if (!LeggiValoriSezione(S, s, FormaSez, B, H, A, I, AChi)) return;
+    LeggiValoriSezione(S, s, FormaSez, B, H, A, I, AChi);
   }
 }
 
-bool LeggiConteggiTelaio(StatoLettura& S, const char* EtichettaQuarto, const char* CosaQuarto,
+void LeggiConteggiTelaio(StatoLettura& S, const char* EtichettaQuarto, const char* CosaQuarto,
                          const std::string& Dove, double Conteggi[4]) {
-  for (int k = 0; k < 4; ++k) {
-    LeggiNumero(S, Conteggi[k]);
-    if (S.Errore == 1) return false;
-  }
+  for (int k = 0; k < 4; ++k) LeggiNumero(S, Conteggi[k]);
   const char* etichette[4] = {"numero di nodi: ", "numero di aste: ",
                               "numero di traversi orizzontali inestensibili: ", EtichettaQuarto};
   for (int k = 0; k < 4; ++k) AggiungiEco(S.eco, etichette[k] + Eco(S, Conteggi[k]));
   const char* cosa[4] = {"nodi", "aste", "traversi", CosaQuarto};
-  for (int k = 0; k < 4; ++k)
-    if (!ControllaConteggioIntero(S, Conteggi[k], cosa[k])) return false;
+  for (int k = 0; k < 4; ++k) ControllaConteggioIntero(Conteggi[k], cosa[k]);
   // A frame needs nodes and members to be a frame at all.
-  for (int k = 0; k < 2; ++k) {
-    if (Conteggi[k] == 0) {
-      InterrompiLettura(S, "Esecuzione interrotta: Il telaio" + Dove + " non ha " + cosa[k]);
-      return false;
-    }
-  }
-  return true;
+  for (int k = 0; k < 2; ++k)
+    if (Conteggi[k] == 0)
+      InterrompiLettura("Esecuzione interrotta: Il telaio" + Dove + " non ha " + cosa[k]);
 }
 
 void LeggiMassaTraverso(StatoLettura& S, int t, double& Massa) {
   LeggiNumero(S, Massa);
-  if (S.Errore == 1) return;
   AggiungiEco(S.eco, "traverso " + TestoNumero(t, S.sep) + "   m = " + TestoNumero(Massa, S.sep));
   if (!(Massa > 0))
-    InterrompiLettura(S, "Esecuzione interrotta: La massa del traverso " + TestoNumeroMessaggio(t) +
-                             " deve essere positiva");
+    InterrompiLettura("Esecuzione interrotta: La massa del traverso " + TestoNumeroMessaggio(t) +
+                      " deve essere positiva");
 }
 
 }  // namespace qx

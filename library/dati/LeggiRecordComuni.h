@@ -38,8 +38,8 @@ void LeggiSezioni(StatoLettura& S, const double& NTipiSez, Array<std::string>& F
 // section types in the generic program, the foundation-grid nodes in the space frame). Each
 // echoed after its label; a count that is not a whole number of 0..32767 is refused, and so
 // is a frame without nodes or members ("Esecuzione interrotta: Il telaio<Dove> non ha nodi",
-// Dove naming the frame where a program has several, as " 2"). False when the run is over.
-bool LeggiConteggiTelaio(StatoLettura& S, const char* EtichettaQuarto, const char* CosaQuarto,
+// Dove naming the frame where a program has several, as " 2").
+void LeggiConteggiTelaio(StatoLettura& S, const char* EtichettaQuarto, const char* CosaQuarto,
                          const std::string& Dove, double Conteggi[4]);
 
 // The mass (t) of traverso t of a modal scheme, with its echo line; a mass that is not

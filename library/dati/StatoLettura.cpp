@@ -27,8 +27,8 @@ std::string MotivoSistema(int errore) {
 }
 
 bool ApriFileCalcolo(StatoLettura& S, const std::string& FI, const std::string& FO) {
-  const bool dati = S.file.ApriLettura(1, FI);
-  const bool report = dati && S.file.ApriScrittura(2, FO);
+  const bool dati = S.file.Dati.Apri(FI);
+  const bool report = dati && S.file.Report.Apri(FO);
   if (!report) {
     const int errore = errno;
     S.file.ChiudiTutti();
@@ -36,22 +36,19 @@ bool ApriFileCalcolo(StatoLettura& S, const std::string& FI, const std::string& 
     return false;
   }
   S.lettore.Inizializza();
-  S.Errore = 0;
   return true;
 }
 
 bool ChiudiFileCalcolo(StatoLettura& S) {
   ControllaInterruzione(S);
-  S.file.Chiudi(1);
-  if (!S.file.Aperto(2)) return true;
-  FileUscita& report = S.file.Scrittura(2);
+  S.file.Dati.Chiudi();
+  FileUscita& report = S.file.Report;
+  if (!report.Aperto()) return true;
   if (!report.Chiudi()) {
     S.msg.Avviso(kTitoloErroreFile,
                  TestoErroreFile(report.Percorso(), MotivoSistema(report.ErroreSistema())));
-    S.file.Chiudi(2);
     return false;
   }
-  S.file.Chiudi(2);
   return true;
 }
 
@@ -62,66 +59,61 @@ void LeggiDato(StatoLettura& S, std::string& Testo) {
   }
   ControllaInterruzione(S);
   Testo.clear();
-  if (!S.file.Aperto(1) || !S.lettore.Prossimo(S.file.Lettura(1), Testo)) {
-    S.msg.Avviso(kTitoloLettura, kFileIncompleto);
-    S.Errore = 1;
-    StampaEco(S, 2);
-  }
+  if (!S.file.Dati.Aperto() || !S.lettore.Prossimo(S.file.Dati, Testo))
+    throw DatiRifiutati(kTitoloLettura, kFileIncompleto);
 }
 
 void LeggiNumero(StatoLettura& S, double& Valore) {
   std::string testo;
-  LeggiDato(S, testo);
   Valore = 0.0;
-  if (S.Errore == 1) return;
+  LeggiDato(S, testo);
   NumeroDelCampo(S, testo, Valore);
 }
 
-bool NumeroDelCampo(StatoLettura& S, const std::string& Testo, double& Valore) {
+void NumeroDelCampo(const StatoLettura& S, const std::string& Testo, double& Valore) {
   if (!SoloNumero(Testo)) {
     Valore = 0.0;
-    InterrompiLettura(S, "Esecuzione interrotta: Il campo \"" + Testo + "\" della riga " +
-                             TestoNumeroMessaggio(S.lettore.Riga()) +
-                             " del file dati non è un numero");
-    return false;
+    InterrompiLettura("Esecuzione interrotta: Il campo \"" + Testo + "\" della riga " +
+                      TestoNumeroMessaggio(S.lettore.Riga()) + " del file dati non è un numero");
   }
-  return ValoreDelCampo(S, Testo, Valore);
+  ValoreDelCampo(Testo, Valore);
 }
 
-bool ValoreDelCampo(StatoLettura& S, const std::string& Testo, double& Valore) {
+void ValoreDelCampo(const std::string& Testo, double& Valore) {
   Valore = ValoreNumerico(Testo);
-  if (std::isfinite(Valore)) return true;
+  if (std::isfinite(Valore)) return;
   Valore = 0.0;
-  InterrompiLettura(S, kNumeroFuoriLimiti);
-  return false;
+  InterrompiLettura(kNumeroFuoriLimiti);
 }
 
 void ControllaInterruzione(const StatoLettura& S) {
   const int segnale = SegnaleRicevuto();
   if (segnale == 0) return;
   const Interruzione fine(segnale);
-  if (S.file.Aperto(2)) S.file.Scrittura(2).Riga(fine.what());
+  if (S.file.Report.Aperto()) S.file.Report.Riga(fine.what());
   throw fine;
 }
 
 bool AltriDati(const StatoLettura& S) {
   ControllaInterruzione(S);
-  if (!S.file.Aperto(1)) return false;
-  return S.lettore.AltriCampi(S.file.Lettura(1));
+  if (!S.file.Dati.Aperto()) return false;
+  return S.lettore.AltriCampi(S.file.Dati);
 }
 
-void StampaEco(StatoLettura& S, int NumFile) {
-  if (S.file.Aperto(NumFile)) {
-    FileUscita& out = S.file.Scrittura(NumFile);
+void StampaEco(StatoLettura& S) {
+  FileUscita& out = S.file.Report;
+  if (out.Aperto())
     for (std::size_t i = 0; i < S.eco.NumeroRighe(); ++i) out.Riga(S.eco.Riga(i));
-  }
-  S.file.ChiudiDaA(1, 5);
+  S.file.ChiudiTutti();
 }
 
-void InterrompiLettura(StatoLettura& S, const std::string& testo) {
-  S.msg.Avviso(kTitoloErroreCalcolo, testo);
-  S.Errore = 1;
-  StampaEco(S, 2);
+void InterrompiLettura(const std::string& testo) {
+  throw DatiRifiutati(kTitoloErroreCalcolo, testo);
+}
+
+void MostraRifiuto(StatoLettura& S, const DatiRifiutati& Rifiuto) {
+  S.msg.Avviso(Rifiuto.Titolo(), Rifiuto.Testo());
+  StampaEco(S);
 }
 
 }  // namespace qx

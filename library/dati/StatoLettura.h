@@ -1,13 +1,17 @@
-// What every reader of a run works on: the numbered files, the message layer, the token
-// reader, the echo list and the run's error flag; and the record of the result values that
-// did not fit their pictures, which the printers of the run add to. Each driver owns one for
-// its run and passes it to the readers explicitly.
+// What every reader of a run works on: the run's files, the message layer, the token reader
+// and the echo list; and the record of the result values that did not fit their pictures,
+// which the printers of the run add to. Each driver owns one for its run and passes it to the
+// readers explicitly.
+//
+// A reader that refuses a datum throws DatiRifiutati (InterrompiLettura, or the end of the data
+// file in LeggiDato); the driver catches it in one place and hands it to MostraRifiuto.
 #pragma once
 
 #include <string>
 
 #include "library/base/Archivi.h"
 #include "library/base/CampiTraboccati.h"
+#include "library/base/FineAnticipata.h"
 #include "library/base/Messaggi.h"
 #include "library/base/TestoNumero.h"
 #include "library/dati/LettoreDati.h"
@@ -16,13 +20,13 @@
 namespace qx {
 
 struct StatoLettura {
-  StatoLettura(Archivi& f, Messaggi& m, char separatore = '.') : file(f), msg(m), sep(separatore) {}
-  Archivi& file;
+  StatoLettura(FileCalcolo& f, Messaggi& m, char separatore = '.')
+      : file(f), msg(m), sep(separatore) {}
+  FileCalcolo& file;
   Messaggi& msg;
   char sep;  // decimal separator of echo and report lines (the user's locale)
   LettoreDati lettore;
   ListaEco eco;
-  int Errore = 0;              // 0 before the first failure, 1 after it
   CampiTraboccati Traboccati;  // result values printed (report or tables) as a field of "+"
 };
 
@@ -45,40 +49,44 @@ std::string TestoErroreFile(const std::string& percorso, const std::string& moti
 // The system's own wording of error number `errore` (an errno value).
 std::string MotivoSistema(int errore);
 
-// A driver's opening: the data file FI as file 1, the report FO as file 2 (emptied), the
-// token reader reset and Errore 0. False, with the file-access message shown and every file
-// closed, when either cannot be opened.
+// A driver's opening: the data file FI read, the report FO emptied, the token reader reset.
+// False, with the file-access message shown and both files closed, when either cannot be
+// opened.
 bool ApriFileCalcolo(StatoLettura& S, const std::string& FI, const std::string& FO);
-// A driver's normal end: files 1 and 2 closed; false, with the file-access message shown,
-// when the report could not be written whole.
+// A driver's normal end: the data file and the report closed; false, with the file-access
+// message shown, when the report could not be written whole.
 bool ChiudiFileCalcolo(StatoLettura& S);
 
-// The next field of file 1 (see LettoreDati); on a failure Errore is 1 and Testo empty.
+// The next field of the data file (see LettoreDati). At the end of the file the run is
+// refused with the incomplete-file message (its own title), Testo empty.
 void LeggiDato(StatoLettura& S, std::string& Testo);
-// The next field converted to a number (NumeroDelCampo); 0 after a failure.
+// The next field converted to a number (NumeroDelCampo); Valore is 0 when the field is refused.
 void LeggiNumero(StatoLettura& S, double& Valore);
 // The numeric value of a field already read and taken as a number. A field that is not
 // wholly a number (SoloNumero: "l00", "5O", "nan", "+-50", "5e") is a typing mistake that
 // would silently read as another value, and a value beyond the range of a double would make
 // every result meaningless: both are refused with InterrompiLettura, the first naming the
-// field and its line; Valore is then 0 and the result false. An empty field reads as 0.
-bool NumeroDelCampo(StatoLettura& S, const std::string& Testo, double& Valore);
+// field and its line; Valore is then 0. An empty field reads as 0.
+void NumeroDelCampo(const StatoLettura& S, const std::string& Testo, double& Valore);
 // The value of the number a field begins with (ValoreNumerico: 0 for a word), for the parts
 // of text fields that their readers take as numbers whatever follows; a value beyond the
 // range of a double is refused as in NumeroDelCampo.
-bool ValoreDelCampo(StatoLettura& S, const std::string& Testo, double& Valore);
+void ValoreDelCampo(const std::string& Testo, double& Valore);
 // True while the data file holds at least one more field with text (not only blanks): a
 // driver goes on reading load schemes while this holds. Reads nothing.
 bool AltriDati(const StatoLettura& S);
-// When the run has been asked to stop (SegnaleRicevuto): the report (file 2, when open) gets
-// the line of Interruzione, and Interruzione is thrown. Called between the steps of a run:
+// When the run has been asked to stop (SegnaleRicevuto): the report (when open) gets the
+// line of Interruzione, and Interruzione is thrown. Called between the steps of a run:
 // at every field read, at the start of every load scheme and before the report is closed,
 // when every line written so far is whole.
 void ControllaInterruzione(const StatoLettura& S);
-// Writes the echo list into file `NumFile` and closes files 1 to 5.
-void StampaEco(StatoLettura& S, int NumFile);
-// A reader's refusal of bad data: warning box titled kTitoloErroreCalcolo with `testo`,
-// Errore = 1, echo list into the report (file 2), files 1 to 5 closed.
-void InterrompiLettura(StatoLettura& S, const std::string& testo);
+// Writes the echo list into the report (when open) and closes the data file and the report.
+void StampaEco(StatoLettura& S);
+// A reader's refusal of bad data: throws DatiRifiutati with `testo`, to be shown in a warning
+// box titled kTitoloErroreCalcolo.
+[[noreturn]] void InterrompiLettura(const std::string& testo);
+// What a driver does with a refusal it has caught: the warning box with the refusal's title
+// and text, then the echo list into the report and the files closed (StampaEco).
+void MostraRifiuto(StatoLettura& S, const DatiRifiutati& Rifiuto);
 
 }  // namespace qx

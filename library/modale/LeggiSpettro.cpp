@@ -76,52 +76,39 @@ bool CoppieFinite(const Vettore& P, const Vettore& R, int n) {
   return true;
 }
 
-// Reads one number into `valore`; false after a failure of the token reader.
-bool Leggi(StatoLettura& S, double& valore) {
-  LeggiNumero(S, valore);
-  return S.Errore != 1;
-}
-
 // Refuses the record with the message of ControllaCodice, when it has one.
-void Rifiuta(StatoLettura& S, const std::string& testo) {
-  if (!testo.empty()) InterrompiLettura(S, testo);
+void Rifiuta(const std::string& testo) {
+  if (!testo.empty()) InterrompiLettura(testo);
 }
 
 void LeggiCoppie(StatoLettura& S, Vettore& P, Vettore& PeriodiTR, Vettore& OrdinateTR) {
   const char sep = S.sep;
   AggiungiEco(S.eco, "spettro di risposta assegnato con coppie T-R");
-  if (!Leggi(S, P(2))) return;
+  LeggiNumero(S, P(2));
   AggiungiEco(S.eco, "numero coppie = " + TestoNumero(P(2), sep));
   const double n = P(2);
   // A count that is not a whole number, or beyond the tables, is refused like n < 1.
-  if (!(n >= 1) || n != std::floor(n) || n > kMassimoCoppie) {
-    InterrompiLettura(S, kCoppieNonAmmesse);
-    return;
-  }
+  if (!(n >= 1) || n != std::floor(n) || n > kMassimoCoppie) InterrompiLettura(kCoppieNonAmmesse);
   const int nc = static_cast<int>(n);
   PeriodiTR.Ridimensiona(1, nc);
   OrdinateTR.Ridimensiona(1, nc);
   for (int i = 1; i <= nc; ++i) {
-    if (!Leggi(S, PeriodiTR(i))) return;
-    if (!Leggi(S, OrdinateTR(i))) return;
+    LeggiNumero(S, PeriodiTR(i));
+    LeggiNumero(S, OrdinateTR(i));
     AggiungiEco(S.eco, "T = " + TestoNumero(PeriodiTR(i), sep) +
                            "     R = " + TestoNumero(OrdinateTR(i), sep));
   }
   // Every period below the first one uses the first segment: with two equal periods there
   // the interpolation would divide by zero.
-  if (nc >= 2 && PeriodiTR(1) == PeriodiTR(2) && PeriodiTR(2) > 0) {
-    InterrompiLettura(S, kPeriodiCoincidenti);
-    return;
-  }
-  if (!CoppieFinite(PeriodiTR, OrdinateTR, nc)) InterrompiLettura(S, kParametriNonAmmessi);
+  if (nc >= 2 && PeriodiTR(1) == PeriodiTR(2) && PeriodiTR(2) > 0)
+    InterrompiLettura(kPeriodiCoincidenti);
+  if (!CoppieFinite(PeriodiTR, OrdinateTR, nc)) InterrompiLettura(kParametriNonAmmessi);
 }
 
 void LeggiEC8Generalizzato(StatoLettura& S, Vettore& P) {
   const char sep = S.sep;
   AggiungiEco(S.eco, "spettro tipo EC8 generalizzato");
-  for (int i = 2; i <= 12; ++i) {
-    if (!Leggi(S, P(i))) return;
-  }
+  for (int i = 2; i <= 12; ++i) LeggiNumero(S, P(i));
   auto t = [&](int i) { return TestoNumero(P(i), sep); };
   AggiungiEco(S.eco, "alfa = " + t(2) + "     q = " + t(3));
   AggiungiEco(S.eco, "S = " + t(4) + "     beta0 = " + t(5));
@@ -129,16 +116,15 @@ void LeggiEC8Generalizzato(StatoLettura& S, Vettore& P) {
   AggiungiEco(S.eco, "esponenti  k1 = " + t(9) + "     k2 = " + t(10));
   AggiungiEco(S.eco, "R minimo = " + t(11));
   AggiungiEco(S.eco, "smorzamento del telaio = " + t(12) + " %");
-  Rifiuta(S, ControllaCodice(P));
+  Rifiuta(ControllaCodice(P));
 }
 
 void LeggiEC8(StatoLettura& S, Vettore& P) {
   const char sep = S.sep;
-  if (!Leggi(S, P(2))) return;
-  if (!Leggi(S, P(3))) return;
+  LeggiNumero(S, P(2));
+  LeggiNumero(S, P(3));
   std::string suolo;
   LeggiDato(S, suolo);
-  if (S.Errore == 1) return;
   // The class is the first letter, upper-cased without regard to the locale.
   const char lettera = suolo.empty() ? 'A' : Maiuscolo(suolo.substr(0, 1))[0];
   const std::string classi = "ABC";
@@ -148,10 +134,8 @@ void LeggiEC8(StatoLettura& S, Vettore& P) {
   AggiungiEco(S.eco, "tipo di suolo: " + suolo);
   if (P(12) == 0) {
     const std::string X(1, lettera);
-    if (S.file.Aperto(2))
-      S.file.Scrittura(2).Riga("ERRORE - il tipo di suolo " + X + " non è ammissibile");
-    InterrompiLettura(S, "Esecuzione interrotta: il tipo di suolo " + X + " non è ammissibile");
-    return;
+    S.file.Report.Riga("ERRORE - il tipo di suolo " + X + " non è ammissibile");
+    InterrompiLettura("Esecuzione interrotta: il tipo di suolo " + X + " non è ammissibile");
   }
   static constexpr double kS[] = {1, 1, 0.9};
   static constexpr double kTB[] = {0.1, 0.15, 0.2};
@@ -165,26 +149,24 @@ void LeggiEC8(StatoLettura& S, Vettore& P) {
   P(9) = 0.6666667;
   P(10) = 1.666667;
   P(11) = 0.2;
-  Rifiuta(S, ControllaCodice(P));
+  Rifiuta(ControllaCodice(P));
 }
 
 void LeggiDM86(StatoLettura& S, Vettore& P) {
   const char sep = S.sep;
   AggiungiEco(S.eco, "DM 1986 - spettro di progetto");
-  for (int i = 2; i <= 5; ++i) {
-    if (!Leggi(S, P(i))) return;
-  }
+  for (int i = 2; i <= 5; ++i) LeggiNumero(S, P(i));
   AggiungiEco(S.eco, "grado di sismicita' S = " + TestoNumero(P(2), sep));
   AggiungiEco(S.eco, "coefficiente di fondazione epsilon = " + TestoNumero(P(3), sep));
   AggiungiEco(S.eco, "coefficiente di struttura beta = " + TestoNumero(P(4), sep));
   AggiungiEco(S.eco, "coefficiente di destinazione I = " + TestoNumero(P(5), sep));
-  Rifiuta(S, ControllaCodice(P));
+  Rifiuta(ControllaCodice(P));
 }
 
 }  // namespace
 
 void LeggiSpettro(StatoLettura& S, Vettore& ParSpettro, Vettore& PeriodiTR, Vettore& OrdinateTR) {
-  if (!Leggi(S, ParSpettro(1))) return;
+  LeggiNumero(S, ParSpettro(1));
   const double tipo = ParSpettro(1);
   AggiungiEco(S.eco, "tipo di spettro " + TestoNumero(tipo, S.sep));
   if (tipo == 1)
@@ -196,8 +178,8 @@ void LeggiSpettro(StatoLettura& S, Vettore& ParSpettro, Vettore& PeriodiTR, Vett
   else if (tipo == 4)
     LeggiDM86(S, ParSpettro);
   else  // joined without a blank like the echo line, but message texts always take "."
-    InterrompiLettura(S, "Esecuzione interrotta: il tipo di spettro " + TestoNumero(tipo, '.') +
-                             " non è ammissibile");
+    InterrompiLettura("Esecuzione interrotta: il tipo di spettro " + TestoNumero(tipo, '.') +
+                      " non è ammissibile");
 }
 
 }  // namespace qx

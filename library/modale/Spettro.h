@@ -15,10 +15,9 @@
 
 namespace qx {
 
-// Reads one spectrum record from file 1 with its echo lines. Bad data is refused with a
-// message (S.Errore = 1, echo list into the report, files 1 to 5 closed); the caller leaves
-// the run when S.Errore is 1. A type 1 record re-sizes PeriodiTR and OrdinateTR to 1..n;
-// the reader writes only the items of the type it reads.
+// Reads one spectrum record from the data file with its echo lines; bad data is refused
+// (InterrompiLettura). A type 1 record re-sizes PeriodiTR and OrdinateTR to 1..n; the reader
+// writes only the items of the type it reads.
 void LeggiSpettro(StatoLettura& S, Vettore& ParSpettro, Vettore& PeriodiTR, Vettore& OrdinateTR);
 
 // Ordinate (g) of a code spectrum (types 2, 3, 4) at the period T (s).

@@ -4,34 +4,26 @@
 
 namespace qx {
 
-bool ControllaModale(StatoLettura& S, const TelaioGenerico& T, const ModelloTelaio& M,
-                     double nModi) {
-  if (M.NGdlT == 0) {
-    InterrompiLettura(S,
-                      "Esecuzione interrotta: Analisi modale impossibile: il telaio non ha "
-                      "traversi liberi di traslare orizzontalmente");
-    return false;
-  }
+void ControllaModale(const TelaioGenerico& T, const ModelloTelaio& M, double nModi) {
+  if (M.NGdlT == 0)
+    InterrompiLettura(
+        "Esecuzione interrotta: Analisi modale impossibile: il telaio non ha traversi liberi di "
+        "traslare orizzontalmente");
   for (int j = 1, p = 1; j <= T.NTraversi; ++j) {
     const int f = T.GruppiTraversi(p);
     const int e = f != 0 ? M.Gdl(f, 1) : j;
-    if (e != j) {
+    if (e != j)
       InterrompiLettura(
-          S, "Esecuzione interrotta: Analisi modale impossibile: il traverso " +
-                 TestoNumeroMessaggio(j) +
-                 (e == 0 ? " è vincolato in direzione x" : " non ha un grado di libertà proprio"));
-      return false;
-    }
+          "Esecuzione interrotta: Analisi modale impossibile: il traverso " +
+          TestoNumeroMessaggio(j) +
+          (e == 0 ? " è vincolato in direzione x" : " non ha un grado di libertà proprio"));
     while (T.GruppiTraversi(p) != 0) ++p;
     ++p;
   }
-  if (nModi > M.NGdlT) {
+  if (nModi > M.NGdlT)
     InterrompiLettura(
-        S, "Esecuzione interrotta: Il numero di modi richiesti " + TestoNumeroMessaggio(nModi) +
-               " supera il numero dei gradi di libertà dinamici " + TestoNumeroMessaggio(M.NGdlT));
-    return false;
-  }
-  return true;
+        "Esecuzione interrotta: Il numero di modi richiesti " + TestoNumeroMessaggio(nModi) +
+        " supera il numero dei gradi di libertà dinamici " + TestoNumeroMessaggio(M.NGdlT));
 }
 
 }  // namespace qx

@@ -13,7 +13,6 @@ namespace qx {
 // A frame without them, or a request for more modes than traversi, is refused with a
 // message ("Esecuzione interrotta: Analisi modale impossibile: ...", "Esecuzione interrotta:
 // Il numero di modi richiesti 3 supera il numero dei gradi di libertà dinamici 2").
-bool ControllaModale(StatoLettura& S, const TelaioGenerico& T, const ModelloTelaio& M,
-                     double nModi);
+void ControllaModale(const TelaioGenerico& T, const ModelloTelaio& M, double nModi);
 
 }  // namespace qx

@@ -16,68 +16,51 @@ std::string Trave(int c) {
 
 }  // namespace
 
-bool ControllaTraversi(StatoLettura& S, const TelaioGenerico& T, const std::string& Dove) {
+void ControllaTraversi(const TelaioGenerico& T, const std::string& Dove) {
   int p = 1;
   for (int t = 1; t <= T.NTraversi; ++t, ++p) {
     for (; p <= T.GruppiTraversi.Hi1() && T.GruppiTraversi(p) != 0; ++p) {
       const int n = T.GruppiTraversi(p);
-      if (T.CodVincolo(n).starts_with('1')) {
-        InterrompiLettura(S, "Esecuzione interrotta: Il nodo " + TestoNumeroMessaggio(n) +
-                                 " del traverso " + TestoNumeroMessaggio(t) + Dove +
-                                 " è vincolato in direzione x");
-        return false;
-      }
+      if (T.CodVincolo(n).starts_with('1'))
+        InterrompiLettura("Esecuzione interrotta: Il nodo " + TestoNumeroMessaggio(n) +
+                          " del traverso " + TestoNumeroMessaggio(t) + Dove +
+                          " è vincolato in direzione x");
     }
   }
-  return true;
 }
 
-bool ControllaAsteTelaio(StatoLettura& S, const TelaioGenerico& T) {
+void ControllaAsteTelaio(const TelaioGenerico& T) {
   for (int c = 1; c <= T.NAste; ++c) {
     const int s = T.SezAsta(c);
-    if (T.Sez.A(s) == 0 && T.Sez.I(s) == 0) {
-      InterrompiLettura(
-          S, "Esecuzione interrotta: Sezione nulla (A = 0 e I = 0) per la trave " + Trave(c));
-      return false;
-    }
+    if (T.Sez.A(s) == 0 && T.Sez.I(s) == 0)
+      InterrompiLettura("Esecuzione interrotta: Sezione nulla (A = 0 e I = 0) per la trave " +
+                        Trave(c));
     if (!T.TipoAsta(c).ends_with('R')) continue;
     const int a = T.Estremi(c, 1), b = T.Estremi(c, 2);
     const double L = std::hypot(T.X(b) - T.X(a), T.Y(b) - T.Y(a));
-    if (L > 0 && !(T.Tratti(c, 1) + T.Tratti(c, 2) < L)) {
-      InterrompiLettura(S, "Esecuzione interrotta: I tratti rigidi della trave " + Trave(c) +
-                               " raggiungono o superano la sua lunghezza");
-      return false;
-    }
+    if (L > 0 && !(T.Tratti(c, 1) + T.Tratti(c, 2) < L))
+      InterrompiLettura("Esecuzione interrotta: I tratti rigidi della trave " + Trave(c) +
+                        " raggiungono o superano la sua lunghezza");
   }
-  return true;
 }
 
-bool ControllaCarichiAste(StatoLettura& S, const TelaioGenerico& T, const Matrice& CarAste) {
+void ControllaCarichiAste(const TelaioGenerico& T, const Matrice& CarAste) {
   for (int c = 1; c <= T.NAste; ++c) {
     if (CarAste(c, 1) == 0 && CarAste(c, 2) == 0) continue;
-    if (T.TipoAsta(c) != "P" && T.Sez.I(T.SezAsta(c)) == 0) {
-      InterrompiLettura(S, "Esecuzione interrotta: Carico inaccettabile sulla trave " + Trave(c) +
-                               " di inerzia nulla");
-      return false;
-    }
+    if (T.TipoAsta(c) != "P" && T.Sez.I(T.SezAsta(c)) == 0)
+      InterrompiLettura("Esecuzione interrotta: Carico inaccettabile sulla trave " + Trave(c) +
+                        " di inerzia nulla");
   }
-  return true;
 }
 
-bool ControllaAsteAnalizzabili(StatoLettura& S, const TelaioGenerico& T, bool DefTag) {
+void ControllaAsteAnalizzabili(const TelaioGenerico& T, bool DefTag) {
   for (int c = 1; c <= T.NAste; ++c) {
     const std::string& t = T.TipoAsta(c);
-    if (!TipoAstaAnalizzabile(t)) {
-      InterrompiLettura(S, TestoTipoAstaNonAnalizzabile(c, t));
-      return false;
-    }
-    if (DefTag && t.front() != 'W' && t != "P" && T.Sez.AChi(T.SezAsta(c)) == 0) {
-      InterrompiLettura(
-          S, "Esecuzione interrotta: Area a taglio nulla per la trave " + TestoNumeroMessaggio(c));
-      return false;
-    }
+    if (!TipoAstaAnalizzabile(t)) InterrompiLettura(TestoTipoAstaNonAnalizzabile(c, t));
+    if (DefTag && t.front() != 'W' && t != "P" && T.Sez.AChi(T.SezAsta(c)) == 0)
+      InterrompiLettura("Esecuzione interrotta: Area a taglio nulla per la trave " +
+                        TestoNumeroMessaggio(c));
   }
-  return true;
 }
 
 }  // namespace qx

@@ -1,7 +1,7 @@
 // Refusals of a frame's tables that no single record shows but that would make its results
-// meaningless, shared by every program that analyses frames of the generic kind. Each shows
-// its "Esecuzione interrotta: ..." message through InterrompiLettura (echo list into the
-// report, files closed) and returns false; true when the tables are acceptable.
+// meaningless, shared by every program that analyses frames of the generic kind. Each refuses
+// the data with its "Esecuzione interrotta: ..." message through InterrompiLettura, and
+// returns when the tables are acceptable.
 #pragma once
 
 #include <string>
@@ -17,21 +17,21 @@ namespace qx {
 // ("Esecuzione interrotta: Il nodo  4 del traverso  1<Dove> è vincolato in direzione x", Dove
 // naming the frame where a program has several, as " del telaio  2"). Called once the nodes
 // and the traverso lists have been read.
-bool ControllaTraversi(StatoLettura& S, const TelaioGenerico& T, const std::string& Dove = "");
+void ControllaTraversi(const TelaioGenerico& T, const std::string& Dove = "");
 
 // Members the analysis cannot take: a type without a stiffness ("Q8"), refused with
 // TestoTipoAstaNonAnalizzabile, and, with shear deformability (DefTag), a member whose
 // stiffness would divide by a shear area of 0 ("Esecuzione interrotta: Area a taglio nulla
 // per la trave  3").
-bool ControllaAsteAnalizzabili(StatoLettura& S, const TelaioGenerico& T, bool DefTag);
+void ControllaAsteAnalizzabili(const TelaioGenerico& T, bool DefTag);
 
 // Members read: a null section (A = 0 and I = 0) has no stiffness at all, and rigid ends that
 // reach the member's length leave nothing to deform. A member of zero length is left to the
 // member geometry, which ends the program on it.
-bool ControllaAsteTelaio(StatoLettura& S, const TelaioGenerico& T);
+void ControllaAsteTelaio(const TelaioGenerico& T);
 
 // The member loads of a scheme: a loaded member other than a pendulum ("P") whose section has
 // no inertia cannot carry the fixed-end moments of its load.
-bool ControllaCarichiAste(StatoLettura& S, const TelaioGenerico& T, const Matrice& CarAste);
+void ControllaCarichiAste(const TelaioGenerico& T, const Matrice& CarAste);
 
 }  // namespace qx

@@ -22,9 +22,9 @@ struct StatoCalcolo {
   StatoCalcolo& operator=(const StatoCalcolo&) = delete;
 
   OpzioniCalcolo Opz;
-  Archivi file;    // 1 the data file, 2 the report
-  StatoLettura S;  // token reader, echo list, error flag
-  FileUscita& Report() { return file.Scrittura(2); }
+  FileCalcolo file;  // the data file and the report
+  StatoLettura S;    // token reader, echo list
+  FileUscita& Report() { return file.Report; }
 
   std::string Titolo;
   // The elastic and shear moduli as read (N/mm2 or kg/cm2) and in calculation units.
@@ -32,8 +32,7 @@ struct StatoCalcolo {
 };
 
 // The unit record (which may set Opz.SistInt, or already give the elastic modulus), the
-// elastic modulus and the Sez.NTipiSez section types into Sez, which is sized for them; each
-// reader's failure ends the run there (false).
-bool LeggiMaterialeESezioni(StatoCalcolo& st, SezioniTelaio& Sez);
+// elastic modulus and the Sez.NTipiSez section types into Sez, which is sized for them.
+void LeggiMaterialeESezioni(StatoCalcolo& st, SezioniTelaio& Sez);
 
 }  // namespace qx

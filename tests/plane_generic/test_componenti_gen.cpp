@@ -22,8 +22,8 @@ TEST(LettoriGen, NodiTraversiECarichi) {
   Array<std::string> cod(0, 3);
   Matrice cost(0, 3, 0, 3);
   int elastici = -1;
-  LeggiNodiGen(L.S, 3, X, Y, cod, elastici, cost);
-  ASSERT_EQ(L.S.Errore, 0);
+  L.Esegui([&] { LeggiNodiGen(L.S, 3, X, Y, cod, elastici, cost); });
+  ASSERT_EQ(L.Errore, 0);
   EXPECT_EQ(cod(2), "0C0");
   EXPECT_EQ(elastici, 1);
   EXPECT_EQ(cost(1, 1) + cost(1, 2) + cost(1, 3), 0);
@@ -33,8 +33,8 @@ TEST(LettoriGen, NodiTraversiECarichi) {
   EXPECT_EQ(cost(3, 3), 30);
   EXPECT_EQ(L.S.eco.Righe()[2], "      costante elastica 2 = 1500");
   Array<int> gruppi(0, 7 + 2);  // a frame of 7 nodes
-  LeggiTraversiGen(L.S, 2, gruppi);
-  ASSERT_EQ(L.S.Errore, 0);
+  L.Esegui([&] { LeggiTraversiGen(L.S, 2, gruppi); });
+  ASSERT_EQ(L.Errore, 0);
   EXPECT_EQ(std::vector<int>(gruppi.Dati() + 1, gruppi.Dati() + 6),
             (std::vector<int>{3, 4, 0, 7, 0}));
   EXPECT_EQ(L.S.eco.Righe()[7], "traverso orizzontale inestensibile1 :   3 4 0");
@@ -43,8 +43,8 @@ TEST(LettoriGen, NodiTraversiECarichi) {
   double modi = 7;
   Matrice carNodi(0, 5, 0, 3), carAste(0, 3, 0, 2);
   carNodi(1, 1) = 99;
-  LeggiCarichiGen(L.S, modale, 5, 3, nn, na, modi, carNodi, carAste);
-  ASSERT_EQ(L.S.Errore, 0);
+  L.Esegui([&] { LeggiCarichiGen(L.S, modale, 5, 3, nn, na, modi, carNodi, carAste); });
+  ASSERT_EQ(L.Errore, 0);
   EXPECT_FALSE(modale);
   EXPECT_EQ(modi, 7);  // kept without a modal request
   EXPECT_EQ(nn, 2);
@@ -58,8 +58,8 @@ TEST(LettoriGen, NodiTraversiECarichi) {
   EXPECT_EQ(carAste(2, 2), -20);
   EXPECT_EQ(carAste(2, 1) + carAste(1, 2) + carAste(3, 2), 0);
   // A modal request "m = 2"; two records of node 1: the later one stands.
-  LeggiCarichiGen(L.S, modale, 5, 3, nn, na, modi, carNodi, carAste);
-  ASSERT_EQ(L.S.Errore, 0);
+  L.Esegui([&] { LeggiCarichiGen(L.S, modale, 5, 3, nn, na, modi, carNodi, carAste); });
+  ASSERT_EQ(L.Errore, 0);
   EXPECT_TRUE(modale);
   EXPECT_EQ(modi, 2);
   EXPECT_EQ(carNodi(1, 1), 4);

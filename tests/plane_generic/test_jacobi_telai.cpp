@@ -32,7 +32,7 @@ TEST(JacobiTelai, TelaiDelleProveDiVelocitaComeIlRiferimento) {
     MessaggiRegistrati msg;
     StatoGen st(opz, msg, '.');
     ASSERT_TRUE(ApriFileGen(st, dati.string(), (cartella / "telaio.out").string()));
-    ASSERT_TRUE(LeggiDatiGen(st));
+    ASSERT_NO_THROW(LeggiDatiGen(st));
     FormaModelloGen(st);
     const int n = st.Modello.NGdlT;
     ASSERT_EQ(n, piani);

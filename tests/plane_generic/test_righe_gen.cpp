@@ -24,21 +24,21 @@ TEST(RigheGen, EcoConVirgolaDecimale) {
       "12.5\n",
       ',');
   int nn, na, nt, ns;
-  LeggiDimensioniGen(L.S, nn, na, nt, ns);
-  ASSERT_EQ(L.S.Errore, 0);
+  L.Esegui([&] { LeggiDimensioniGen(L.S, nn, na, nt, ns); });
+  ASSERT_EQ(L.Errore, 0);
   Vettore X(0, 3), Y(0, 3), masse(0, 1);
   Array<std::string> cod(0, 3);
   Matrice cost(0, 3, 0, 3), cn(0, 3, 0, 3), ca(0, 2, 0, 2);
   int el = 0;
-  LeggiNodiGen(L.S, nn, X, Y, cod, el, cost);
+  L.Esegui([&] { LeggiNodiGen(L.S, nn, X, Y, cod, el, cost); });
   Array<int> gruppi(0, 4);
-  LeggiTraversiGen(L.S, nt, gruppi);
+  L.Esegui([&] { LeggiTraversiGen(L.S, nt, gruppi); });
   bool modale = true;
   int ncn, nca;
   double modi = 0;
-  LeggiCarichiGen(L.S, modale, nn, na, ncn, nca, modi, cn, ca);
-  LeggiMasseGen(L.S, nt, masse);
-  ASSERT_EQ(L.S.Errore, 0);
+  L.Esegui([&] { LeggiCarichiGen(L.S, modale, nn, na, ncn, nca, modi, cn, ca); });
+  L.Esegui([&] { LeggiMasseGen(L.S, nt, masse); });
+  ASSERT_EQ(L.Errore, 0);
   // 2.5 and 1.5 both give member 2: the later record stands.
   EXPECT_EQ(ca(2, 1), 1);
   EXPECT_EQ(ca(2, 2), 0);

@@ -16,7 +16,7 @@ namespace {
 struct LetturaTelaio {
   explicit LetturaTelaio(const std::string& dati) : L("RUVEDE, prova\n" + dati) {
     std::string titolo;
-    LeggiIntestazione(L.S, titolo);
+    L.Esegui([&] { LeggiIntestazione(L.S, titolo); });
     if (!Passo([&] { LeggiDimensioniRet(L.S, T); })) return;
     if (!Passo([&] { LeggiNumerazione(L.S, T); })) return;
     if (!Passo([&] { LeggiAltezze(L.S, T); })) return;
@@ -32,8 +32,7 @@ struct LetturaTelaio {
   }
   template <typename F>
   bool Passo(F f) {
-    f();
-    return L.S.Errore == 0;
+    return L.Esegui(f);
   }
   // The echo lines from the first one that begins with `inizio`.
   std::vector<std::string> EcoDa(const std::string& inizio) const {
@@ -58,7 +57,7 @@ TEST(LettoriRet, DimensioniAltezzeELuci) {
       "1, 6, 2\n"
       "30000\nR, 0.3, 0.5\n"
       "0,0,0\n1,1,1,1,1,1\n1,1,1, 1,1,1, 1,1,1\n");
-  ASSERT_EQ(t.L.S.Errore, 0) << t.L.Messaggio();
+  ASSERT_EQ(t.L.Errore, 0) << t.L.Messaggio();
   const TelaioRet& T = t.T;
   EXPECT_EQ(T.nPil, 2);
   EXPECT_EQ(T.nPiani, 3);
@@ -100,7 +99,7 @@ TEST(LettoriRet, DimensioniAltezzeELuci) {
 TEST(LettoriRet, QuoteDiBaseSottoIlPrimoPiano) {
   // Floor 1 given as -3: its per-line heights, then the base levels, echoed as floor 0.
   LetturaTelaio t("2, 1, 1, 0\n1, 2\n-3\n3, 3.2\n-1.5, 0\n5\n30000\nR,0.3,0.5\n1\n1, 1\n");
-  ASSERT_EQ(t.L.S.Errore, 0) << t.L.Messaggio();
+  ASSERT_EQ(t.L.Errore, 0) << t.L.Messaggio();
   EXPECT_EQ(t.T.AltezzeVar(2, 1), 3.2);
   EXPECT_EQ(t.T.AltezzeVar(1, 0), -1.5);
   EXPECT_EQ(t.EcoDa("piano 0")[0], "piano 0   ritto 1   altezza -1.5");
@@ -109,7 +108,7 @@ TEST(LettoriRet, QuoteDiBaseSottoIlPrimoPiano) {
 
 TEST(LettoriRet, UnSoloRittoSenzaFondazioneNonLeggeLuci) {
   LetturaTelaio t("1, 2, 1, 0\n7\n3, 3\n30000\nR, 0.3, 0.3\n1\n1\n");
-  ASSERT_EQ(t.L.S.Errore, 0) << t.L.Messaggio();
+  ASSERT_EQ(t.L.Errore, 0) << t.L.Messaggio();
   EXPECT_TRUE(t.EcoDa("campata").empty());
   EXPECT_EQ(t.T.SezPilastri(1, 1), 1);
   EXPECT_EQ(t.T.SezPilastri(1, 2), 1);
@@ -122,7 +121,7 @@ TEST(LettoriRet, TrattiRigidiSoloPerLeSezioniPresenti) {
       "3, 1, 1, 10\n1, 2, 3\n3\n4, 4\n30000\nR, 0.3, 0.5\n"
       "0, 1, 0.1, 0.2\n"
       "1, 0.15, 0.25, 1, 0, 0, 0\n");
-  ASSERT_EQ(t.L.S.Errore, 0) << t.L.Messaggio();
+  ASSERT_EQ(t.L.Errore, 0) << t.L.Messaggio();
   EXPECT_EQ(t.T.SezTravi(1, 1), 0);
   EXPECT_EQ(t.T.SezTravi(2, 1), 1);
   EXPECT_EQ(t.T.TrattiTravi[1](2, 1), 0.1);
@@ -189,7 +188,7 @@ TEST(LettoriRet, TrappoleERifiuti) {
   for (const Trappola& c : casi) {
     SCOPED_TRACE(c.nome);
     LetturaTelaio t(c.dati);
-    EXPECT_EQ(t.L.S.Errore, 1);
+    EXPECT_EQ(t.L.Errore, 1);
     ASSERT_EQ(t.L.msg.voci.size(), 1u);
     EXPECT_EQ(t.L.Messaggio(), c.messaggio);
     EXPECT_TRUE(t.L.FileChiusi());

@@ -1,5 +1,5 @@
 // A run's reading state over a data text, with a report in a temporary file and the
-// messages recorded.
+// messages recorded; readers run through Esegui, which catches a refusal as the drivers do.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,42 +16,54 @@ namespace qx {
 struct Lettura {
   explicit Lettura(std::string dati, char sep = '.', std::string inizio_report = "")
       : S(file, msg, sep), percorso(PercorsoReport()) {
-    file.ApriLetturaTesto(1, std::move(dati));
-    EXPECT_TRUE(file.ApriScrittura(2, percorso));
-    if (!inizio_report.empty()) file.Scrittura(2).Scrivi(inizio_report);
+    file.Dati.ApriTesto(std::move(dati));
+    EXPECT_TRUE(file.Report.Apri(percorso));
+    if (!inizio_report.empty()) file.Report.Scrivi(inizio_report);
     std::string reset = "Inizializza";
     LeggiDato(S, reset);
   }
   ~Lettura() { std::remove(percorso.c_str()); }
 
+  // Runs `passo` as a driver runs its steps: a refusal (DatiRifiutati) is caught as the drivers
+  // catch it (MostraRifiuto: message, echo list into the report, files closed) and sets
+  // Errore to 1. False after a refusal.
+  template <typename F>
+  bool Esegui(F&& passo) {
+    try {
+      passo();
+      return true;
+    } catch (const DatiRifiutati& e) {
+      MostraRifiuto(S, e);
+      Errore = 1;
+      return false;
+    }
+  }
+
   // The report as written so far (the file is closed first when still open).
   std::string Report() {
-    file.Chiudi(2);
+    file.Report.Chiudi();
     return prova::LeggiTesto(percorso);
   }
   std::string Campo() {
     std::string t;
-    LeggiDato(S, t);
+    Esegui([&] { LeggiDato(S, t); });
     return t;
   }
   double Numero() {
     double v = -999;
-    LeggiNumero(S, v);
+    Esegui([&] { LeggiNumero(S, v); });
     return v;
   }
   // The one message shown, or "" when none.
   std::string Messaggio() const { return msg.voci.empty() ? "" : msg.voci.back().testo; }
   std::string Titolo() const { return msg.voci.empty() ? "" : msg.voci.back().titolo; }
-  bool FileChiusi() const {
-    for (int n = 1; n <= 5; ++n)
-      if (file.Aperto(n)) return false;
-    return true;
-  }
+  bool FileChiusi() const { return !file.Dati.Aperto() && !file.Report.Aperto(); }
 
-  Archivi file;
+  FileCalcolo file;
   MessaggiRegistrati msg;
   StatoLettura S;
   std::string percorso;
+  int Errore = 0;  // 0 before the first refusal, 1 after it
 };
 
 inline constexpr const char* kIncompleto = "Lettura dati impossibile: il File dati è incompleto";

@@ -27,8 +27,8 @@ TEST(LeggiAste, DueDisposizioniStessaAsta) {
   for (const char* dati : {"T, 1, 2, 1\n", "1, 2, T, 1\n", "t,1\n2\n1\n", " 1 , 2,t,1 ' c\n"}) {
     Lettura L(dati);
     TabelleAste t(1);
-    t.Leggi(L.S, 2, 1, 1);
-    ASSERT_EQ(L.S.Errore, 0) << dati;
+    L.Esegui([&] { t.Leggi(L.S, 2, 1, 1); });
+    ASSERT_EQ(L.Errore, 0) << dati;
     EXPECT_EQ(t.tipo(1), "T");
     EXPECT_EQ(t.estremi(1, 1), 1);
     EXPECT_EQ(t.estremi(1, 2), 2);
@@ -50,8 +50,8 @@ TEST(LeggiAste, TipiConSuoloETrattiRigidi) {
       "resto\n",
       ',');
   TabelleAste t(5);
-  t.Leggi(L.S, 8, 5, 2);
-  ASSERT_EQ(L.S.Errore, 0);
+  L.Esegui([&] { t.Leggi(L.S, 8, 5, 2); });
+  ASSERT_EQ(L.Errore, 0);
   EXPECT_EQ(t.tipo(1), "TR");
   EXPECT_EQ(t.estremi(1, 1), 3);
   EXPECT_EQ(t.estremi(1, 2), 4);
@@ -93,8 +93,8 @@ TEST(LeggiAste, FlagAzzeratiEdEntrateNonLetteConservate) {
   t.bw(1) = 7;
   t.tratti(2, 2) = 7;
   t.estremi(1, 5) = 7;
-  t.Leggi(L.S, 2, 2, 1);
-  ASSERT_EQ(L.S.Errore, 0);
+  L.Esegui([&] { t.Leggi(L.S, 2, 2, 1); });
+  ASSERT_EQ(L.Errore, 0);
   EXPECT_EQ(t.winkler, 0);
   EXPECT_EQ(t.rigidi, 0);
   EXPECT_EQ(t.bw(1), 7);
@@ -111,9 +111,9 @@ TEST(LeggiAste, SezioneArrotondata) {
   for (const auto& c : casi) {
     Lettura L(std::string("T,1,2,") + c.sezione + "\n", '.', "r\n");
     TabelleAste t(1);
-    t.Leggi(L.S, 2, 1, 2);
+    L.Esegui([&] { t.Leggi(L.S, 2, 1, 2); });
     const bool accettata = c.tabella != 0;
-    EXPECT_EQ(L.S.Errore, accettata ? 0 : 1) << c.sezione;
+    EXPECT_EQ(L.Errore, accettata ? 0 : 1) << c.sezione;
     EXPECT_EQ(t.sez(1), c.tabella) << c.sezione;
     if (!accettata) {
       EXPECT_EQ(L.Messaggio(),
@@ -160,8 +160,8 @@ TEST(LeggiAste, Rifiuti) {
   for (const auto& c : casi) {
     Lettura L(prime + c.terza, '.', "r\n");
     TabelleAste t(3);
-    t.Leggi(L.S, 4, 3, 2);
-    EXPECT_EQ(L.S.Errore, 1) << c.terza;
+    L.Esegui([&] { t.Leggi(L.S, 4, 3, 2); });
+    EXPECT_EQ(L.Errore, 1) << c.terza;
     EXPECT_EQ(L.Messaggio(), c.messaggio) << c.terza;
     EXPECT_TRUE(L.FileChiusi());
     // Members before the refused one keep their values.
@@ -177,7 +177,7 @@ TEST(LeggiAste, Rifiuti) {
   // A refused type: the two echo lines of the failing member are in the report.
   Lettura L(prime + "1, 2, X, 1\n", '.');
   TabelleAste t(3);
-  t.Leggi(L.S, 4, 3, 2);
+  L.Esegui([&] { t.Leggi(L.S, 4, 3, 2); });
   EXPECT_EQ(L.Report(),
             "asta 1      estremi: -1-2\nasta tipo \"T\"       sezione tipo 1\n"
             "asta 2      estremi: -2-3\nasta tipo \"T\"       sezione tipo 1\n"
@@ -188,8 +188,8 @@ TEST(LeggiAste, TabellaDiDueEstremiConAstaQ8) {
   // A caller that sized the ends for two keeps two of the eight; nothing is written outside.
   Lettura L("Q8,1,2,3,4,5,6,7,8,1\n");
   TabelleAste t(1, 2);
-  t.Leggi(L.S, 8, 1, 1);
-  EXPECT_EQ(L.S.Errore, 0);
+  L.Esegui([&] { t.Leggi(L.S, 8, 1, 1); });
+  EXPECT_EQ(L.Errore, 0);
   EXPECT_EQ(t.tipo(1), "Q8");
   EXPECT_EQ(t.estremi(1, 1), 1);
   EXPECT_EQ(t.estremi(1, 2), 2);
@@ -200,8 +200,8 @@ TEST(LeggiAste, NessunaAsta) {
   for (int n : {0, -3}) {
     Lettura L("T,1,2,1\n");
     TabelleAste t(1);
-    t.Leggi(L.S, 2, n, 1);
-    EXPECT_EQ(L.S.Errore, 0);
+    L.Esegui([&] { t.Leggi(L.S, 2, n, 1); });
+    EXPECT_EQ(L.Errore, 0);
     EXPECT_EQ(t.winkler, 0);
     EXPECT_EQ(t.rigidi, 0);
     EXPECT_EQ(L.S.eco.NumeroRighe(), 0u);

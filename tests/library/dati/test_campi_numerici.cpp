@@ -33,9 +33,9 @@ TEST(LeggiNumero, CampoNonNumericoRifiutatoConLaRiga) {
   Lettura L(dati, '.', "r\n");
   AggiungiEco(L.S.eco, "eco");
   for (double atteso : {1.0, 2.0, 3.0, 0.0, 4.0, 5.0, 6.0}) EXPECT_EQ(L.Numero(), atteso);
-  EXPECT_EQ(L.S.Errore, 0);
+  EXPECT_EQ(L.Errore, 0);
   EXPECT_EQ(L.Numero(), 0);
-  EXPECT_EQ(L.S.Errore, 1);
+  EXPECT_EQ(L.Errore, 1);
   EXPECT_EQ(L.Titolo(), kTitoloErroreCalcolo);
   EXPECT_EQ(L.Messaggio(), NonNumero("5O", 7));
   EXPECT_TRUE(L.FileChiusi());
@@ -69,7 +69,7 @@ TEST(LeggiSistemaMisura, NeNumeroNeParolaChiave) {
     Lettura L(c.dati);
     bool sistInt = true;
     double valore = -1;
-    LeggiSistemaMisura(L.S, sistInt, valore);
+    L.Esegui([&] { LeggiSistemaMisura(L.S, sistInt, valore); });
     EXPECT_EQ(valore, c.valore) << c.dati;
     EXPECT_EQ(L.Messaggio(), c.messaggio) << c.dati;
   }

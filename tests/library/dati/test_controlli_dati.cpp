@@ -1,5 +1,5 @@
-// The checks of counts read from a data file: a refusal shows its message, sets the error
-// flag and prints the echo list; an accepted count leaves everything as it was.
+// The checks of counts read from a data file: a refusal, caught as the drivers catch it, shows
+// its message and prints the echo list; an accepted count leaves everything as it was.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,14 +32,14 @@ TEST(ControllaNumeroModi, InteroDiAlmenoUno) {
     SCOPED_TRACE(c.modi);
     Lettura L("", '.', "r\n");
     AggiungiEco(L.S.eco, "eco");
-    const bool accettato = ControllaNumeroModi(L.S, c.modi);
+    const bool accettato = L.Esegui([&] { ControllaNumeroModi(c.modi); });
     EXPECT_EQ(accettato, *c.messaggio == '\0');
     if (accettato) {
-      EXPECT_EQ(L.S.Errore, 0);
+      EXPECT_EQ(L.Errore, 0);
       EXPECT_TRUE(L.msg.voci.empty());
       continue;
     }
-    EXPECT_EQ(L.S.Errore, 1);
+    EXPECT_EQ(L.Errore, 1);
     EXPECT_EQ(L.Titolo(), kTitoloErroreCalcolo);
     if (std::isfinite(c.modi)) {
       EXPECT_EQ(L.Messaggio(), prefisso + c.messaggio);

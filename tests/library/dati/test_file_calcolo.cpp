@@ -26,25 +26,25 @@ TEST(FileCalcolo, AperturaEChiusuraFalliteDiconoQualeFileEPerche) {
        Atteso("/nessuna/cartella/r.out", "No such file or directory")},
   };
   for (const auto& c : aperture) {
-    Archivi file;
+    FileCalcolo file;
     MessaggiRegistrati msg;
     StatoLettura S(file, msg);
     EXPECT_FALSE(ApriFileCalcolo(S, c.FI, c.FO));
     ASSERT_EQ(msg.voci.size(), 1u);
     EXPECT_EQ(msg.voci[0].titolo, kTitoloErroreFile);
     EXPECT_EQ(msg.voci[0].testo, c.testo);
-    EXPECT_FALSE(file.Aperto(1) || file.Aperto(2));
+    EXPECT_FALSE(file.Dati.Aperto() || file.Report.Aperto());
   }
   // A report that cannot be written whole: the device that is always full.
-  Archivi file;
+  FileCalcolo file;
   MessaggiRegistrati msg;
   StatoLettura S(file, msg);
   ASSERT_TRUE(ApriFileCalcolo(S, dati, "/dev/full"));
-  file.Scrittura(2).Riga("una riga");
+  file.Report.Riga("una riga");
   EXPECT_FALSE(ChiudiFileCalcolo(S));
   ASSERT_EQ(msg.voci.size(), 1u);
   EXPECT_EQ(msg.voci[0].testo, Atteso("/dev/full", "No space left on device"));
-  EXPECT_FALSE(file.Aperto(1) || file.Aperto(2));
+  EXPECT_FALSE(file.Dati.Aperto() || file.Report.Aperto());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ std::vector<std::string> TuttiICampi(Lettura& L) {
   std::vector<std::string> campi;
   for (int guardia = 0; guardia < 1000; ++guardia) {
     std::string t = L.Campo();
-    if (L.S.Errore == 1) break;
+    if (L.Errore == 1) break;
     campi.push_back(t);
   }
   return campi;
@@ -47,7 +47,7 @@ TEST(LettoreDati, CampiRigheECommenti) {
     Lettura L(c.dati);
     EXPECT_EQ(TuttiICampi(L), c.campi) << c.dati;
     // The end of the file is noticed by the call after the last field.
-    EXPECT_EQ(L.S.Errore, 1);
+    EXPECT_EQ(L.Errore, 1);
     ASSERT_EQ(L.msg.voci.size(), 1u) << c.dati;
     EXPECT_EQ(L.msg.voci[0].tipo, "avviso");
     EXPECT_EQ(L.Titolo(), kTitoloIncompleto);
@@ -59,10 +59,10 @@ TEST(LettoreDati, FineFileDopoUltimoNumero) {
   Lettura L("3\n7");
   EXPECT_EQ(L.Numero(), 3);
   EXPECT_EQ(L.Numero(), 7);
-  EXPECT_EQ(L.S.Errore, 0);
+  EXPECT_EQ(L.Errore, 0);
   EXPECT_TRUE(L.msg.voci.empty());
   EXPECT_EQ(L.Numero(), 0);  // 0 after the failure
-  EXPECT_EQ(L.S.Errore, 1);
+  EXPECT_EQ(L.Errore, 1);
   EXPECT_EQ(L.Messaggio(), kIncompleto);
   EXPECT_TRUE(L.FileChiusi());
 }
@@ -75,7 +75,7 @@ TEST(LettoreDati, InizializzaScartaIlRestoDellaRiga) {
   LeggiDato(L.S, t);
   EXPECT_EQ(t, "Inizializza");  // nothing else changes
   EXPECT_EQ(L.S.eco.NumeroRighe(), 1u);
-  EXPECT_EQ(L.S.Errore, 0);
+  EXPECT_EQ(L.Errore, 0);
   EXPECT_EQ(L.Campo(), "4");
   // The comparison is exact: any other content on entry is ignored and a field is read.
   Lettura M("1,2\n");
@@ -122,7 +122,7 @@ TEST(LettoreDati, NumeroFuoriDaiLimitiRifiutato) {
     Lettura L(dati, '.', "prima\n");
     AggiungiEco(L.S.eco, "eco 1");
     EXPECT_EQ(L.Numero(), 0) << dati;
-    EXPECT_EQ(L.S.Errore, 1);
+    EXPECT_EQ(L.Errore, 1);
     EXPECT_EQ(L.Titolo(), kTitoloErroreCalcolo);
     EXPECT_EQ(L.Messaggio(),
               "Esecuzione interrotta: Un numero del file dati è fuori dai limiti ammessi");
@@ -132,7 +132,7 @@ TEST(LettoreDati, NumeroFuoriDaiLimitiRifiutato) {
   // Underflow is harmless: the nearest value, 0.
   Lettura M("1e-999999\n");
   EXPECT_EQ(M.Numero(), 0);
-  EXPECT_EQ(M.S.Errore, 0);
+  EXPECT_EQ(M.Errore, 0);
 }
 
 TEST(ListaEco, EcoNelReportDopoUnErrore) {
@@ -142,7 +142,7 @@ TEST(ListaEco, EcoNelReportDopoUnErrore) {
   AggiungiEco(L.S.eco, "due, con virgola");
   AggiungiEco(L.S.eco, "tre è");
   L.Numero();
-  EXPECT_EQ(L.S.Errore, 1);
+  EXPECT_EQ(L.Errore, 1);
   EXPECT_TRUE(L.FileChiusi());
   EXPECT_EQ(L.Report(), "intestazione del report\nuno\ndue, con virgola\ntre è\n");
 }
@@ -150,8 +150,8 @@ TEST(ListaEco, EcoNelReportDopoUnErrore) {
 TEST(ListaEco, InterrompiLettura) {
   Lettura L("1\n");
   AggiungiEco(L.S.eco, "a");
-  InterrompiLettura(L.S, "Esecuzione interrotta: prova");
-  EXPECT_EQ(L.S.Errore, 1);
+  EXPECT_FALSE(L.Esegui([] { InterrompiLettura("Esecuzione interrotta: prova"); }));
+  EXPECT_EQ(L.Errore, 1);
   ASSERT_EQ(L.msg.voci.size(), 1u);
   EXPECT_EQ(L.msg.voci[0].titolo, "Errore durante l'esecuzione del calcolo");
   EXPECT_EQ(L.msg.voci[0].testo, "Esecuzione interrotta: prova");
@@ -168,7 +168,7 @@ TEST(LettoreDati, RigaLungaDiMoltiCampi) {
   EXPECT_EQ(somma, 5000 * 45);
   EXPECT_EQ(L.Campo(), "");  // after the trailing comma
   EXPECT_EQ(L.Campo(), "fine");
-  EXPECT_EQ(L.S.Errore, 0);
+  EXPECT_EQ(L.Errore, 0);
 }
 
 TEST(AltriDati, CampiConTestoRimasti) {
@@ -194,7 +194,7 @@ TEST(AltriDati, CampiConTestoRimasti) {
     Lettura L(c.dati);
     for (int k = 0; k < c.letti; ++k) L.Campo();
     EXPECT_EQ(AltriDati(L.S), c.altri) << c.dati << " " << c.letti;
-    EXPECT_EQ(L.S.Errore, 0);
+    EXPECT_EQ(L.Errore, 0);
     EXPECT_TRUE(L.msg.voci.empty());
   }
   // Asking consumes nothing: a scheme that starts on the line of the previous one is read.

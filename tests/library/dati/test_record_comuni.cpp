@@ -38,8 +38,8 @@ TEST(LeggiIntestazione, TitoloEParolaChiave) {
   for (const auto& c : casi) {
     Lettura L(c.dati);
     std::string titolo = "vecchio";
-    LeggiIntestazione(L.S, titolo);
-    EXPECT_EQ(L.S.Errore, 0) << c.dati;
+    L.Esegui([&] { LeggiIntestazione(L.S, titolo); });
+    EXPECT_EQ(L.Errore, 0) << c.dati;
     EXPECT_EQ(titolo, c.titolo) << c.dati;
     EXPECT_EQ(Eco(L), std::vector<std::string>{"intestazione: \"" + std::string(c.titolo) + "\""});
     EXPECT_EQ(L.Campo(), c.campo_dopo) << c.dati;
@@ -50,8 +50,8 @@ TEST(LeggiIntestazione, FileSenzaCampi) {
   for (const char* dati : {"", "\n\n", "  \r\n\t\r\n", "DUVARU\n", "DUVARU\n' solo commento\n\n"}) {
     Lettura L(dati, '.', "report\n");
     std::string titolo = "vecchio";
-    LeggiIntestazione(L.S, titolo);
-    EXPECT_EQ(L.S.Errore, 1) << dati;
+    L.Esegui([&] { LeggiIntestazione(L.S, titolo); });
+    EXPECT_EQ(L.Errore, 1) << dati;
     EXPECT_EQ(titolo, "");
     EXPECT_EQ(L.Titolo(), kTitoloIncompleto);
     EXPECT_EQ(L.Messaggio(), kIncompleto);
@@ -92,17 +92,17 @@ TEST(LeggiSistemaMisura, ParoleChiaveEModuloAlPosto) {
   for (const auto& c : casi) {
     Lettura L(c.dati);
     Materiale m{c.sist_int_prima};
-    LeggiSistemaMisura(L.S, m.sist_int, m.e);
-    ASSERT_EQ(L.S.Errore, 0) << c.dati;
-    LeggiMateriale(L.S, m.sist_int, m.e, m.g, m.ecalc, m.gcalc);
-    ASSERT_EQ(L.S.Errore, 0) << c.dati;
+    L.Esegui([&] { LeggiSistemaMisura(L.S, m.sist_int, m.e); });
+    ASSERT_EQ(L.Errore, 0) << c.dati;
+    L.Esegui([&] { LeggiMateriale(L.S, m.sist_int, m.e, m.g, m.ecalc, m.gcalc); });
+    ASSERT_EQ(L.Errore, 0) << c.dati;
     EXPECT_EQ(m.sist_int, c.sist_int) << c.dati;
     EXPECT_EQ(m.e, c.e);
     EXPECT_EQ(m.ecalc, c.ecalc);
     EXPECT_EQ(m.g, 0.45 * c.e);
     EXPECT_EQ(m.gcalc, (c.sist_int ? 1000 : 10) * (0.45 * c.e));
     EXPECT_EQ(Eco(L), c.eco);
-    EXPECT_TRUE(L.file.Aperto(1));  // nothing beyond the record was read
+    EXPECT_TRUE(L.file.Dati.Aperto());  // nothing beyond the record was read
   }
 }
 
@@ -113,8 +113,8 @@ TEST(LeggiSistemaMisura, RecordNonValido) {
     AggiungiEco(L.S.eco, "prima");
     bool sist_int = true;
     double e = 5;
-    LeggiSistemaMisura(L.S, sist_int, e);
-    EXPECT_EQ(L.S.Errore, 1) << dati;
+    L.Esegui([&] { LeggiSistemaMisura(L.S, sist_int, e); });
+    EXPECT_EQ(L.Errore, 1) << dati;
     EXPECT_TRUE(sist_int);
     EXPECT_EQ(L.Titolo(), "Errore durante l'esecuzione del calcolo");
     EXPECT_EQ(L.Messaggio(),
@@ -129,7 +129,7 @@ TEST(LeggiMateriale, SeparatoreEModuloNonPositivo) {
   {
     Lettura L("21000.5\n", ',');
     Materiale m{true};
-    LeggiMateriale(L.S, m.sist_int, m.e, m.g, m.ecalc, m.gcalc);
+    L.Esegui([&] { LeggiMateriale(L.S, m.sist_int, m.e, m.g, m.ecalc, m.gcalc); });
     EXPECT_EQ(Eco(L), std::vector<std::string>{"modulo elastico E = 21000,5"});
   }
   struct Caso {
@@ -147,10 +147,10 @@ TEST(LeggiMateriale, SeparatoreEModuloNonPositivo) {
   for (const auto& c : casi) {
     Lettura L(c.dati, '.', "r\n");
     Materiale m{true};
-    LeggiSistemaMisura(L.S, m.sist_int, m.e);
-    ASSERT_EQ(L.S.Errore, 0);
-    LeggiMateriale(L.S, m.sist_int, m.e, m.g, m.ecalc, m.gcalc);
-    EXPECT_EQ(L.S.Errore, 1) << c.dati;
+    L.Esegui([&] { LeggiSistemaMisura(L.S, m.sist_int, m.e); });
+    ASSERT_EQ(L.Errore, 0);
+    L.Esegui([&] { LeggiMateriale(L.S, m.sist_int, m.e, m.g, m.ecalc, m.gcalc); });
+    EXPECT_EQ(L.Errore, 1) << c.dati;
     EXPECT_EQ(L.Titolo(), "Errore durante l'esecuzione del calcolo");
     EXPECT_EQ(L.Messaggio(), c.messaggio);
     EXPECT_TRUE(L.FileChiusi());
@@ -160,9 +160,9 @@ TEST(LeggiMateriale, SeparatoreEModuloNonPositivo) {
   // The end of the file while E is needed.
   Lettura L("SISTINT\n");
   Materiale m{false};
-  LeggiSistemaMisura(L.S, m.sist_int, m.e);
-  LeggiMateriale(L.S, m.sist_int, m.e, m.g, m.ecalc, m.gcalc);
-  EXPECT_EQ(L.S.Errore, 1);
+  L.Esegui([&] { LeggiSistemaMisura(L.S, m.sist_int, m.e); });
+  L.Esegui([&] { LeggiMateriale(L.S, m.sist_int, m.e, m.g, m.ecalc, m.gcalc); });
+  EXPECT_EQ(L.Errore, 1);
   EXPECT_EQ(L.Messaggio(), kIncompleto);
 }
 
@@ -179,8 +179,8 @@ struct TabellaSezioni {
 TEST(LeggiSezioni, RettangolareEGenerica) {
   Lettura L("R, 0.3, 0.6\ng,0.2,0.15,0.001\n' fine\nresto\n");
   TabellaSezioni t(2);
-  t.Leggi(L.S, 2);
-  ASSERT_EQ(L.S.Errore, 0);
+  L.Esegui([&] { t.Leggi(L.S, 2); });
+  ASSERT_EQ(L.Errore, 0);
   EXPECT_EQ(t.forma(1), "R");
   EXPECT_EQ(t.b(1), 0.3);
   EXPECT_EQ(t.h(1), 0.6);
@@ -210,8 +210,8 @@ TEST(LeggiSezioni, NumeroDiSezioniArrotondato) {
   for (const auto& c : casi) {
     Lettura L("G,1,1,1\nG,2,2,2\nG,3,3,3\nG,4,4,4\nresto\n");
     TabellaSezioni t(4);
-    t.Leggi(L.S, c.n);
-    EXPECT_EQ(L.S.Errore, 0);
+    L.Esegui([&] { t.Leggi(L.S, c.n); });
+    EXPECT_EQ(L.Errore, 0);
     EXPECT_EQ(L.S.eco.NumeroRighe(), 3u * c.lette) << c.n;
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(t.a(s), s <= c.lette ? s : 0) << c.n;
   }
@@ -252,8 +252,8 @@ TEST(LeggiSezioni, Rifiuti) {
   for (const auto& c : casi) {
     Lettura L(c.dati, '.', "r\n");
     TabellaSezioni t(2);
-    t.Leggi(L.S, 2);
-    EXPECT_EQ(L.S.Errore, 1) << c.dati;
+    L.Esegui([&] { t.Leggi(L.S, 2); });
+    EXPECT_EQ(L.Errore, 1) << c.dati;
     EXPECT_EQ(L.Messaggio(), c.messaggio) << c.dati;
     EXPECT_EQ(L.S.eco.NumeroRighe(), c.righe_eco) << c.dati;
     EXPECT_TRUE(L.FileChiusi());
@@ -264,7 +264,7 @@ TEST(LeggiSezioni, Rifiuti) {
   // The sections before the refused one keep their values.
   Lettura L("G,1,2,3\nQ\n");
   TabellaSezioni t(2);
-  t.Leggi(L.S, 2);
+  L.Esegui([&] { t.Leggi(L.S, 2); });
   EXPECT_EQ(t.a(1), 1);
   EXPECT_EQ(t.achi(1), 2);
   EXPECT_EQ(t.i(1), 3);
@@ -274,8 +274,8 @@ TEST(LeggiSezioni, Rifiuti) {
 TEST(LeggiSezioni, SezioniNulleAmmesse) {
   Lettura L("G,0,0,0\nR,0,0\nr,0.3,0\n");
   TabellaSezioni t(3);
-  t.Leggi(L.S, 3);
-  EXPECT_EQ(L.S.Errore, 0);
+  L.Esegui([&] { t.Leggi(L.S, 3); });
+  EXPECT_EQ(L.Errore, 0);
   EXPECT_EQ(t.a(1), 0);
   EXPECT_EQ(t.i(2), 0);
   EXPECT_EQ(t.a(3), 0);

@@ -1,5 +1,5 @@
 // Malformed data files fed to the token reader and the record readers: every run must end in
-// one clean failure (one message, error flag set, echo in the report, files closed), never in
+// one clean failure (one message, the run refused, echo in the report, files closed), never in
 // a crash or an access outside a table. Also run in a Debug build, where tables check indices.
 #include <gtest/gtest.h>
 
@@ -36,42 +36,37 @@ int Conteggio(double v) {
 // that the end of the file always brings.
 void LeggiTutto(Lettura& L) {
   StatoLettura& S = L.S;
-  std::string titolo;
-  LeggiIntestazione(S, titolo);
-  if (S.Errore == 1) return;
-  double conti[4];
-  for (double& c : conti) {
-    LeggiNumero(S, c);
-    if (S.Errore == 1) return;
-  }
-  int nodi = Conteggio(conti[0]), aste = Conteggio(conti[1]), sezioni = Conteggio(conti[3]);
-  bool sist_int = true;
-  double e = 0, g, ecalc, gcalc;
-  LeggiSistemaMisura(S, sist_int, e);
-  if (S.Errore == 1) return;
-  LeggiMateriale(S, sist_int, e, g, ecalc, gcalc);
-  if (S.Errore == 1) return;
-  Array<std::string> forma(0, sezioni);
-  Vettore b(0, sezioni), h(0, sezioni), a(0, sezioni), in(0, sezioni), achi(0, sezioni);
-  LeggiSezioni(S, sezioni, forma, b, h, a, in, achi);
-  if (S.Errore == 1) return;
-  Array<int> estremi(0, aste, 0, 8), sez(0, aste);
-  Matrice tratti(0, aste, 0, 2);
-  Vettore bw(0, aste), kw(0, aste);
-  Array<std::string> tipo(0, aste);
-  int winkler, rigidi;
-  LeggiAste(S, nodi, aste, sezioni, estremi, sez, tipo, winkler, bw, kw, rigidi, tratti);
-  for (long guardia = 0; S.Errore == 0 && guardia < 10000000; ++guardia) {
-    std::string t;
-    LeggiDato(S, t);
-  }
+  L.Esegui([&] {
+    std::string titolo;
+    LeggiIntestazione(S, titolo);
+    double conti[4];
+    for (double& c : conti) LeggiNumero(S, c);
+    int nodi = Conteggio(conti[0]), aste = Conteggio(conti[1]), sezioni = Conteggio(conti[3]);
+    bool sist_int = true;
+    double e = 0, g, ecalc, gcalc;
+    LeggiSistemaMisura(S, sist_int, e);
+    LeggiMateriale(S, sist_int, e, g, ecalc, gcalc);
+    Array<std::string> forma(0, sezioni);
+    Vettore b(0, sezioni), h(0, sezioni), a(0, sezioni), in(0, sezioni), achi(0, sezioni);
+    LeggiSezioni(S, sezioni, forma, b, h, a, in, achi);
+    Array<int> estremi(0, aste, 0, 8), sez(0, aste);
+    Matrice tratti(0, aste, 0, 2);
+    Vettore bw(0, aste), kw(0, aste);
+    Array<std::string> tipo(0, aste);
+    int winkler, rigidi;
+    LeggiAste(S, nodi, aste, sezioni, estremi, sez, tipo, winkler, bw, kw, rigidi, tratti);
+    for (long guardia = 0; guardia < 10000000; ++guardia) {
+      std::string t;
+      LeggiDato(S, t);
+    }
+  });
 }
 
 // Runs the readers on `dati` and checks that they ended in one clean failure.
 void VerificaFallimentoPulito(const std::string& dati, const std::string& etichetta) {
   Lettura L(dati, '.', "r\n");
   LeggiTutto(L);
-  ASSERT_EQ(L.S.Errore, 1) << etichetta;
+  ASSERT_EQ(L.Errore, 1) << etichetta;
   ASSERT_EQ(L.msg.voci.size(), 1u) << etichetta;
   const auto& m = L.msg.voci[0];
   EXPECT_EQ(m.tipo, "avviso");

@@ -18,7 +18,7 @@ constexpr const char* kTitolo = "Errore durante l'esecuzione del calcolo";
 struct LetturaSpettro : Lettura {
   explicit LetturaSpettro(std::string dati, char sep = '.')
       : Lettura(std::move(dati), sep), Par(0, 12), PeriodiTR(0, 1), OrdinateTR(0, 1) {
-    LeggiSpettro(S, Par, PeriodiTR, OrdinateTR);
+    Esegui([&] { LeggiSpettro(S, Par, PeriodiTR, OrdinateTR); });
   }
   std::vector<std::string> Eco() const { return S.eco.Righe(); }
   Vettore Par, PeriodiTR, OrdinateTR;
@@ -26,7 +26,7 @@ struct LetturaSpettro : Lettura {
 
 TEST(LeggiSpettro, EC8SuoloB) {
   LetturaSpettro l("3, 0.35, 3.5, b\n");
-  ASSERT_EQ(l.S.Errore, 0);
+  ASSERT_EQ(l.Errore, 0);
   const double atteso[] = {0, 3, 0.35, 3.5, 1, 2.5, 0.15, 0.6, 3, 0.6666667, 1.666667, 0.2, 2};
   for (int i = 1; i <= 12; ++i) EXPECT_EQ(l.Par(i), atteso[i]) << "item " << i;
   EXPECT_EQ(l.Eco(), (std::vector<std::string>{"tipo di spettro 3", "alfa = 0.35     q = 3.5",
@@ -53,7 +53,7 @@ TEST(LeggiSpettro, ClassiDiSuolo) {
   };
   for (const Caso& c : casi) {
     LetturaSpettro l(c.dati);
-    ASSERT_EQ(l.S.Errore, 0) << c.dati;
+    ASSERT_EQ(l.Errore, 0) << c.dati;
     EXPECT_EQ(l.Par(12), c.classe) << c.dati;
     EXPECT_EQ(l.Par(4), c.S) << c.dati;
     EXPECT_EQ(l.Par(6), c.TB) << c.dati;
@@ -64,19 +64,19 @@ TEST(LeggiSpettro, ClassiDiSuolo) {
 
 TEST(LeggiSpettro, SuoloNonAmmesso) {
   LetturaSpettro l("3, 0.35, 3.5, Dense\n");
-  EXPECT_EQ(l.S.Errore, 1);
+  EXPECT_EQ(l.Errore, 1);
   EXPECT_EQ(l.Titolo(), kTitolo);
   EXPECT_EQ(l.Messaggio(), "Esecuzione interrotta: il tipo di suolo D non è ammissibile");
   EXPECT_EQ(test::Righe(l.Report()),
             (std::vector<std::string>{"ERRORE - il tipo di suolo D non è ammissibile",
                                       "tipo di spettro 3", "alfa = 0.35     q = 3.5",
                                       "tipo di suolo: Dense"}));
-  EXPECT_FALSE(l.file.Aperto(1));
+  EXPECT_FALSE(l.file.Dati.Aperto());
 }
 
 TEST(LeggiSpettro, CoppieTR) {
   LetturaSpettro l("1, 2, 0.1, 0.2\n 0.5, 0.6\n");
-  ASSERT_EQ(l.S.Errore, 0);
+  ASSERT_EQ(l.Errore, 0);
   EXPECT_EQ(l.Par(2), 2);
   EXPECT_EQ(l.PeriodiTR.Lo1(), 1);
   EXPECT_EQ(l.PeriodiTR.Hi1(), 2);
@@ -95,7 +95,7 @@ TEST(LeggiSpettro, NumeroCoppieNonAmmesso) {
   // Fewer than one pair; a count that is not whole or beyond the tables is refused alike.
   for (const char* dati : {"1, 0\n", "1, -3\n", "1, 2.5, 0.1, 0.2, 0.5, 0.6\n", "1, 40000\n"}) {
     LetturaSpettro l(dati);
-    EXPECT_EQ(l.S.Errore, 1) << dati;
+    EXPECT_EQ(l.Errore, 1) << dati;
     EXPECT_EQ(l.Messaggio(), "Esecuzione interrotta: numero di coppie T-R non ammissibile");
     EXPECT_EQ(l.PeriodiTR.Lo1(), 0);
     EXPECT_EQ(l.PeriodiTR.Hi1(), 1);
@@ -111,7 +111,7 @@ TEST(LeggiSpettro, NumeroCoppieNonAmmesso) {
 TEST(LeggiSpettro, TipoNonAmmesso) {
   for (const char* dati : {"5\n", "0\n", "1.5\n"}) {
     LetturaSpettro l(dati);
-    EXPECT_EQ(l.S.Errore, 1);
+    EXPECT_EQ(l.Errore, 1);
     const std::string t = std::string(dati, std::string(dati).size() - 1);
     EXPECT_EQ(l.Messaggio(),
               "Esecuzione interrotta: il tipo di spettro " + t + " non è ammissibile");
@@ -127,7 +127,7 @@ TEST(LeggiSpettro, TipoNonAmmesso) {
 TEST(LeggiSpettro, FileIncompleto) {
   for (const char* dati : {"2, 0.35, 3\n", "1, 2, 0.1, 0.2, 0.5\n", "3, 0.35, 3.5\n", "4, 9\n"}) {
     LetturaSpettro l(dati);
-    EXPECT_EQ(l.S.Errore, 1) << dati;
+    EXPECT_EQ(l.Errore, 1) << dati;
     ASSERT_EQ(l.msg.voci.size(), 1u) << dati;
     EXPECT_EQ(l.Messaggio(), "Lettura dati impossibile: il File dati è incompleto");
   }
@@ -135,7 +135,7 @@ TEST(LeggiSpettro, FileIncompleto) {
 
 TEST(LeggiSpettro, EC8Generalizzato) {
   LetturaSpettro l("2, 0.35, 3.5, 1.2, 2.5, 0.15, 0.6, 2, 1, 2, 0.2, 5\n");
-  ASSERT_EQ(l.S.Errore, 0);
+  ASSERT_EQ(l.Errore, 0);
   const double atteso[] = {0, 2, 0.35, 3.5, 1.2, 2.5, 0.15, 0.6, 2, 1, 2, 0.2, 5};
   for (int i = 1; i <= 12; ++i) EXPECT_EQ(l.Par(i), atteso[i]) << "item " << i;
   EXPECT_EQ(l.Eco(),
@@ -147,7 +147,7 @@ TEST(LeggiSpettro, EC8Generalizzato) {
 
 TEST(LeggiSpettro, DM86) {
   LetturaSpettro l("4, 9, 1, 1.2, 1\n");
-  ASSERT_EQ(l.S.Errore, 0);
+  ASSERT_EQ(l.Errore, 0);
   EXPECT_EQ(l.Par(2), 9);
   EXPECT_EQ(l.Par(5), 1);
   EXPECT_EQ(l.Eco(),
@@ -161,7 +161,7 @@ TEST(LeggiSpettro, VoceNonRiscrittaDaAltroTipo) {
   Lettura l("4, 9, 1, 1.2, 1\n");
   Vettore Par(0, 12), PTR(0, 1), OTR(0, 1);
   Par(9) = 77;
-  LeggiSpettro(l.S, Par, PTR, OTR);
+  l.Esegui([&] { LeggiSpettro(l.S, Par, PTR, OTR); });
   EXPECT_EQ(Par(9), 77);
 }
 
@@ -197,10 +197,10 @@ TEST(LeggiSpettro, RifiutiOrdinateSenzaSenso) {
   };
   for (const Caso& c : casi) {
     LetturaSpettro l(c.dati);
-    EXPECT_EQ(l.S.Errore, 1) << c.dati;
+    EXPECT_EQ(l.Errore, 1) << c.dati;
     EXPECT_EQ(l.Titolo(), kTitolo) << c.dati;
     EXPECT_EQ(l.Messaggio(), p + c.messaggio) << c.dati;
-    EXPECT_FALSE(l.file.Aperto(1)) << c.dati;
+    EXPECT_FALSE(l.file.Dati.Aperto()) << c.dati;
   }
 }
 
@@ -220,7 +220,7 @@ TEST(LeggiSpettro, RecordAccettatiDannoOrdinateFinite) {
   };
   for (const char* d : dati) {
     LetturaSpettro l(d);
-    ASSERT_EQ(l.S.Errore, 0) << d << l.Messaggio();
+    ASSERT_EQ(l.Errore, 0) << d << l.Messaggio();
     for (double T = 1e-4; T < 1e4; T *= 1.07) {
       const double R = OrdinataSpettroTipo(T, l.Par, l.PeriodiTR, l.OrdinateTR);
       ASSERT_TRUE(std::isfinite(R)) << d << " T=" << T;
@@ -233,8 +233,8 @@ Vettore ParEC8(double alfa, double q, int suolo) {
   Lettura l(std::to_string(3) + "," + std::to_string(alfa) + "," + std::to_string(q) + "," +
             std::string(1, static_cast<char>('A' + suolo - 1)) + "\n");
   Vettore Par(0, 12), PTR(0, 1), OTR(0, 1);
-  LeggiSpettro(l.S, Par, PTR, OTR);
-  EXPECT_EQ(l.S.Errore, 0);
+  l.Esegui([&] { LeggiSpettro(l.S, Par, PTR, OTR); });
+  EXPECT_EQ(l.Errore, 0);
   return Par;
 }
 
