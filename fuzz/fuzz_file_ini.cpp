@@ -19,13 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   qx::fuzz::ScriviFile("qendrix.ini", std::string_view(reinterpret_cast<const char*>(dati), n));
   qx::OpzioniCalcolo o;
   qx::OpzioniDefault(o);
-  std::string fi, fo;
+  std::string fi, fo, motivo;
   qx::MessaggiRegistrati msg;
   qx::fuzz::EseguiIsolato(msg, [&] {
-    qx::LeggiFileIni(o, fi, fo, qx::fuzz::Cartella());
+    qx::LeggiFileIni(o, fi, fo, qx::fuzz::Cartella(), motivo);
     return 0;
   });
   if (!msg.voci.empty()) qx::fuzz::Violazione("il file ini ha mostrato un messaggio");
+  // An ordinary file of a real ini file's size is always read.
+  if (!motivo.empty() && n <= qx::kMassimoFileIni)
+    qx::fuzz::Violazione("il file ini non è stato letto: " + motivo);
   ControllaPercorso(fi);
   ControllaPercorso(fo);
   return 0;

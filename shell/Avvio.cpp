@@ -28,7 +28,8 @@ void Avvio(StatoShell& Stato, const std::vector<std::string>& Argomenti) {
   Stato.Separatore = SeparatoreDecimaleUtente();
   LeggiDirProgramma(Stato.PathProgramma);
   OpzioniDefault(Stato.Opzioni);
-  LeggiFileIni(Stato.Opzioni, Stato.FI, Stato.FO, Stato.PathProgramma);
+  LeggiFileIni(Stato.Opzioni, Stato.FI, Stato.FO, Stato.PathProgramma, Stato.MotivoIni,
+               Stato.Lingua.Locale());
   LeggiRigaComando(Stato.Opzioni, Stato.FI, Stato.FO, Stato.DirTemp, Stato.Tipo, Stato.Esegui,
                    Argomenti);
 }
@@ -36,12 +37,29 @@ void Avvio(StatoShell& Stato, const std::vector<std::string>& Argomenti) {
 int Qendrix(const std::vector<std::string>& Argomenti, Messaggi& msg, const Finestra& finestra) {
   StatoShell s;
   Avvio(s, Argomenti);
+  // A mistyped switch is ignored, but not without a word.
+  for (const std::string& riga : ArgomentiIgnorati(Argomenti)) {
+    std::fwrite(riga.data(), 1, riga.size(), stderr);
+    std::fputc('\n', stderr);
+  }
+  std::fflush(stderr);
   return EseguiAvviato(s, msg, finestra);
 }
 
 int EseguiAvviato(StatoShell& s, Messaggi& msg, const Finestra& finestra) {
+  msg.ImpostaLingua(s.Lingua.Locale());
+  // Settings that could not be read are not replaced by the defaults without a word: a run
+  // from the command line would analyse the frame with other options than the user set.
+  if (s.Esegui && !s.MotivoIni.empty()) {
+    msg.Avviso(kTitoloErroreIni,
+               TestoErroreIni(PercorsoFileIni(s.PathProgramma), s.MotivoIni, true));
+    return kEsitoErrore;
+  }
   if (!s.Esegui) {
     if (finestra) return finestra(s);
+    if (!s.MotivoIni.empty())
+      msg.Avviso(kTitoloErroreIni,
+                 TestoErroreIni(PercorsoFileIni(s.PathProgramma), s.MotivoIni, false));
     std::fputs(kUso, stderr);
     return kEsitoNessunProgramma;
   }

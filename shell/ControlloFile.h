@@ -1,6 +1,8 @@
 // The file checks of one run and the default report name.
 #pragma once
 
+#include <locale.h>
+
 #include <string>
 
 #include "library/dati/StatoLettura.h"
@@ -22,7 +24,9 @@ void NomeFileOutput(const std::string& FI, std::string& FO);
 // when a check fails.
 void VerificaFile(const std::string& FI, std::string& FO, bool& ok);
 // The same; on a failure `Testo` receives the file-access message naming the file and the
-// reason (TestoErroreFile), else it is emptied.
-void VerificaFile(const std::string& FI, std::string& FO, bool& ok, std::string& Testo);
+// reason (TestoErroreFile), the system's reasons in the language of `Lingua` (LinguaUtente),
+// else it is emptied.
+void VerificaFile(const std::string& FI, std::string& FO, bool& ok, std::string& Testo,
+                  locale_t Lingua = static_cast<locale_t>(0));
 
 }  // namespace qx

@@ -14,7 +14,7 @@ EsitoCalcolo EseguiCalcolo(const OpzioniCalcolo& Opzioni, std::string& FI, std::
                            Messaggi& msg) {
   bool ok = false;
   std::string guasto;
-  VerificaFile(FI, FO, ok, guasto);
+  VerificaFile(FI, FO, ok, guasto, msg.Lingua());
   if (!ok) {
     msg.Avviso(kTitoloErroreFile, guasto);
     return kEsitoErrore;

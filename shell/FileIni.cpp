@@ -1,6 +1,11 @@
 #include "shell/FileIni.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "library/base/Archivi.h"
+#include "library/dati/StatoLettura.h"
 #include "library/dati/TestoDati.h"
 #include "shell/FileSistema.h"
 
@@ -54,11 +59,24 @@ std::string PercorsoFileIni(const std::string& Cartella) {
 }
 
 void LeggiFileIni(OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,
-                  const std::string& Cartella) {
+                  const std::string& Cartella, std::string& Motivo, locale_t Lingua) {
+  Motivo.clear();
   const std::string percorso = PercorsoFileIni(Cartella);
+  if (percorso.empty()) return;
+  // Only a file that is not there at all passes without a word.
+  struct stat st;
+  if (::stat(percorso.c_str(), &st) != 0 && errno == ENOENT) return;
   std::string testo;
-  if (percorso.empty() || !EsisteFile(percorso) || !LeggiFileRegolare(percorso, testo)) return;
-  ApplicaTestoIni(Opzioni, FI, FO, std::move(testo));
+  Motivo = LeggiFileLimitato(percorso, testo, kMassimoFileIni, Lingua);
+  if (Motivo.empty()) ApplicaTestoIni(Opzioni, FI, FO, std::move(testo));
+}
+
+std::string TestoErroreIni(const std::string& Percorso, const std::string& Motivo, bool Calcolo) {
+  const std::string testo =
+      std::string("Attenzione non è stato possibile leggere il file di inizializazione: ") +
+      (Calcolo ? "impossibile effettuare il calcolo"
+               : "le sue impostazioni non sono state applicate");
+  return TestoErroreFile(Percorso, Motivo, testo.c_str());
 }
 
 }  // namespace qx

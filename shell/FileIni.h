@@ -3,6 +3,9 @@
 // at start-up, never written.
 #pragma once
 
+#include <locale.h>
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,9 +23,21 @@ void ApplicaRigaIni(OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,
 void ApplicaTestoIni(OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO, std::string Testo);
 // The path of the ini file of `Cartella` (the program's folder); "" when `Cartella` is "".
 std::string PercorsoFileIni(const std::string& Cartella);
-// Applies the file "qendrix.ini" of `Cartella`; a missing or unreadable file (or an empty
-// folder name) changes nothing and shows nothing.
+// The largest ini file that is read: a real one holds a few short lines.
+inline constexpr std::size_t kMassimoFileIni = std::size_t{1} << 20;
+// Applies the file "qendrix.ini" of `Cartella`. A missing file (or an empty folder name)
+// changes nothing and shows nothing. A file that is there but cannot be read whole (a folder,
+// no permission, an I/O error) or is larger than kMassimoFileIni changes nothing either, and
+// `Motivo` receives the reason, the system's own in the language of `Lingua` (LinguaUtente);
+// else `Motivo` is emptied.
 void LeggiFileIni(OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,
-                  const std::string& Cartella);
+                  const std::string& Cartella, std::string& Motivo,
+                  locale_t Lingua = static_cast<locale_t>(0));
+
+// The message for an ini file that could not be read, naming the file and the reason: for a
+// command-line run, which then ends without analysing anything (`Calcolo`), or for the window,
+// which goes on without the file's settings.
+inline constexpr const char* kTitoloErroreIni = "Errore nella lettura del file di inizializazione";
+std::string TestoErroreIni(const std::string& Percorso, const std::string& Motivo, bool Calcolo);
 
 }  // namespace qx

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "library/base/Archivi.h"
+#include "library/base/LinguaUtente.h"
 
 namespace qx {
 
@@ -88,6 +90,39 @@ bool LeggiFileRegolare(const std::string& Percorso, std::string& Contenuto) {
   while ((n = Leggi(fd, buf, sizeof buf)) > 0) Contenuto.append(buf, static_cast<std::size_t>(n));
   ::close(fd);
   return n == 0;
+}
+
+std::string LeggiFileLimitato(const std::string& Percorso, std::string& Contenuto,
+                              std::size_t Massimo, locale_t Lingua) {
+  Contenuto.clear();
+  const int fd = ::open(Percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return MotivoSistema(errno, Lingua);
+  struct stat st;
+  std::string motivo;
+  if (::fstat(fd, &st) != 0) {
+    motivo = MotivoSistema(errno, Lingua);
+  } else if (!S_ISREG(st.st_mode)) {
+    motivo = MotivoNonOrdinario(st.st_mode);
+  } else {
+    // A file larger than the limit is refused before it is read; one that grows past it (or
+    // that tells no size) as soon as it has.
+    const std::string troppo = "il file è più grande di " + std::to_string(Massimo >> 20) + " MB";
+    if (static_cast<std::uintmax_t>(st.st_size) > Massimo) motivo = troppo;
+    char buf[65536];
+    ssize_t n = 0;
+    while (motivo.empty() && (n = Leggi(fd, buf, sizeof buf)) > 0) {
+      Contenuto.append(buf, static_cast<std::size_t>(n));
+      if (Contenuto.size() > Massimo) motivo = troppo;
+    }
+    if (motivo.empty() && n < 0) motivo = MotivoSistema(errno, Lingua);
+  }
+  ::close(fd);
+  if (!motivo.empty()) Contenuto.clear();
+  return motivo;
+}
+
+const char* MotivoNonOrdinario(unsigned Modo) {
+  return S_ISDIR(Modo) ? kCartella : kNonOrdinario;
 }
 
 bool LeggiPrimaRiga(const std::string& Percorso, std::string& Riga) {

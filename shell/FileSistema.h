@@ -2,6 +2,9 @@
 // ordinary file, blocks on a special file or throws on a bad path.
 #pragma once
 
+#include <locale.h>
+
+#include <cstddef>
 #include <string>
 
 namespace qx {
@@ -17,6 +20,16 @@ void LeggiDirProgramma(std::string& Percorso);
 bool FileNonVuoto(const std::string& Percorso);
 // Reads the whole of an ordinary file; false when it is not one or cannot be read.
 bool LeggiFileRegolare(const std::string& Percorso, std::string& Contenuto);
+// Reads the whole of an ordinary file of at most `Massimo` bytes. Returns "" when `Contenuto`
+// holds it, else why not: a folder (kCartella), another kind of file (kNonOrdinario), a file
+// larger than that, or the system's reason (in the language of `Lingua`, LinguaUtente) for a
+// file that cannot be opened or read; `Contenuto` is then empty.
+std::string LeggiFileLimitato(const std::string& Percorso, std::string& Contenuto,
+                              std::size_t Massimo, locale_t Lingua = static_cast<locale_t>(0));
+// What a path that is there but is no ordinary file is, by its mode (stat's st_mode).
+inline constexpr const char* kCartella = "è una cartella, non un file";
+inline constexpr const char* kNonOrdinario = "non è un file ordinario";
+const char* MotivoNonOrdinario(unsigned Modo);
 // Reads the first line of an ordinary file, without its line end (LF, CRLF or a lone CR);
 // false when it is not one or cannot be read.
 bool LeggiPrimaRiga(const std::string& Percorso, std::string& Riga);

@@ -17,6 +17,13 @@ namespace qx {
 // true; else `Valore` is unchanged and the result false.
 bool EstraiValore(const std::string& Chiave, std::string& Valore,
                   const std::vector<std::string>& Argomenti);
+// One line for every argument that has no effect of its own, naming it, in the order given:
+//   Qendrix: argomento "<argomento>" ignorato: non è un'opzione riconosciuta
+//   Qendrix: argomento "/INP" ignorato: manca "=" (/INP=<percorso>)
+//   Qendrix: argomento "<argomento>" ignorato: vale il primo, "<primo /INP=, /OUT= o /TEM=>"
+//   Qendrix: argomento "/OR" ignorato: vale "/NOR"    (the negative form wins; so for /PROG=)
+//   Qendrix: argomento "<argomento>" ripetuto         (the same switch given before)
+std::vector<std::string> ArgomentiIgnorati(const std::vector<std::string>& Argomenti);
 // Applies the arguments (those after the program's name).
 void LeggiRigaComando(OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,
                       std::string& DirTemp, std::string& Tipo, bool& Esegui,

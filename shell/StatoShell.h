@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "library/base/LinguaUtente.h"
 #include "library/base/OpzioniCalcolo.h"
 
 namespace qx {
@@ -18,6 +19,10 @@ struct StatoShell {
   bool Esegui = false;        // the command line asks for an immediate run
   std::string PathProgramma;  // folder of the executable, where the ini file lies
   char Separatore = '.';      // decimal separator of the user's locale, for reports and echoes
+  LinguaUtente Lingua;        // the user's language, for the system's reasons in messages
+  // Why the ini file, there, could not be read ("" when it was read or is missing): a
+  // command-line run then ends before it analyses anything, the window shows it at start-up.
+  std::string MotivoIni;
 };
 
 }  // namespace qx

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "library/base/LinguaUtente.h"
+
 namespace qx {
 
 class Messaggi {
@@ -22,6 +24,16 @@ class Messaggi {
   virtual bool Domanda(const std::string& titolo, const std::string& testo) = 0;
   // The program choice: returns "GEN", "RET", "SPA" or "" for none.
   virtual std::string SceltaProgramma(const std::string& titolo, const std::string& etichetta) = 0;
+
+  // The user's language for the system's reasons inside the texts (LinguaUtente::Locale, not
+  // owned); none at first.
+  void ImpostaLingua(locale_t lingua) { lingua_ = lingua; }
+  // The system's reason for error number `errore`, in that language (MotivoSistema).
+  std::string Motivo(int errore) const { return MotivoSistema(errore, lingua_); }
+  locale_t Lingua() const { return lingua_; }
+
+ private:
+  locale_t lingua_ = static_cast<locale_t>(0);
 };
 
 // Console form, for command-line runs: writes to standard error, reads nothing.

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <system_error>
 
 #include "library/base/Interruzione.h"
 #include "library/base/TestoNumero.h"
@@ -16,14 +15,10 @@ constexpr const char* kNumeroFuoriLimiti =
     "Esecuzione interrotta: Un numero del file dati è fuori dai limiti ammessi";
 }  // namespace
 
-std::string TestoErroreFile(const std::string& percorso, const std::string& motivo) {
-  if (percorso.empty()) return std::string(kTestoErroreFile) + " (" + motivo + ")";
-  return std::string(kTestoErroreFile) + " (file \"" + percorso + "\": " + motivo + ")";
-}
-
-std::string MotivoSistema(int errore) {
-  if (errore == 0) return "errore di accesso al file";  // the system gave no reason
-  return std::generic_category().message(errore);
+std::string TestoErroreFile(const std::string& percorso, const std::string& motivo,
+                            const char* testo) {
+  if (percorso.empty()) return std::string(testo) + " (" + motivo + ")";
+  return std::string(testo) + " (file \"" + percorso + "\": " + motivo + ")";
 }
 
 bool ApriFileCalcolo(StatoLettura& S, const std::string& FI, const std::string& FO) {
@@ -32,7 +27,7 @@ bool ApriFileCalcolo(StatoLettura& S, const std::string& FI, const std::string& 
   if (!report) {
     const int errore = errno;
     S.file.ChiudiTutti();
-    S.msg.Avviso(kTitoloErroreFile, TestoErroreFile(dati ? FO : FI, MotivoSistema(errore)));
+    S.msg.Avviso(kTitoloErroreFile, TestoErroreFile(dati ? FO : FI, S.msg.Motivo(errore)));
     return false;
   }
   S.lettore.Inizializza();
@@ -45,8 +40,9 @@ bool ChiudiFileCalcolo(StatoLettura& S) {
   FileUscita& report = S.file.Report;
   if (!report.Aperto()) return true;
   if (!report.Chiudi()) {
-    S.msg.Avviso(kTitoloErroreFile,
-                 TestoErroreFile(report.Percorso(), MotivoSistema(report.ErroreSistema())));
+    S.msg.Avviso(kTitoloErroreScrittura,
+                 TestoErroreFile(report.Percorso(), S.msg.Motivo(report.ErroreSistema()),
+                                 kTestoErroreScrittura));
     return false;
   }
   return true;

@@ -43,18 +43,24 @@ inline constexpr const char* kTitoloErroreFile = "Errore nell'aperture dei files
 inline constexpr const char* kTestoErroreFile =
     "Attenzione si è verificato un errore nell'accesso o nella lettura dei files di input o di "
     "output: impossibile effettuare il calcolo";
-// kTestoErroreFile completed with the file and the reason, so that the engineer knows what to
-// fix: " (file \"<percorso>\": <motivo>)", or " (<motivo>)" when no file was named.
-std::string TestoErroreFile(const std::string& percorso, const std::string& motivo);
-// The system's own wording of error number `errore` (an errno value).
-std::string MotivoSistema(int errore);
+// Title and text of the message for a report that was opened but could not be written whole
+// (a full disk), after the analysis ran.
+inline constexpr const char* kTitoloErroreScrittura = "Errore nella scrittura del file";
+inline constexpr const char* kTestoErroreScrittura =
+    "Attenzione si è verificato un errore nella scrittura del file di output: il report è "
+    "incompleto";
+// `testo` (kTestoErroreFile unless given) completed with the file and the reason, so that the
+// engineer knows what to fix: " (file \"<percorso>\": <motivo>)", or " (<motivo>)" when no
+// file was named.
+std::string TestoErroreFile(const std::string& percorso, const std::string& motivo,
+                            const char* testo = kTestoErroreFile);
 
 // A driver's opening: the data file FI read, the report FO emptied, the token reader reset.
 // False, with the file-access message shown and both files closed, when either cannot be
-// opened.
+// opened. The system's reasons come in the language of the message layer (Messaggi::Motivo).
 bool ApriFileCalcolo(StatoLettura& S, const std::string& FI, const std::string& FO);
-// A driver's normal end: the data file and the report closed; false, with the file-access
-// message shown, when the report could not be written whole.
+// A driver's normal end: the data file and the report closed; false, with the write-failure
+// message (kTitoloErroreScrittura) shown, when the report could not be written whole.
 bool ChiudiFileCalcolo(StatoLettura& S);
 
 // The next field of the data file (see LettoreDati). At the end of the file the run is

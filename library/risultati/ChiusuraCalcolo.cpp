@@ -14,7 +14,8 @@ bool ChiudiCalcoloConTabelle(StatoLettura& S, TabelleRisultati& Tab, const std::
   }
   if (!ChiudiFileCalcolo(S)) return false;
   if (!TabelleOutput(Tab, 9, 0, 0, 0)) {
-    S.msg.Avviso(kTitoloErroreCalcolo, TestoErroreTabelle(Tab.FileNonScritto));
+    S.msg.Avviso(kTitoloErroreCalcolo,
+                 TestoErroreTabelle(Tab.FileNonScritto, S.msg.Motivo(Tab.ErroreNonScritto)));
     return false;
   }
   S.Traboccati.Numero += Tab.Traboccati.Numero;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string_view>
 
@@ -113,12 +114,16 @@ void Registra(TabelleRisultati& T, int tipo, int Num1, int Num2, int Num3, const
 
 // The table is written whole under a temporary name beside its final one and then renamed,
 // so that a table is never left half written or mixed from two runs in one folder.
+// On a failure `errore` receives the system's error number.
 bool ScriviTabella(const TabelleRisultati& T, int tipo, const char* nome,
-                   CampiTraboccati& traboccati) {
+                   CampiTraboccati& traboccati, int& errore) {
   const TabellaRisultati& tab = T.*kForme[tipo].tabella;
   std::string temporaneo = std::string(nome) + ".XXXXXX";
   const int fd = ::mkstemp(temporaneo.data());
-  if (fd < 0) return false;
+  if (fd < 0) {
+    errore = errno;
+    return false;
+  }
   // The permissions of a file created the ordinary way, not mkstemp's private ones.
   const mode_t maschera = ::umask(0);
   ::umask(maschera);
@@ -126,6 +131,7 @@ bool ScriviTabella(const TabelleRisultati& T, int tipo, const char* nome,
   ::close(fd);
   FileUscita out;
   bool ok = out.Apri(temporaneo);
+  errore = ok ? 0 : errno;
   const FormaRecord& f = kForme[tipo];
   std::string riga = f.intestazione;
   for (int c = 1; c <= T.NCond; ++c) FormattaNumero(riga, kModello<"  CondCar ##">, c);
@@ -146,7 +152,14 @@ bool ScriviTabella(const TabelleRisultati& T, int tipo, const char* nome,
     }
     out.Riga(riga);
   }
-  ok = out.Chiudi() && ok && std::rename(temporaneo.c_str(), nome) == 0;
+  if (!out.Chiudi() && ok) {
+    ok = false;
+    errore = out.ErroreSistema();
+  }
+  if (ok && std::rename(temporaneo.c_str(), nome) != 0) {
+    ok = false;
+    errore = errno;
+  }
   if (!ok) std::remove(temporaneo.c_str());
   return ok;
 }
@@ -166,9 +179,10 @@ bool TabelleOutput(TabelleRisultati& Tab, int Azione, int Num1, int Num2, int Nu
     Registra(Tab, Azione, Num1, Num2, Num3, val);
   } else if (Azione == 9) {
     Tab.FileNonScritto.clear();
+    Tab.ErroreNonScritto = 0;
     Tab.Traboccati = {};
     for (int k = 1; k <= 4; ++k) {
-      if (!ScriviTabella(Tab, k, kNomiTabelle[k], Tab.Traboccati)) {
+      if (!ScriviTabella(Tab, k, kNomiTabelle[k], Tab.Traboccati, Tab.ErroreNonScritto)) {
         Tab.FileNonScritto = kNomiTabelle[k];
         return false;
       }
@@ -196,8 +210,11 @@ std::string TestoTabellaSulFile(const std::string& nomeFile) {
          " coincide con il file dati o con il file dei risultati";
 }
 
-std::string TestoErroreTabelle(const std::string& nomeFile) {
-  return "Esecuzione interrotta: impossibile scrivere la tabella dei risultati " + nomeFile;
+std::string TestoErroreTabelle(const std::string& nomeFile, const std::string& motivo) {
+  std::error_code ec;
+  const std::string cartella = std::filesystem::current_path(ec).string();
+  return "Esecuzione interrotta: impossibile scrivere la tabella dei risultati " + nomeFile +
+         " nella cartella \"" + (ec ? std::string(".") : cartella) + "\" (" + motivo + ")";
 }
 
 }  // namespace qx

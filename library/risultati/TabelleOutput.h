@@ -44,6 +44,8 @@ struct TabelleRisultati {
   int NCond = 0;  // columns opened so far
   // Name of the file that could not be written by the last action 9, empty when all were.
   std::string FileNonScritto;
+  // The system's error number of that failure, 0 when all were written.
+  int ErroreNonScritto = 0;
   // The values that action 9 wrote as a field of "+", too wide for their picture.
   CampiTraboccati Traboccati;
   // While set, records keep their place without a value: their rank is counted and their
@@ -72,7 +74,8 @@ std::string TabellaSulFile(const std::string& percorso);
 // The message of a run whose result table would be written over its data file or report.
 std::string TestoTabellaSulFile(const std::string& nomeFile);
 
-// The message of a run whose result tables could not be written.
-std::string TestoErroreTabelle(const std::string& nomeFile);
+// The message of a run whose result table `nomeFile` could not be written into the current
+// folder, which it names, for the reason `motivo`.
+std::string TestoErroreTabelle(const std::string& nomeFile, const std::string& motivo);
 
 }  // namespace qx

@@ -1,6 +1,8 @@
 #include "Processo.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <locale.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -175,6 +177,16 @@ void Ambiente::Imposta(const std::string& nome, const std::optional<std::string>
     ::setenv(nome.c_str(), valore->c_str(), 1);
   else
     ::unsetenv(nome.c_str());
+}
+
+bool ItalianoPresente() {
+  const locale_t loc = ::newlocale(LC_ALL_MASK, "it_IT.UTF-8", static_cast<locale_t>(0));
+  if (loc != static_cast<locale_t>(0)) {
+    ::freelocale(loc);
+    return true;
+  }
+  if (std::getenv("CI") != nullptr) ADD_FAILURE() << "it_IT.UTF-8 is not installed";
+  return false;
 }
 
 void ScriviEditoreFinto(const std::string& percorso) {

@@ -2,13 +2,17 @@
 // as they were, the ini file beside the executable and the temporary folder.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "Processo.h"
+#include "shell/FileIni.h"
 
 namespace qx {
 namespace {
@@ -34,6 +38,12 @@ std::string MessaggioFile(const std::string& file, const std::string& motivo = "
 const std::string kNessunFile = MessaggioFile("file dati non indicato");
 const std::string kInesistente = "No such file or directory";
 const std::string kNonOrdinario = "non è un file ordinario";
+const std::string kCartella = "è una cartella, non un file";
+// The line on standard error for an argument that has no effect.
+std::string Ignorato(const std::string& argomento, const std::string& motivo) {
+  return "Qendrix: argomento \"" + argomento + "\" " + motivo + "\n";
+}
+const std::string kNonRiconosciuto = "ignorato: non è un'opzione riconosciuta";
 const std::string kStesso = "il file dati e il report sono lo stesso file";
 const std::string kSolaLettura = "il file è in sola lettura";
 const std::string kTroppoLungo = "File name too long";
@@ -84,11 +94,19 @@ TEST_F(Esecuzione, SenzaESoloUso) {
   const std::string inizio = "uso: qendrix /E /INP=";
 #endif
   const Istantanea prima = Foto();
-  for (const auto& arg : std::vector<std::vector<std::string>>{
-           {}, {"/INP=portale.dat"}, {"/EXE", "/INP=portale.dat"}, {"E"}}) {
+  const struct {
+    std::vector<std::string> arg;
+    std::string ignorati;  // the lines that come first, for the arguments that are no switch
+  } casi[] = {
+      {{}, ""},
+      {{"/INP=portale.dat"}, ""},
+      {{"/EXE", "/INP=portale.dat"}, Ignorato("/EXE", kNonRiconosciuto)},
+      {{"E"}, Ignorato("E", kNonRiconosciuto)},
+  };
+  for (const auto& [arg, ignorati] : casi) {
     const EsitoProcesso r = Run(arg);
     EXPECT_EQ(r.stato, 2);
-    EXPECT_EQ(r.err.rfind(inizio, 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind(ignorati + inizio, 0), 0u) << r.err;
     EXPECT_NE(r.err.find("/E"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
   }
@@ -105,7 +123,7 @@ TEST_F(Esecuzione, ControlliFallitiLascianoTuttoComEra) {
       {{"/E", "/INP=manca.dat", "/OUT=r.out"}, MessaggioFile("manca.dat", kInesistente)},
       {{"/E", "/INP=vuoto.dat", "/OUT=r.out"}, MessaggioFile("vuoto.dat", "il file è vuoto")},
       {{"/E", "/INP=vuoto.dat"}, MessaggioFile("vuoto.dat", "il file è vuoto")},
-      {{"/E", "/INP=cartella"}, MessaggioFile("cartella", kNonOrdinario)},
+      {{"/E", "/INP=cartella"}, MessaggioFile("cartella", kCartella)},
       {{"/E", "/INP=portale.dat", "/OUT=./portale.dat"}, MessaggioFile("./portale.dat", kStesso)},
       {{"/E", "/INP=./portale.dat", "/OUT=" + (d / "portale.dat")},
        MessaggioFile(d / "portale.dat", kStesso)},
@@ -114,17 +132,25 @@ TEST_F(Esecuzione, ControlliFallitiLascianoTuttoComEra) {
       {{"/E", "/INP=portale.dat", "/OUT=ro.out"}, MessaggioFile("ro.out", kSolaLettura)},
       // The derived report sub/TEL.OUT is read-only.
       {{"/E", "/INP=sub/tel.dat"}, MessaggioFile("sub/TEL.OUT", kSolaLettura)},
-      {{"/E", "/INP=portale.dat", "/OUT=cartella"}, MessaggioFile("cartella", kNonOrdinario)},
+      {{"/E", "/INP=portale.dat", "/OUT=cartella"}, MessaggioFile("cartella", kCartella)},
+      // A report path ending in "/" names a folder, there or not.
+      {{"/E", "/INP=portale.dat", "/OUT=cartella/"}, MessaggioFile("cartella/", kCartella)},
+      {{"/E", "/INP=portale.dat", "/OUT=manca/"},
+       MessaggioFile("manca/", "la cartella non esiste")},
       {{"/E", "/INP=portale.dat", "/OUT=manca/r.out"}, MessaggioFile("manca/r.out", kInesistente)},
       {{"/E", "/INP=" + a5000}, MessaggioFile(a5000, kTroppoLungo)},
       {{"/E", "/INP=portale.dat", "/OUT=" + b5000}, MessaggioFile(b5000, kTroppoLungo)},
       {{"/E", "/INP=/OUT=", "/OUT="}, MessaggioFile("/OUT=", kInesistente)},
-      {{"/E", "/INP=", "/INP=portale.dat"}, kNessunFile},  // the first /INP= counts
+      // The first /INP= counts; the second is named as ignored.
+      {{"/E", "/INP=", "/INP=portale.dat"},
+       Ignorato("/INP=portale.dat", "ignorato: vale il primo, \"/INP=\"") + kNessunFile},
       {{"/E", "/INP=\xff\xfe\x80", "/OUT=\xc3\xa9"}, MessaggioFile("\xff\xfe\x80", kInesistente)},
       // Values are case-sensitive file names.
       {{"/e", "/Inp=PORTALE.DAT"}, MessaggioFile("PORTALE.DAT", kInesistente)},
       {{"/E", "/TEM=", "/PROG=", "/S=", "/", "", " ", "/INP=cartella/"},
-       MessaggioFile("cartella/", kNonOrdinario)},
+       Ignorato("/PROG=", kNonRiconosciuto) + Ignorato("/S=", kNonRiconosciuto) +
+           Ignorato("/", kNonRiconosciuto) + Ignorato("", kNonRiconosciuto) +
+           Ignorato(" ", kNonRiconosciuto) + MessaggioFile("cartella/", kCartella)},
   };
   const Istantanea prima = Foto();
   for (const auto& c : casi) {
@@ -206,7 +232,7 @@ TEST_F(Esecuzione, CorsaNormaleConNomeDerivato) {
   fs::copy_file(d / "portale.dat", d / "Portale è due.dat");
   const EsitoProcesso r = Run({"/E", "/INP=Portale è due.dat", "/NOR", "/OR"});
   EXPECT_EQ(r.stato, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err, Ignorato("/OR", "ignorato: vale \"/NOR\""));
   // No "/" in the name: ".out" is appended.
   EXPECT_NE(Leggi(d / "Portale è due.dat.out"), "");
   const EsitoProcesso r2 = Run({"/E", "/INP=./Portale è due.dat"});
@@ -365,10 +391,77 @@ TEST_F(FileIniAccanto, FileIniStraniNonFannoDanni) {
     EXPECT_EQ(r.err.rfind(kMessaggioFile + " (", 0), 0u) << r.err;
     EXPECT_EQ(Differenze(con_ini, Foto()), "");
   }
-  // A folder in the place of the ini file is ignored.
-  fs::remove(d / "bin/qendrix.ini");
-  fs::create_directory(d / "bin/qendrix.ini");
-  EXPECT_EQ(RunCopia({"/E", "/INP=portale.dat", "/OUT=x.out"}).stato, 0);
+}
+
+// The message of an ini file that is there but cannot be read.
+std::string MessaggioIni(const std::string& file, const std::string& motivo) {
+  return "Errore nella lettura del file di inizializazione: Attenzione non è stato possibile "
+         "leggere il file di inizializazione: impossibile effettuare il calcolo (file \"" +
+         file + "\": " + motivo + ")\n";
+}
+
+// Settings that cannot be read never vanish without a word: a run from the command line
+// names the file and the reason and ends with status 1 before it analyses anything, whatever
+// the command line says; only a missing ini file passes silently.
+TEST_F(FileIniAccanto, FileIniIlleggibileFermaLaCorsa) {
+  const std::string ini = d / "bin/qendrix.ini";
+  // A file larger than any ini file, its first line a real setting.
+  const std::string grande = "SISTINT=FALSE\n" + std::string(kMassimoFileIni, '\n');
+  const struct Caso {
+    std::string nome;
+    std::function<void()> prepara;
+    std::string motivo;
+  } casi[] = {
+      {"cartella", [&] { fs::create_directory(ini); }, "è una cartella, non un file"},
+      {"fifo", [&] { ::mkfifo(ini.c_str(), 0644); }, "non è un file ordinario"},
+      // A file whose reading fails: /proc/self/mem has no page at offset 0.
+      {"errore di lettura", [&] { fs::create_symlink("/proc/self/mem", ini); },
+       "Input/output error"},
+      {"troppo grande", [&] { Scrivi(ini, grande); }, "il file è più grande di 1 MB"},
+      // Refused at once, without reading it.
+      {"enorme",
+       [&] {
+         Scrivi(ini, "SISTINT=FALSE\n");
+         fs::resize_file(ini, 8ull << 30);
+       },
+       "il file è più grande di 1 MB"},
+  };
+  for (const auto& c : casi) {
+    c.prepara();
+    const auto inizio = std::chrono::steady_clock::now();
+    const EsitoProcesso r = RunCopia({"/E", "/INP=portale.dat", "/OUT=report.out", "/SI"});
+    EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(5)) << c.nome;
+    EXPECT_EQ(r.stato, 1) << c.nome;
+    EXPECT_EQ(r.err, MessaggioIni(ini, c.motivo)) << c.nome;
+    // Nothing was analysed: the report is as it was, nothing else was made.
+    EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n") << c.nome;
+    EXPECT_TRUE(fs::is_empty(d / "tmp")) << c.nome;
+    fs::remove(ini);
+  }
+  // The reason in the user's language, the rest as the program writes it.
+  if (prova::ItalianoPresente()) {
+    fs::create_symlink("/proc/self/mem", ini);
+    const EsitoProcesso r = prova::Esegui(exe, {"/E", "/INP=portale.dat"}, d.Percorso(),
+                                          {"TMPDIR=" + (d / "tmp"), "LC_ALL=it_IT.UTF-8"});
+    EXPECT_EQ(r.stato, 1);
+    EXPECT_EQ(r.err, MessaggioIni(ini, "Errore di input/output"));
+    fs::remove(ini);
+  }
+  // Missing: the run goes on with the defaults.
+  EXPECT_EQ(RunCopia({"/E", "/INP=portale.dat", "/OUT=r.out"}).stato, 0);
+  EXPECT_NE(Leggi(d / "r.out").find("Fx (kN)"), std::string::npos);
+}
+
+// A file that the user cannot read (no test of it as root, who reads every file).
+TEST_F(FileIniAccanto, FileIniSenzaPermessoDiLettura) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads a file without read permission";
+  const std::string ini = d / "bin/qendrix.ini";
+  Scrivi(ini, "SISTINT=FALSE\n");
+  ::chmod(ini.c_str(), 0);
+  const EsitoProcesso r = RunCopia({"/E", "/INP=portale.dat", "/OUT=r.out"});
+  EXPECT_EQ(r.stato, 1);
+  EXPECT_EQ(r.err, MessaggioIni(ini, "Permission denied"));
+  EXPECT_FALSE(Esiste(d / "r.out"));
 }
 
 TEST_F(FileIniAccanto, UnLinkSimbolicoLeggeIlFileIniDelBersaglio) {

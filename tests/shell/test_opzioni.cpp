@@ -68,9 +68,12 @@ TEST(FileIni, Righe) {
 TEST(FileIni, FileMancanteOCartellaVuota) {
   OpzioniCalcolo o;
   OpzioniDefault(o);
-  std::string fi = "a", fo = "b";
-  LeggiFileIni(o, fi, fo, "/nonexistent-folder-qx");
-  LeggiFileIni(o, fi, fo, "");
+  std::string fi = "a", fo = "b", motivo = "x";
+  LeggiFileIni(o, fi, fo, "/nonexistent-folder-qx", motivo);
+  EXPECT_EQ(motivo, "");
+  motivo = "x";
+  LeggiFileIni(o, fi, fo, "", motivo);
+  EXPECT_EQ(motivo, "");
   EXPECT_EQ(Flag(o), "010101");
   EXPECT_EQ(fi, "a");
   EXPECT_EQ(fo, "b");

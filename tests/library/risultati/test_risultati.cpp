@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -158,8 +160,15 @@ TEST_F(Tabelle, SenzaColonneFileVuotiEErroreDiScrittura) {
   fs::create_directory("OUTPUT.TRA");  // cannot be created as a file
   EXPECT_FALSE(TabelleOutput(T, 9, 0, 0, 0));
   EXPECT_EQ(T.FileNonScritto, "OUTPUT.TRA");
-  EXPECT_EQ(TestoErroreTabelle("OUTPUT.TRA"),
-            "Esecuzione interrotta: impossibile scrivere la tabella dei risultati OUTPUT.TRA");
+  // The table cannot take the folder's place: the system's reason is that of the rename.
+  EXPECT_EQ(T.ErroreNonScritto, EISDIR);
+  EXPECT_EQ(TestoErroreTabelle("OUTPUT.TRA", "È una directory"),
+            "Esecuzione interrotta: impossibile scrivere la tabella dei risultati OUTPUT.TRA "
+            "nella cartella \"" +
+                fs::current_path().string() + "\" (È una directory)");
+  // Nothing is left under a temporary name.
+  for (const auto& e : fs::directory_iterator("."))
+    EXPECT_EQ(e.path().filename().string().find("OUTPUT.TRA."), std::string::npos);
 }
 
 TEST_F(Tabelle, SezioneSpostamentiTraversi) {

@@ -213,7 +213,7 @@ TEST_F(Finestra, CompilaDaDefaultFileIniERigaDiComando) {
   for (const auto& c : casi) {
     StatoShell avvio;
     OpzioniDefault(avvio.Opzioni);
-    if (c.con_ini) LeggiFileIni(avvio.Opzioni, avvio.FI, avvio.FO, d.Percorso());
+    if (c.con_ini) LeggiFileIni(avvio.Opzioni, avvio.FI, avvio.FO, d.Percorso(), avvio.MotivoIni);
     LeggiRigaComando(avvio.Opzioni, avvio.FI, avvio.FO, avvio.DirTemp, avvio.Tipo, avvio.Esegui,
                      c.argomenti);
     s.Tipo = avvio.Tipo;
