@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -17,14 +19,37 @@ namespace qx {
 
 namespace {
 
+// An editor: the program and the arguments that come before the file.
+struct Comando {
+  std::string programma;
+  std::vector<std::string> argomenti;
+};
+
+// The words of `testo`, split at blanks and tabs; nothing else is interpreted.
+std::vector<std::string> Parole(std::string_view testo) {
+  std::vector<std::string> parole;
+  std::size_t p = 0;
+  while ((p = testo.find_first_not_of(" \t", p)) != std::string_view::npos) {
+    const std::size_t fine = std::min(testo.find_first_of(" \t", p), testo.size());
+    parole.emplace_back(testo.substr(p, fine - p));
+    p = fine;
+  }
+  return parole;
+}
+
 // The editors in the order they are tried.
-std::vector<std::string> Candidati(bool nuovo_documento) {
-  std::vector<std::string> c;
+std::vector<Comando> Candidati(bool nuovo_documento) {
+  std::vector<Comando> c;
   for (const char* variabile : {"VISUAL", "EDITOR"}) {
     const char* v = std::getenv(variabile);
-    if (v && *v) c.emplace_back(v);
+    std::vector<std::string> parole = Parole(v ? v : "");
+    if (parole.empty()) continue;
+    Comando comando{std::move(parole.front()), {}};
+    comando.argomenti.assign(std::make_move_iterator(parole.begin() + 1),
+                             std::make_move_iterator(parole.end()));
+    c.push_back(std::move(comando));
   }
-  if (!nuovo_documento) c.emplace_back("xdg-open");
+  if (!nuovo_documento) c.push_back({"xdg-open", {}});
   return c;
 }
 
@@ -86,8 +111,17 @@ bool Avvia(const std::string& programma, const std::vector<std::string>& argomen
 
 bool EsisteEditore(bool NuovoDocumento) {
   for (const auto& c : Candidati(NuovoDocumento))
-    if (!Risolvi(c).empty()) return true;
+    if (!Risolvi(c.programma).empty()) return true;
   return false;
+}
+
+std::string EditoriProvati(bool NuovoDocumento) {
+  std::vector<std::string> nomi;
+  for (const auto& c : Candidati(NuovoDocumento))
+    if (std::find(nomi.begin(), nomi.end(), c.programma) == nomi.end()) nomi.push_back(c.programma);
+  std::string testo;
+  for (const auto& nome : nomi) testo += (testo.empty() ? "" : " o ") + nome;
+  return testo;
 }
 
 bool AvviaEditore(const std::string& Percorso) {
@@ -99,8 +133,10 @@ bool AvviaEditore(const std::string& Percorso) {
     argomenti.push_back(assoluto.string());
   }
   for (const auto& c : Candidati(Percorso.empty())) {
-    const std::string programma = Risolvi(c);
-    if (!programma.empty() && Avvia(programma, argomenti)) return true;
+    const std::string programma = Risolvi(c.programma);
+    std::vector<std::string> tutti = c.argomenti;
+    tutti.insert(tutti.end(), argomenti.begin(), argomenti.end());
+    if (!programma.empty() && Avvia(programma, tutti)) return true;
   }
   return false;
 }

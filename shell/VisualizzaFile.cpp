@@ -1,10 +1,10 @@
 #include "shell/VisualizzaFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "shell/Editore.h"
 #include "shell/FileSistema.h"
@@ -27,7 +27,7 @@ const char* Nome(FileDaVisualizzare quale) {
 
 // Creates an empty file at `percorso`; true also when an ordinary file appeared there in the
 // meantime (it is left as it is). On a failure `motivo` holds the system's reason.
-bool CreaVuoto(const std::string& percorso, std::string& motivo) {
+bool CreaVuoto(const std::string& percorso, std::string& motivo, const Messaggi& msg) {
   const int fd = ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd >= 0) {
     ::close(fd);
@@ -35,23 +35,30 @@ bool CreaVuoto(const std::string& percorso, std::string& motivo) {
   }
   const int errore = errno;
   if (errore == EEXIST && EsisteFile(percorso)) return true;
-  motivo = std::strerror(errore);
+  motivo = msg.Motivo(errore);
   return false;
 }
 
 }  // namespace
 
-std::string TestoEditoreMancante(FileDaVisualizzare Quale) {
-  return std::string(
-             "Attenzione non è stato trovato il file NOTEPAD.EXE: impossibile "
-             "visualizzare il file di ") +
-         Nome(Quale);
+std::string TestoEditoreMancante(FileDaVisualizzare Quale, const std::string& Editori) {
+  return "Attenzione non è stato trovato il file " +
+         (Editori.empty() ? std::string("indicato da VISUAL o EDITOR") : Editori) +
+         ": impossibile visualizzare il file di " + Nome(Quale);
 }
 
 void VisualizzaFile(FileDaVisualizzare Quale, const std::string& Percorso, Messaggi& msg) {
   const std::string nome = Nome(Quale);
   if (!EsisteEditore()) {
-    msg.Avviso(kTitoloErroreVisualizzazione, TestoEditoreMancante(Quale));
+    msg.Avviso(kTitoloErroreVisualizzazione, TestoEditoreMancante(Quale, EditoriProvati()));
+    return;
+  }
+  // A folder is not offered as a new document: it cannot become one.
+  struct stat st;
+  if (!Percorso.empty() && ::stat(Percorso.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    msg.Avviso(kTitoloErroreApertura, "Attenzione il percorso \"" + Percorso + "\" " +
+                                          MotivoNonOrdinario(st.st_mode) +
+                                          ": impossibile visualizzare il file di " + nome);
     return;
   }
   if (Percorso.empty() && Quale != FileDaVisualizzare::Ini) {
@@ -63,7 +70,7 @@ void VisualizzaFile(FileDaVisualizzare Quale, const std::string& Percorso, Messa
                                                 ": creare un nuovo documento?"))
       return;
     std::string motivo;
-    if (!CreaVuoto(Percorso, motivo)) {
+    if (!CreaVuoto(Percorso, motivo, msg)) {
       msg.Avviso(kTitoloErroreApertura, "Attenzione non è stato possibile creare il file di " +
                                             nome + " (" + motivo +
                                             "): impossibile visualizzare il file di " + nome);
@@ -71,7 +78,8 @@ void VisualizzaFile(FileDaVisualizzare Quale, const std::string& Percorso, Messa
     }
   }
   if (!AvviaEditore(Percorso))
-    msg.Avviso(kTitoloErroreVisualizzazione, TestoEditoreMancante(Quale));
+    msg.Avviso(kTitoloErroreVisualizzazione,
+               TestoEditoreMancante(Quale, EditoriProvati(Percorso.empty())));
 }
 
 }  // namespace qx

@@ -125,9 +125,11 @@ std::string Voce(const MessaggiRegistrati::Voce& v) {
 }
 
 const std::string kApertura = " | Errore nell'apertura del file | ";
-const std::string kEditoreMancante =
-    "avviso | Errore nella visualizazione | Attenzione non è stato trovato il file NOTEPAD.EXE: "
-    "impossibile visualizzare il file di ";
+// The missing-editor message naming the editors tried, up to the file's kind.
+std::string EditoreMancante(const std::string& editori) {
+  return "avviso | Errore nella visualizazione | Attenzione non è stato trovato il file " +
+         editori + ": impossibile visualizzare il file di ";
+}
 
 // Viewing a file: questions, messages and what the editor gets.
 class Visualizza : public Editore {
@@ -169,13 +171,14 @@ TEST_F(Visualizza, CampoVuoto) {
   }
   EXPECT_FALSE(Esiste(registro));
   EXPECT_EQ(prova::Differenze(prima, prova::Fotografa(d.Percorso(), registro)), "");
-  // Only xdg-open, which has no new document: the missing-editor message after the question.
+  // Only xdg-open, which has no new document: the missing-editor message after the question,
+  // which names the variables that would give one.
   amb.Imposta("VISUAL", std::nullopt);
   amb.Imposta("PATH", d / "bin");
   msg.voci.clear();
   VisualizzaFile(FileDaVisualizzare::Output, "", msg);
   ASSERT_EQ(msg.voci.size(), 2u);
-  EXPECT_EQ(Voce(msg.voci[1]), kEditoreMancante + "output");
+  EXPECT_EQ(Voce(msg.voci[1]), EditoreMancante("indicato da VISUAL o EDITOR") + "output");
   EXPECT_FALSE(Esiste(registro));
 }
 
@@ -209,8 +212,8 @@ TEST_F(Visualizza, FileMancante) {
 
 TEST_F(Visualizza, FileCheNonSiPuoCreare) {
   msg.risposta_domanda = true;
-  // A missing folder, a folder in the file's place, a link to nowhere (never followed).
-  for (const std::string& percorso : {d / "manca/r.out", d / "cartella", d / "pendente.dat"}) {
+  // A missing folder, a link to nowhere (never followed).
+  for (const std::string& percorso : {d / "manca/r.out", d / "pendente.dat"}) {
     msg.voci.clear();
     VisualizzaFile(FileDaVisualizzare::Output, percorso, msg);
     ASSERT_EQ(msg.voci.size(), 2u) << percorso;
@@ -244,10 +247,98 @@ TEST_F(Visualizza, NessunEditorPrimaDiTutto) {
     msg.voci.clear();
     VisualizzaFile(c.quale, c.percorso, msg);
     ASSERT_EQ(msg.voci.size(), 1u);
-    EXPECT_EQ(Voce(msg.voci[0]), kEditoreMancante + c.nome);
+    EXPECT_EQ(Voce(msg.voci[0]), EditoreMancante("xdg-open") + c.nome);
   }
   EXPECT_FALSE(Esiste(d / "nuovo.out"));
   EXPECT_FALSE(Esiste(d / "qendrix.ini"));
+}
+
+// A folder, or another kind of file than an ordinary one, is said to be one: it is neither
+// offered as a new document nor given to the editor.
+TEST_F(Visualizza, CartellaOFileNonOrdinario) {
+  ::mkfifo((d / "fifo").c_str(), 0644);
+  fs::create_directory(d / "ini");
+  fs::create_directory(d / "ini/qendrix.ini");
+  msg.risposta_domanda = true;
+  struct Caso {
+    FileDaVisualizzare quale;
+    std::string percorso, nome, motivo;
+  } casi[] = {
+      {FileDaVisualizzare::Input, d / "cartella", "input", "è una cartella, non un file"},
+      {FileDaVisualizzare::Output, d / "cartella/", "output", "è una cartella, non un file"},
+      {FileDaVisualizzare::Ini, d / "ini/qendrix.ini", "inizializazione",
+       "è una cartella, non un file"},
+      {FileDaVisualizzare::Input, d / "fifo", "input", "non è un file ordinario"},
+  };
+  for (const auto& c : casi) {
+    msg.voci.clear();
+    VisualizzaFile(c.quale, c.percorso, msg);
+    ASSERT_EQ(msg.voci.size(), 1u) << c.percorso;
+    EXPECT_EQ(Voce(msg.voci[0]), "avviso" + kApertura + "Attenzione il percorso \"" + c.percorso +
+                                     "\" " + c.motivo + ": impossibile visualizzare il file di " +
+                                     c.nome);
+  }
+  EXPECT_FALSE(Esiste(registro));
+}
+
+// $VISUAL and $EDITOR as users write them, a program and its arguments: split at blanks and
+// tabs, nothing quoted or expanded, the file last.
+TEST_F(Editore, ProgrammaConArgomenti) {
+  Scrivi(d / "x.dat", "dati\n");
+  struct Caso {
+    std::optional<std::string> visual, editor;
+    std::string percorso;
+    std::vector<std::string> attesi;
+  } casi[] = {
+      {d / "bin/finto --wait", std::nullopt, "x.dat", {"--wait", d / "x.dat"}},
+      {"  " + (d / "bin/finto") + "\t-t  -a ''\t",
+       std::nullopt,
+       "x.dat",
+       {"-t", "-a", "''", d / "x.dat"}},
+      {"", "finto \"a b\" $HOME ~ *", "x.dat", {"\"a", "b\"", "$HOME", "~", "*", d / "x.dat"}},
+      // A new document: the editor's own arguments alone.
+      {std::nullopt, "finto -t", "", {"-t"}},
+      // Blanks alone are no editor: on to the next.
+      {" \t ", "finto --nofork", "x.dat", {"--nofork", d / "x.dat"}},
+  };
+  amb.Imposta("PATH", (d / "bin") + ":/usr/bin:/bin");
+  for (const auto& c : casi) {
+    amb.Imposta("VISUAL", c.visual);
+    amb.Imposta("EDITOR", c.editor);
+    ASSERT_TRUE(AvviaEditore(c.percorso)) << c.visual.value_or("-") << c.editor.value_or("-");
+    EXPECT_EQ(Argomenti(), c.attesi) << c.visual.value_or("-") << c.editor.value_or("-");
+  }
+  EXPECT_TRUE(NessunFiglio());
+}
+
+// The missing-editor message names every program tried, once each, in the order tried.
+TEST_F(Visualizza, IlMessaggioNominaGliEditoriProvati) {
+  fs::create_directory(d / "vuota");
+  amb.Imposta("PATH", d / "vuota");
+  struct Caso {
+    std::optional<std::string> visual, editor;
+    std::string editori;
+  } casi[] = {
+      {"code --wait", std::nullopt, "code o xdg-open"},
+      {"emacsclient -t", "/no/such/vi -n", "emacsclient o /no/such/vi o xdg-open"},
+      {"ed", "ed -p x", "ed o xdg-open"},
+      {std::nullopt, std::nullopt, "xdg-open"},
+  };
+  for (const auto& c : casi) {
+    amb.Imposta("VISUAL", c.visual);
+    amb.Imposta("EDITOR", c.editor);
+    msg.voci.clear();
+    VisualizzaFile(FileDaVisualizzare::Input, "dati.dat", msg);
+    ASSERT_EQ(msg.voci.size(), 1u);
+    EXPECT_EQ(Voce(msg.voci[0]), EditoreMancante(c.editori) + "input");
+  }
+  // Found but not started (not a program the system can run): named all the same.
+  amb.Imposta("VISUAL", (d / "bin/rotto") + " -x");
+  amb.Imposta("EDITOR", std::nullopt);
+  msg.voci.clear();
+  VisualizzaFile(FileDaVisualizzare::Output, "dati.dat", msg);
+  ASSERT_EQ(msg.voci.size(), 1u);
+  EXPECT_EQ(Voce(msg.voci[0]), EditoreMancante((d / "bin/rotto") + " o xdg-open") + "output");
 }
 
 }  // namespace
