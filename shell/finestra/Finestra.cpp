@@ -3,7 +3,10 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <QTranslator>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +32,16 @@ void MessaggiApertura(QtMsgType tipo, const QMessageLogContext&, const QString&)
 
 }  // namespace
 
+bool CaricaTraduzioniQt() {
+  auto* traduzioni = new QTranslator(QCoreApplication::instance());
+  if (!traduzioni->load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete traduzioni;
+    return false;
+  }
+  QCoreApplication::installTranslator(traduzioni);
+  return true;
+}
+
 int FinestraQendrix(StatoShell& Stato) {
   // Qt gets the program's name alone: the command line holds the program's own switches.
   static int argc = 1;
@@ -37,6 +50,7 @@ int FinestraQendrix(StatoShell& Stato) {
   const QtMessageHandler prima = qInstallMessageHandler(MessaggiApertura);
   QApplication applicazione(argc, argv);
   qInstallMessageHandler(prima);
+  CaricaTraduzioniQt();
   // Qt takes the whole locale from the environment; numbers never follow it.
   std::setlocale(LC_NUMERIC, "C");
   return MostraFinestra(Stato);
@@ -64,6 +78,7 @@ int MostraFinestra(StatoShell& Stato) {
     }
     finestra.CompilaFrom(Stato.Opzioni, Stato.FI, Stato.FO);
     finestra.show();
+    QTimer::singleShot(0, &finestra, [&finestra] { finestra.AvvisaFileIni(); });
     QApplication::exec();
     esito = finestra.Esito();
   }

@@ -10,12 +10,14 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
 #include "library/base/Interruzione.h"
 #include "shell/Avvio.h"
+#include "shell/ControlloFile.h"
 #include "shell/EseguiCalcolo.h"
 #include "shell/FileIni.h"
 #include "shell/FileSistema.h"
@@ -38,6 +40,31 @@ class CampoTesto : public QLineEdit {
     QLineEdit::focusInEvent(e);
     // After the mouse press that may have brought the focus has placed the cursor.
     QTimer::singleShot(0, this, &QLineEdit::selectAll);
+  }
+};
+
+// Swallows what the user gives the program (mouse buttons, keys, the wheel, touches and the
+// shortcuts that keys make) while it is installed; everything else passes.
+class FiltroInput : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::Wheel:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::ContextMenu:
+        return true;
+      default:
+        return false;
+    }
   }
 };
 
@@ -80,6 +107,7 @@ FormQendrix::FormQendrix(StatoShell& Stato)
   CreaControlli();
   CreaMenu();
   msg_ = std::make_unique<MessaggiFinestra>(*this, *TxtComodo);
+  msg_->ImpostaLingua(stato_.Lingua.Locale());
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -132,8 +160,14 @@ void FormQendrix::CreaControlli() {
   connect(sfoglia_fo, &QPushButton::clicked, this, [this] { CmbSfogliaFo_Click(); });
   connect(CmbMostraInput, &QPushButton::clicked, this, [this] { CmbMostraInput_Click(); });
   connect(CmbMostraOutput, &QPushButton::clicked, this, [this] { CmbMostraOutput_Click(); });
-  // Any change of the input path, typed or set, forgets the program of the earlier file.
-  connect(fi_.campo, &QLineEdit::textChanged, this, [this] { stato_.Tipo.clear(); });
+  // Any change of the input path, typed or set, forgets the program of the earlier file, and
+  // a derived report name follows it.
+  connect(fi_.campo, &QLineEdit::textChanged, this, [this] {
+    stato_.Tipo.clear();
+    if (foDerivato_) DerivaOutput();
+  });
+  // A name typed in the output field is the user's own.
+  connect(fo_.campo, &QLineEdit::textEdited, this, [this] { foDerivato_ = false; });
 }
 
 void FormQendrix::CreaMenu() {
@@ -175,9 +209,16 @@ void FormQendrix::CompilaFrom(const OpzioniCalcolo& Opzioni, const std::string& 
   (Opzioni.SistInt ? OpbSI : OpbST)->setChecked(true);
   // A program code given at start-up survives the change of the input path.
   const std::string tipo = stato_.Tipo;
+  foDerivato_ = false;
   MostraPercorso(fi_, FI);
   stato_.Tipo = tipo;
   MostraPercorso(fo_, FO);
+}
+
+void FormQendrix::AvvisaFileIni() {
+  if (stato_.MotivoIni.empty()) return;
+  msg_->Avviso(kTitoloErroreIni,
+               TestoErroreIni(PercorsoFileIni(stato_.PathProgramma), stato_.MotivoIni, false));
 }
 
 void FormQendrix::LeggiOpzioniForm(OpzioniCalcolo& Opzioni, std::string& FI,
@@ -197,18 +238,49 @@ void FormQendrix::AbilitaPulsanti(bool Abilitati) {
     b->setEnabled(Abilitati);
 }
 
+void FormQendrix::DerivaOutput() {
+  const std::string fi = PercorsoDi(fi_);
+  std::string fo;
+  if (!fi.empty()) NomeFileOutput(fi, fo);
+  MostraPercorso(fo_, fo);
+}
+
+void FormQendrix::ScartaInputRicevuto() {
+  FiltroInput filtro;
+  QCoreApplication::instance()->installEventFilter(&filtro);
+  // The first pass turns what the window system holds into the widgets' events, the second
+  // delivers what the first one posted.
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  QCoreApplication::instance()->removeEventFilter(&filtro);
+}
+
 void FormQendrix::CmbEseguiCalcolo_Click() {
+  // The disabled button gives up the focus: it gets it back afterwards.
+  const QPointer<QWidget> fuoco = QApplication::focusWidget();
   AbilitaPulsanti(false);
-  LeggiOpzioniForm(stato_.Opzioni, stato_.FI, stato_.FO);
   inCorso_ = true;
+  // The run holds the window: the greyed buttons and the busy cursor are shown before it
+  // starts, and stay as they are until it ends.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  LeggiOpzioniForm(stato_.Opzioni, stato_.FI, stato_.FO);
+  const bool derivato = PercorsoDi(fo_).empty() || foDerivato_;
   const int esito = EseguiProtetto(*msg_, [this] {
     return EseguiInterrompibile(stato_.Opzioni, stato_.FI, stato_.FO, stato_.DirTemp, stato_.Tipo,
                                 stato_.Separatore, *msg_);
   });
   inCorso_ = false;
-  // A report name derived from the input is shown for the next runs.
+  // A click on "Esegui calcolo" made meanwhile would start the run again over its report.
+  // A close box pressed meanwhile closes the window now.
+  ScartaInputRicevuto();
+  // A report name derived from the input is shown for the next runs, and follows the input.
   if (PercorsoDi(fo_) != stato_.FO) MostraPercorso(fo_, stato_.FO);
+  foDerivato_ = derivato && !stato_.FO.empty();
+  QApplication::restoreOverrideCursor();
   AbilitaPulsanti(true);
+  if (fuoco && isVisible()) fuoco->setFocus();
   // After the fatal message, or a stop request, the program ends.
   if (esito == kEsitoFatale || esito > kEsitoSegnale) Termina(esito);
 }
@@ -248,7 +320,10 @@ void FormQendrix::Sfoglia(CampoPercorso& c, const char* Filtro) {
   dialogo.setLabelText(QFileDialog::FileType, "Tipo file:");
   if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
   const QString scelto = dialogo.selectedFiles().front();
-  if (!scelto.isEmpty()) c.campo->setText(scelto);
+  if (scelto.isEmpty()) return;
+  // A report chosen by the user is the user's own.
+  if (&c == &fo_) foDerivato_ = false;
+  c.campo->setText(scelto);
 }
 
 // Every file is listed: here the pattern "*.*" would hide the names without a dot.

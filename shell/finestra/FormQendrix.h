@@ -19,8 +19,8 @@ namespace qx {
 
 inline constexpr const char* kTitoloFinestra = "Qendrix (versione beta)";
 inline constexpr const char* kTestoDocumentazione =
-    "L'help in linea non è disponibile in questa versione del programma. Riferirsi al file "
-    "help.htm";
+    "L'help in linea non è disponibile in questa versione del programma. Riferirsi alla pagina "
+    "di manuale (man qendrix) e al file README.md";
 
 class FormQendrix : public QMainWindow {
  public:
@@ -33,6 +33,9 @@ class FormQendrix : public QMainWindow {
   void CompilaFrom(const OpzioniCalcolo& Opzioni, const std::string& FI, const std::string& FO);
   // Copies the controls into the options and the two paths, as they are shown.
   void LeggiOpzioniForm(OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO) const;
+  // At start-up, once the window shows: the message of an ini file that could not be read,
+  // whose settings are then missing from the controls.
+  void AvvisaFileIni();
   // The exit status of the program once the window is done: kEsitoFatale after a run that
   // ended on a fatal message, kEsitoSegnale + the signal after a stop request, else 0.
   int Esito() const { return esito_; }
@@ -66,6 +69,11 @@ class FormQendrix : public QMainWindow {
   void CreaMenu();
   void Sfoglia(CampoPercorso& c, const char* Filtro);
   void AbilitaPulsanti(bool Abilitati);
+  // The report name derived from the input path, shown while the user has chosen none.
+  void DerivaOutput();
+  // What the user gave the window while a run held it (clicks, keys) is dropped: it was
+  // meant for a window that could not answer.
+  static void ScartaInputRicevuto();
   // Ends the window's event loop with the exit status `Esito`.
   void Termina(int Esito);
 
@@ -73,6 +81,9 @@ class FormQendrix : public QMainWindow {
   int esito_ = 0;
   bool inCorso_ = false;  // a run from the button is going on
   CampoPercorso fi_, fo_;
+  // The output field holds the name derived from the input, not one the user chose or typed:
+  // it follows the input.
+  bool foDerivato_ = false;
   QCheckBox* ChbDefEst;
   QCheckBox* ChbDefTag;
   QCheckBox* ChbStampaRig;

@@ -1,5 +1,6 @@
 #include "shell/finestra/MessaggiFinestra.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +10,22 @@
 namespace qx {
 
 namespace {
+
+// While a run shows the busy cursor, a dialog that waits for the user shows the ordinary one.
+class CursoreNormale {
+ public:
+  CursoreNormale() : occupato_(QApplication::overrideCursor() != nullptr) {
+    if (occupato_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  }
+  ~CursoreNormale() {
+    if (occupato_) QApplication::restoreOverrideCursor();
+  }
+  CursoreNormale(const CursoreNormale&) = delete;
+  CursoreNormale& operator=(const CursoreNormale&) = delete;
+
+ private:
+  bool occupato_;
+};
 
 // A modal box with OK and, for a question, Annulla; true when OK was pressed. The texts are
 // shown as plain text, whatever they hold.
@@ -20,6 +37,7 @@ bool Scatola(QWidget& proprietario, QMessageBox::Icon icona, const std::string& 
   QPushButton* ok = box.addButton("OK", QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(domanda ? box.addButton("Annulla", QMessageBox::RejectRole) : ok);
+  const CursoreNormale cursore;
   box.exec();
   return box.clickedButton() == ok;
 }
@@ -42,6 +60,7 @@ std::string MessaggiFinestra::SceltaProgramma(const std::string& titolo,
                                               const std::string& etichetta) {
   FormSceltaProgramma dialogo(proprietario_, comodo_, QString::fromStdString(titolo),
                               QString::fromStdString(etichetta));
+  const CursoreNormale cursore;
   dialogo.exec();
   return comodo_.text().toStdString();
 }

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "shell/finestra/Finestra.h"
+
 // fontconfig, under Qt, keeps one allocation until the process ends: not a leak of ours, so
 // the leak checker of the sanitizer build leaves it out.
 extern "C" const char* __lsan_default_suppressions() {
@@ -20,7 +22,12 @@ QApplication& Applicazione() {
   static int argc = 1;
   static char nome[] = "test_finestra";
   static char* argv[] = {nome, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
+  static QApplication* app = [] {
+    auto* a = new QApplication(argc, argv);
+    // As the program does: Qt's own texts in Italian.
+    CaricaTraduzioniQt();
+    return a;
+  }();
   return *app;
 }
 

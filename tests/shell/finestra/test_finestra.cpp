@@ -25,6 +25,7 @@
 
 #include "Dialoghi.h"
 #include "Processo.h"
+#include "ProvaFinestra.h"
 #include "library/base/Interruzione.h"
 #include "shell/FileIni.h"
 #include "shell/ModuloFinestra.h"
@@ -39,68 +40,20 @@ namespace {
 
 using prova::CartellaTemp;
 using prova::Clicca;
+using prova::DuranteLaCorsa;
+using prova::Finestra;
+using prova::FinestraCon;
+using prova::Flag;
+using prova::kDatiShell;
+using prova::kEsempi;
 using prova::Leggi;
 using prova::LeggiScatola;
+using prova::MoltiSchemi;
 using prova::Risposte;
 using prova::Scatola;
 using prova::Scrivi;
+using prova::SenzaData;
 namespace fs = std::filesystem;
-
-const std::string kDatiShell = std::string(QX_SOURCE_DIR) + "/tests/shell/data/";
-const std::string kEsempi = std::string(QX_SOURCE_DIR) + "/examples/";
-
-// The six options as a string "OutRid CalcRig SovrCQC DefEst DefTag SistInt", 1 or 0 each.
-std::string Flag(const OpzioniCalcolo& o) {
-  std::string s;
-  for (bool b : {o.OutRid, o.CalcRig, o.SovrCQC, o.DefEst, o.DefTag, o.SistInt}) s += b ? '1' : '0';
-  return s;
-}
-
-// A report without its first line, which holds the date and time of the run.
-std::string SenzaData(const std::string& report) {
-  return report.substr(report.find('\n') + 1);
-}
-
-class Finestra : public ::testing::Test, private prova::ConApplicazione {
- protected:
-  void SetUp() override {
-    for (const char* f : {"portale.dat", "senza_chiave.dat", "asta_nulla.dat"})
-      fs::copy_file(kDatiShell + f, d / f);
-    fs::copy_file(kEsempi + "telaio_multipiano.dat", d / "multipiano.dat");
-    Scrivi(d / "report.out", "OLD REPORT\n");
-    fs::create_directory(d / "tmp");
-    OpzioniDefault(s.Opzioni);
-    s.DirTemp = d / "tmp";
-    w = std::make_unique<FormQendrix>(s);
-    w->show();
-  }
-  template <typename T = QWidget>
-  T* Trova(const char* nome) {
-    T* c = w->findChild<T*>(nome);
-    EXPECT_TRUE(c) << nome;
-    return c;
-  }
-  QLineEdit* TxtFi() { return Trova<QLineEdit>("TxtFi"); }
-  QLineEdit* TxtFo() { return Trova<QLineEdit>("TxtFo"); }
-  // Enabled state of "Esegui calcolo", "Mostra Input", "Mostra Output" and the two
-  // "Sfoglia", 1 or 0 each.
-  std::string Pulsanti() {
-    std::string r;
-    for (const char* nome :
-         {"CmbEseguiCalcolo", "CmbMostraInput", "CmbMostraOutput", "CmbSfogliaFi", "CmbSfogliaFo"})
-      r += Trova<QPushButton>(nome)->isEnabled() ? '1' : '0';
-    return r;
-  }
-  void Percorsi(const std::string& fi, const std::string& fo) {
-    TxtFi()->setText(QString::fromStdString(fi));
-    TxtFo()->setText(QString::fromStdString(fo));
-  }
-  void Esegui() { Trova<QPushButton>("CmbEseguiCalcolo")->click(); }
-
-  CartellaTemp d;
-  StatoShell s;
-  std::unique_ptr<FormQendrix> w;
-};
 
 TEST_F(Finestra, ControlliComeDisegnati) {
   struct Controllo {
@@ -419,13 +372,16 @@ TEST_F(Finestra, VisualizzatoriEMenu) {
   prova::Ambiente amb;
   const std::string registro = d / "argomenti";
   prova::ScriviEditoreFinto(d / "finto");
-  amb.Imposta("VISUAL", d / "finto");
+  // An editor with arguments of its own, as users set it: they come before the file, which
+  // is one argument however it is spelt.
+  amb.Imposta("VISUAL", (d / "finto") + " --wait  -n");
   amb.Imposta("QX_REGISTRO", registro);
   const std::string strano = d / "dati \"strani\" $HOME ;.dat";
   Scrivi(strano, "DUVARU\n");
   Percorsi(strano, "");
   Trova<QPushButton>("CmbMostraInput")->click();
-  EXPECT_EQ(prova::ArgomentiRegistrati(registro), std::vector<std::string>{strano});
+  EXPECT_EQ(prova::ArgomentiRegistrati(registro),
+            (std::vector<std::string>{"--wait", "-n", strano}));
   // An empty output field: the question, whose OK opens a new document.
   Scatola vista;
   {
@@ -440,7 +396,7 @@ TEST_F(Finestra, VisualizzatoriEMenu) {
   EXPECT_EQ(vista.testo,
             "Attenzione non è stato specificato il file di output: creare un nuovo documento?");
   EXPECT_EQ(vista.pulsanti, (std::vector<std::string>{"OK", "Annulla"}));
-  EXPECT_EQ(prova::ArgomentiRegistrati(registro), std::vector<std::string>{});
+  EXPECT_EQ(prova::ArgomentiRegistrati(registro), (std::vector<std::string>{"--wait", "-n"}));
   // A missing input answered OK: created empty, then opened.
   Percorsi(d / "nuovo.dat", "");
   {
@@ -448,7 +404,22 @@ TEST_F(Finestra, VisualizzatoriEMenu) {
     Trova<QPushButton>("CmbMostraInput")->click();
   }
   EXPECT_EQ(Leggi(d / "nuovo.dat"), "");
-  EXPECT_EQ(prova::ArgomentiRegistrati(registro), std::vector<std::string>{d / "nuovo.dat"});
+  EXPECT_EQ(prova::ArgomentiRegistrati(registro),
+            (std::vector<std::string>{"--wait", "-n", d / "nuovo.dat"}));
+  // A folder is said to be one, and not offered as a new document.
+  Percorsi(d / "tmp", "");
+  {
+    Risposte r({[&](QWidget& box) {
+      vista = LeggiScatola(box);
+      Clicca(box, "OK");
+    }});
+    Trova<QPushButton>("CmbMostraInput")->click();
+    EXPECT_EQ(r.Aperti(), 1);
+  }
+  EXPECT_EQ(vista.titolo, "Errore nell'apertura del file");
+  EXPECT_EQ(vista.testo, "Attenzione il percorso \"" + (d / "tmp") +
+                             "\" è una cartella, non un file: impossibile visualizzare il file "
+                             "di input");
 
   // The menus: the ini file beside the program (only asked about here, never created), the
   // documentation box, the About box and the terms of use.
@@ -477,8 +448,8 @@ TEST_F(Finestra, VisualizzatoriEMenu) {
     }
     azione("MNUDocumentazione")->trigger();
     EXPECT_EQ(vista.testo,
-              "L'help in linea non è disponibile in questa versione del programma. Riferirsi al "
-              "file help.htm");
+              "L'help in linea non è disponibile in questa versione del programma. Riferirsi alla "
+              "pagina di manuale (man qendrix) e al file README.md");
     EXPECT_EQ(vista.icona, QMessageBox::NoIcon);
     azione("MNUAbout")->trigger();
     azione("MNULicenza")->trigger();
@@ -559,52 +530,26 @@ TEST_F(Finestra, EsciEChiusuraTolgonoLaCartellaTemporanea) {
   EXPECT_TRUE(fs::is_directory(d / "mia"));
 }
 
-// The window started by MostraFinestra with `avvio`, its temporary folder made under `tmp`;
-// `azione` runs as soon as the window shows.
-int FinestraCon(StatoShell& avvio, const std::string& tmp,
-                std::function<void(FormQendrix&)> azione) {
-  prova::Ambiente amb;
-  amb.Imposta("TMPDIR", tmp);
-  QTimer::singleShot(50, [&] {
-    for (QWidget* t : QApplication::topLevelWidgets())
-      if (auto* f = dynamic_cast<FormQendrix*>(t); f && f->isVisible()) azione(*f);
-  });
-  const int esito = MostraFinestra(avvio);
-  RegistraSegnale(0);  // the next test starts without a request
-  return esito;
-}
-
 // A stop request during a run from the window: the run notices it as from the command line
 // (whole schemes, then the line that says so), the program ends with 128 + the signal and
 // the private temporary folder goes.
 TEST_F(Finestra, SegnaleDuranteLaCorsa) {
   w.reset();
-  std::string dati = Leggi(kDatiShell + "portale.dat");
-  for (int k = 0; k < 20000; ++k) dati += "1, 0\n2, 50, 0, 0\n";
-  Scrivi(d / "molti.dat", dati);
+  Scrivi(d / "molti.dat", MoltiSchemi(20000));
   StatoShell avvio;
   OpzioniDefault(avvio.Opzioni);
   avvio.FI = d / "molti.dat";
   avvio.FO = d / "molti.out";
   // Another thread sends the signal once the report holds its first 64 KiB.
-  std::atomic<bool> fine = false;
-  std::thread segnalatore([&] {
-    while (!fine) {
-      std::error_code ec;
-      if (fs::file_size(d / "molti.out", ec) >= 65536 && !ec) {
-        ::kill(::getpid(), SIGTERM);
-        return;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  });
   testing::internal::CaptureStderr();
-  const int esito = FinestraCon(avvio, d / "tmp", [](FormQendrix& f) {
-    f.findChild<QPushButton*>("CmbEseguiCalcolo")->click();
-  });
+  int esito;
+  {
+    DuranteLaCorsa segnalatore(d / "molti.out", [] { ::kill(::getpid(), SIGTERM); });
+    esito = FinestraCon(avvio, d / "tmp", [](FormQendrix& f) {
+      f.findChild<QPushButton*>("CmbEseguiCalcolo")->click();
+    });
+  }
   const std::string err = testing::internal::GetCapturedStderr();
-  fine = true;
-  segnalatore.join();
   const std::string riga = "CALCOLO INTERROTTO dal segnale SIGTERM: il report è incompleto";
   EXPECT_EQ(esito, 128 + SIGTERM);
   EXPECT_NE(err.find(riga + "\n"), std::string::npos) << err;
@@ -620,9 +565,7 @@ TEST_F(Finestra, SegnaleDuranteLaCorsa) {
   ASSERT_GT(fatti, 1);
   EXPECT_LT(fatti, 20001);
   CartellaTemp e;
-  std::string tagliato = Leggi(kDatiShell + "portale.dat");
-  for (int k = 1; k < fatti; ++k) tagliato += "1, 0\n2, 50, 0, 0\n";
-  Scrivi(e / "molti.dat", tagliato);
+  Scrivi(e / "molti.dat", MoltiSchemi(fatti - 1));
   const prova::EsitoProcesso intero =
       prova::Esegui(QX_EXE, {"/E", "/INP=molti.dat", "/OUT=r.out"}, e.Percorso());
   EXPECT_EQ(intero.stato, 0);
