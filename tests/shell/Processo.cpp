@@ -8,8 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -181,12 +183,15 @@ void Ambiente::Imposta(const std::string& nome, const std::optional<std::string>
 
 bool ItalianoPresente() {
   const locale_t loc = ::newlocale(LC_ALL_MASK, "it_IT.UTF-8", static_cast<locale_t>(0));
+  bool presente = false;
   if (loc != static_cast<locale_t>(0)) {
+    // The C library's own texts in Italian come with its translations (libc-l10n).
+    presente = std::string(::strerror_l(ENOENT, loc)) == "File o directory non esistente";
     ::freelocale(loc);
-    return true;
   }
-  if (std::getenv("CI") != nullptr) ADD_FAILURE() << "it_IT.UTF-8 is not installed";
-  return false;
+  if (!presente && std::getenv("CI") != nullptr)
+    ADD_FAILURE() << "it_IT.UTF-8 or the C library's Italian texts are not installed";
+  return presente;
 }
 
 void ScriviEditoreFinto(const std::string& percorso) {

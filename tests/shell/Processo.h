@@ -60,8 +60,9 @@ Istantanea Fotografa(const std::string& cartella, const std::string& escluso = "
 // The entries that differ between two snapshots, "" when none.
 std::string Differenze(const Istantanea& a, const Istantanea& b);
 
-// True when the it_IT.UTF-8 locale is installed. CI generates it: there its absence is a
-// test failure (added here), elsewhere the caller skips what needs it.
+// True when the it_IT.UTF-8 locale and the C library's Italian texts are installed. CI
+// installs both: there their absence is a test failure (added here), elsewhere the caller
+// skips what needs them.
 bool ItalianoPresente();
 
 // Sets environment variables for one test and puts the old values back at its end.

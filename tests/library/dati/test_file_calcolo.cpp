@@ -73,10 +73,12 @@ TEST(FileCalcolo, AperturaEChiusuraFalliteDiconoQualeFileEPerche) {
 TEST(FileCalcolo, IlMotivoNellaLinguaDellUtente) {
   const std::string locale = std::setlocale(LC_ALL, nullptr);
   const LinguaUtente italiano = Lingua("it_IT.UTF-8");
-  if (italiano.Locale() == static_cast<locale_t>(0)) {
-    // CI generates the locale: there its absence is a failure, elsewhere a skip.
-    if (std::getenv("CI") != nullptr) FAIL() << "it_IT.UTF-8 is not installed";
-    GTEST_SKIP() << "it_IT.UTF-8 is not installed";
+  if (italiano.Locale() == static_cast<locale_t>(0) ||
+      MotivoSistema(ENOENT, italiano.Locale()) == MotivoSistema(ENOENT)) {
+    // CI installs the locale and the C library's translations: there their absence is a
+    // failure, elsewhere a skip.
+    if (std::getenv("CI") != nullptr) FAIL() << "it_IT.UTF-8 or its texts are not installed";
+    GTEST_SKIP() << "it_IT.UTF-8 or the C library's Italian texts are not installed";
   }
   FileCalcolo file;
   MessaggiRegistrati msg;
