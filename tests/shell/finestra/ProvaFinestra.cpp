@@ -54,6 +54,18 @@ void Finestra::Percorsi(const std::string& fi, const std::string& fo) {
   TxtFo()->setText(QString::fromStdString(fo));
 }
 
+Scatola Finestra::CliccaERispondi(const char* nome, const char* risposta) {
+  Scatola vista;
+  Risposte r({[&](QWidget& box) {
+    vista = LeggiScatola(box);
+    Clicca(box, risposta);
+  }});
+  Trova<QPushButton>(nome)->click();
+  EXPECT_EQ(r.Aperti(), 1) << nome;
+  EXPECT_EQ(r.Imprevisti(), 0) << nome;
+  return vista;
+}
+
 int FinestraCon(StatoShell& avvio, const std::string& tmp,
                 std::function<void(FormQendrix&)> azione) {
   Ambiente amb;

@@ -47,6 +47,8 @@ class Finestra : public ::testing::Test, private ConApplicazione {
   std::string Pulsanti();
   void Percorsi(const std::string& fi, const std::string& fo);
   void Esegui() { Trova<QPushButton>("CmbEseguiCalcolo")->click(); }
+  // Clicks the button `nome`, which must open one box: it is read and answered `risposta`.
+  Scatola CliccaERispondi(const char* nome, const char* risposta = "OK");
 
   CartellaTemp d;
   StatoShell s;

@@ -383,15 +383,7 @@ TEST_F(Finestra, VisualizzatoriEMenu) {
   EXPECT_EQ(prova::ArgomentiRegistrati(registro),
             (std::vector<std::string>{"--wait", "-n", strano}));
   // An empty output field: the question, whose OK opens a new document.
-  Scatola vista;
-  {
-    Risposte r({[&](QWidget& box) {
-      vista = LeggiScatola(box);
-      Clicca(box, "OK");
-    }});
-    Trova<QPushButton>("CmbMostraOutput")->click();
-    EXPECT_EQ(r.Aperti(), 1);
-  }
+  Scatola vista = CliccaERispondi("CmbMostraOutput");
   EXPECT_EQ(vista.titolo, "Errore nell'apertura del file");
   EXPECT_EQ(vista.testo,
             "Attenzione non è stato specificato il file di output: creare un nuovo documento?");
@@ -408,14 +400,7 @@ TEST_F(Finestra, VisualizzatoriEMenu) {
             (std::vector<std::string>{"--wait", "-n", d / "nuovo.dat"}));
   // A folder is said to be one, and not offered as a new document.
   Percorsi(d / "tmp", "");
-  {
-    Risposte r({[&](QWidget& box) {
-      vista = LeggiScatola(box);
-      Clicca(box, "OK");
-    }});
-    Trova<QPushButton>("CmbMostraInput")->click();
-    EXPECT_EQ(r.Aperti(), 1);
-  }
+  vista = CliccaERispondi("CmbMostraInput");
   EXPECT_EQ(vista.titolo, "Errore nell'apertura del file");
   EXPECT_EQ(vista.testo, "Attenzione il percorso \"" + (d / "tmp") +
                              "\" è una cartella, non un file: impossibile visualizzare il file "
