@@ -3,6 +3,7 @@
 // folder (the private folder during the run) holds; three data files wait there.
 #include "fuzz/Ambiente.h"
 #include "shell/Avvio.h"
+#include "shell/RigaComando.h"
 
 namespace {
 
@@ -26,7 +27,15 @@ bool NomeSemplice(const std::string& p) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   qx::StatoShell s;
-  qx::Avvio(s, qx::fuzz::ArgomentiDaByte(dati, n));
+  const std::vector<std::string> argomenti = qx::fuzz::ArgomentiDaByte(dati, n);
+  qx::Avvio(s, argomenti);
+  // Every argument without an effect is named in a line of its own, and only such arguments.
+  const std::vector<std::string> ignorati = qx::ArgomentiIgnorati(argomenti);
+  if (ignorati.size() > argomenti.size())
+    qx::fuzz::Violazione("più righe di argomenti ignorati che argomenti");
+  for (const std::string& riga : ignorati)
+    if (riga.rfind("Qendrix: argomento \"", 0) != 0)
+      qx::fuzz::Violazione("una riga di argomento ignorato senza il suo inizio: " + riga);
   // Anything outside the private folder is never touched: a path with a "/" is not run.
   if (!s.Esegui || !NomeSemplice(s.FI) || !NomeSemplice(s.FO) || !NomeSemplice(s.DirTemp)) return 0;
   qx::fuzz::ScriviFile("a.dat", kPortale);
