@@ -77,7 +77,7 @@ TEST_F(Finestra, IlNomeDerivatoSegueLInput) {
 // before the buttons come back: no second run empties the report, the field is unchanged.
 // The close box pressed meanwhile closes the window once the run is over.
 TEST_F(Finestra, InputDuranteLaCorsaScartato) {
-  Scrivi(d / "molti.dat", MoltiSchemi(20000));
+  Scrivi(d / "molti.dat", MoltiSchemi(50000));
   Percorsi(d / "molti.dat", d / "molti.out");
   QPushButton* esegui = Trova<QPushButton>("CmbEseguiCalcolo");
   QLineEdit* fi = TxtFi();
@@ -87,7 +87,8 @@ TEST_F(Finestra, InputDuranteLaCorsaScartato) {
   QPointingDevice::primaryPointingDevice();
   QInputDevice::primaryKeyboard();
   {
-    // The events that the window system would deliver, queued from another thread.
+    // The events that the window system would deliver, queued from another thread in the
+    // middle of the run (a report of some 60 MB, written in a fraction of a second).
     DuranteLaCorsa utente(d / "molti.out", [&] {
       for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
         QCoreApplication::postEvent(
