@@ -7,6 +7,7 @@
 #include "library/base/FineAnticipata.h"
 #include "library/base/Interruzione.h"
 #include "library/base/TestoNumero.h"
+#include "shell/Aiuto.h"
 #include "shell/EseguiCalcolo.h"
 #include "shell/FileIni.h"
 #include "shell/FileSistema.h"
@@ -17,10 +18,9 @@ namespace qx {
 
 namespace {
 
-constexpr const char* kUso =
-    "uso: qendrix /E /INP=<file dati> [/OUT=<report>] [/TEM=<cartella>] [/PROG=GEN|RET|SPA]\n"
-    "             [/OR|/NOR] [/RIG|/NRIG] [/S=CQC|/S=SRSS] [/DE|/NDE] [/DT|/NDT] [/SI|/ST]\n"
-    "/E esegue il calcolo dalla riga di comando; la finestra non è disponibile.\n";
+// After the usage text, in a build without the window.
+constexpr const char* kSenzaFinestra =
+    "\nQuesta versione di qendrix non ha la finestra: il calcolo si esegue con /E.\n";
 
 }  // namespace
 
@@ -35,6 +35,9 @@ void Avvio(StatoShell& Stato, const std::vector<std::string>& Argomenti) {
 }
 
 int Qendrix(const std::vector<std::string>& Argomenti, Messaggi& msg, const Finestra& finestra) {
+  // Help and version answer before anything else is read, in every build.
+  if (const Informazione i = InformazioneRichiesta(Argomenti); i != Informazione::Nessuna)
+    return MostraInformazione(i);
   StatoShell s;
   Avvio(s, Argomenti);
   // A mistyped switch is ignored, but not without a word.
@@ -60,7 +63,7 @@ int EseguiAvviato(StatoShell& s, Messaggi& msg, const Finestra& finestra) {
     if (!s.MotivoIni.empty())
       msg.Avviso(kTitoloErroreIni,
                  TestoErroreIni(PercorsoFileIni(s.PathProgramma), s.MotivoIni, false));
-    std::fputs(kUso, stderr);
+    std::fputs((TestoUso(s.PathProgramma) + kSenzaFinestra).c_str(), stderr);
     return kEsitoNessunProgramma;
   }
   InstallaGestoriInterruzione();

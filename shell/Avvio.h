@@ -21,10 +21,11 @@ using Finestra = std::function<int(StatoShell&)>;
 // /E: when the ini file could not be read (MotivoIni) its message and status 1, before
 // anything is analysed; else one run (a private temporary folder when /TEM= gives none,
 // removed at the normal end) and its outcome as exit status. Without /E the window
-// `finestra`, or without one a short usage text on standard error and status 2.
+// `finestra`, or without one the usage text on standard error and status 2.
 int EseguiAvviato(StatoShell& Stato, Messaggi& msg, const Finestra& finestra = {});
-// The whole life of the process: Avvio, one line on standard error for every argument that
-// is ignored (ArgomentiIgnorati), then EseguiAvviato.
+// The whole life of the process: the usage text or the version when an argument asks for
+// one (InformazioneRichiesta); else Avvio, one line on standard error for every argument
+// that is ignored (ArgomentiIgnorati), then EseguiAvviato.
 int Qendrix(const std::vector<std::string>& Argomenti, Messaggi& msg,
             const Finestra& finestra = {});
 // Runs `Corpo` and returns its status; a fatal end (ErroreFatale, or any other exception

@@ -3,11 +3,12 @@
 
 #include <QDialog>
 
+#include "shell/Aiuto.h"
+
 namespace qx {
 
 class MessaggiFinestra;
 
-inline constexpr const char* kVersione = "3.1.2";
 // What "&System Info..." shows: there is no system-information tool to start.
 inline constexpr const char* kTestoInfoSistema =
     "Le informazioni sul sistema non sono disponibili in questa fase";
