@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/EseguiCalcolo.h"
+#include "shell/FileSistema.h"
 
 namespace qx {
 
@@ -27,6 +28,15 @@ int FinestraMancante(const std::string& motivo) {
 
 }  // namespace
 
+std::string PercorsoModuloFinestra(const std::string& PathProgramma) {
+  const std::string accanto = PathProgramma + "/" + kNomeModuloFinestra;
+  if (EsisteFile(accanto)) return accanto;
+  // QX_MODULO_INSTALLATO: the way from the installed program's folder to the module's.
+  const std::string installato =
+      PathProgramma + "/" + QX_MODULO_INSTALLATO + "/" + kNomeModuloFinestra;
+  return EsisteFile(installato) ? installato : accanto;
+}
+
 bool DisplayPresente() {
   return Impostata("DISPLAY") || Impostata("WAYLAND_DISPLAY") || Impostata("QT_QPA_PLATFORM");
 }
@@ -37,8 +47,8 @@ int ApriFinestra(StatoShell& Stato) {
     return kEsitoNessunProgramma;
   }
   if (Stato.PathProgramma.empty()) return FinestraMancante("cartella del programma sconosciuta");
-  // Only the module beside this executable, by its full path: never one found by a search.
-  const std::string modulo = Stato.PathProgramma + "/" + kNomeModuloFinestra;
+  // Only the module of this executable, by its full path: never one found by a search.
+  const std::string modulo = PercorsoModuloFinestra(Stato.PathProgramma);
   void* h = ::dlopen(modulo.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!h) return FinestraMancante(::dlerror());
   auto finestra = reinterpret_cast<FunzioneFinestra>(::dlsym(h, kFunzioneModuloFinestra));
