@@ -1,8 +1,12 @@
 #include "shell/finestra/Disposizione.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace qx {
 
@@ -20,7 +24,18 @@ QSize Necessario(QWidget* w) {
 
 }  // namespace
 
-void Posiziona(QWidget* w, int Sinistra, int Alto, int Larghezza, int Altezza, bool Cresce) {
+Disegno::Disegno(const QFont& Carattere) {
+  QFont progetto = Carattere;
+  progetto.setPixelSize(11);
+  scala_ = std::max(1.0, QFontMetricsF(Carattere).height() / QFontMetricsF(progetto).height());
+}
+
+int Disegno::Pixel(int Twips) const {
+  return static_cast<int>(std::lround(Twips * scala_ / 15));
+}
+
+void Disegno::Posiziona(QWidget* w, int Sinistra, int Alto, int Larghezza, int Altezza,
+                        bool Cresce) const {
   int larghezza = Pixel(Larghezza), altezza = Pixel(Altezza);
   if (Cresce) {
     const QSize serve = Necessario(w);
@@ -30,11 +45,29 @@ void Posiziona(QWidget* w, int Sinistra, int Alto, int Larghezza, int Altezza, b
   w->setGeometry(Pixel(Sinistra), Pixel(Alto), larghezza, altezza);
 }
 
-void Affianca(const QWidget* Etichetta, QWidget* Campo) {
-  const int sinistra = Etichetta->geometry().right() + 4;
-  if (sinistra <= Campo->x()) return;
-  const QRect g = Campo->geometry();
-  Campo->setGeometry(sinistra, g.y(), g.right() - sinistra + 1, g.height());
+void Distanzia(QWidget* Genitore) {
+  const QList<QWidget*> figli = Genitore->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (QWidget* a : figli)
+    for (QWidget* b : figli) {
+      const QRect ga = a->geometry(), gb = b->geometry();
+      if (a == b || gb.top() <= ga.top() || !ga.intersects(gb)) continue;
+      const int altezza = gb.top() - ga.top();
+      if (altezza >= Necessario(a).height()) a->setGeometry(ga.x(), ga.y(), ga.width(), altezza);
+    }
+}
+
+void Affianca(QWidget* Etichetta, QWidget* Campo) {
+  const QRect c = Campo->geometry();
+  QRect e = Etichetta->geometry();
+  if (e.height() <= c.height()) {
+    Etichetta->setGeometry(e.x(), c.y(), e.width(), c.height());
+    if (auto* l = qobject_cast<QLabel*>(Etichetta))
+      l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    e = Etichetta->geometry();
+  }
+  const int sinistra = e.right() + 4;
+  if (sinistra <= c.x()) return;
+  Campo->setGeometry(sinistra, c.y(), c.right() - sinistra + 1, c.height());
 }
 
 }  // namespace qx

@@ -22,6 +22,7 @@
 #include "shell/FileIni.h"
 #include "shell/FileSistema.h"
 #include "shell/VisualizzaFile.h"
+#include "shell/finestra/Cornice.h"
 #include "shell/finestra/Disposizione.h"
 #include "shell/finestra/FormLicenza.h"
 #include "shell/finestra/formAbout.h"
@@ -68,26 +69,31 @@ class FiltroInput : public QObject {
   }
 };
 
+// The margin between the window's edge and the design's frames and buttons.
+constexpr int kMargine = 90;
+
 template <typename T>
-T* Controllo(QWidget* genitore, const char* nome, const char* testo, int x, int y, int l, int a) {
+T* Controllo(const Disegno& d, QWidget* genitore, const char* nome, const char* testo, int x, int y,
+             int l, int a) {
   T* w = new T(QString::fromUtf8(testo), genitore);
   w->setObjectName(nome);
-  Posiziona(w, x, y, l, a);
+  d.Posiziona(w, x, y, l, a);
   return w;
 }
 
-QGroupBox* Cornice(QWidget* genitore, const char* nome, const char* testo, int x, int y, int l,
-                   int a) {
-  auto* f = new QGroupBox(QString::fromUtf8(testo), genitore);
+Cornice* CreaCornice(const Disegno& d, QWidget* genitore, const char* nome, const char* testo,
+                     int x, int y, int l, int a) {
+  auto* f = new Cornice(QString::fromUtf8(testo), genitore);
   f->setObjectName(nome);
-  Posiziona(f, x, y, l, a, false);
+  d.Posiziona(f, x, y, l, a, false);
   return f;
 }
 
-QLineEdit* Campo(QWidget* genitore, const char* nome, int x, int y, int l, int a) {
+QLineEdit* Campo(const Disegno& d, QWidget* genitore, const char* nome, int x, int y, int l,
+                 int a) {
   auto* t = new CampoTesto(genitore);
   t->setObjectName(nome);
-  Posiziona(t, x, y, l, a, false);
+  d.Posiziona(t, x, y, l, a, false);
   return t;
 }
 
@@ -100,10 +106,6 @@ FormQendrix::FormQendrix(StatoShell& Stato)
       stato_(Stato) {
   setObjectName("FormQendrix");
   setWindowTitle(kTitoloFinestra);
-  // The places were designed for captions of about 11 pixels.
-  QFont carattere = font();
-  carattere.setPixelSize(11);
-  setFont(carattere);
   CreaControlli();
   CreaMenu();
   msg_ = std::make_unique<MessaggiFinestra>(*this, *TxtComodo);
@@ -112,48 +114,57 @@ FormQendrix::FormQendrix(StatoShell& Stato)
 }
 
 void FormQendrix::CreaControlli() {
+  // The design drawn at the scale of the window's font (the user's), inside a margin.
+  const Disegno d(font());
   auto* area = new QWidget(this);
   setCentralWidget(area);
+  auto* pagina = new QWidget(area);
+  const int margine = d.Pixel(kMargine);
+  pagina->setGeometry(margine, margine, d.Pixel(5910), d.Pixel(3525));
+  area->setFixedSize(pagina->width() + 2 * margine, pagina->height() + 2 * margine);
 
-  QGroupBox* f = Cornice(area, "FrmFile", "", 0, 0, 5892, 972);
-  auto* etichetta = Controllo<QLabel>(f, "LblFi", "File di input", 120, 240, 852, 252);
-  fi_.campo = Campo(f, "TxtFi", 1080, 240, 3852, 288);
+  QGroupBox* f = CreaCornice(d, pagina, "FrmFile", "", 0, 0, 5892, 972);
+  auto* etichetta = Controllo<QLabel>(d, f, "LblFi", "File di input", 120, 240, 852, 252);
+  fi_.campo = Campo(d, f, "TxtFi", 1080, 240, 3852, 288);
   Affianca(etichetta, fi_.campo);
-  auto* sfoglia_fi = Controllo<QPushButton>(f, "CmbSfogliaFi", "Sfoglia", 5040, 240, 732, 252);
-  etichetta = Controllo<QLabel>(f, "Lblfo", "File di output", 120, 600, 972, 252);
-  fo_.campo = Campo(f, "TxtFo", 1080, 600, 3852, 288);
+  auto* sfoglia_fi = Controllo<QPushButton>(d, f, "CmbSfogliaFi", "Sfoglia", 5040, 240, 732, 252);
+  etichetta = Controllo<QLabel>(d, f, "Lblfo", "File di output", 120, 600, 972, 252);
+  fo_.campo = Campo(d, f, "TxtFo", 1080, 600, 3852, 288);
   Affianca(etichetta, fo_.campo);
-  auto* sfoglia_fo = Controllo<QPushButton>(f, "CmbSfogliaFo", "Sfoglia", 5040, 600, 732, 252);
+  auto* sfoglia_fo = Controllo<QPushButton>(d, f, "CmbSfogliaFo", "Sfoglia", 5040, 600, 732, 252);
 
-  f = Cornice(area, "FrmModaOper", "Modalità operative", 0, 1080, 2892, 972);
+  f = CreaCornice(d, pagina, "FrmModaOper", "Modalità operative", 0, 1080, 2892, 972);
   ChbDefEst =
-      Controllo<QCheckBox>(f, "ChbDefEst", "Deformabilità estensionale", 120, 240, 2652, 252);
-  ChbDefTag = Controllo<QCheckBox>(f, "ChbDefTag", "Deformabilità a taglio", 120, 600, 2652, 252);
+      Controllo<QCheckBox>(d, f, "ChbDefEst", "Deformabilità estensionale", 120, 240, 2652, 252);
+  ChbDefTag =
+      Controllo<QCheckBox>(d, f, "ChbDefTag", "Deformabilità a taglio", 120, 600, 2652, 252);
 
-  f = Cornice(area, "FrmOpzioniOutput", "Opzioni di output", 3000, 1080, 2892, 612);
-  ChbStampaRig = Controllo<QCheckBox>(f, "ChbStampaRig", "Stampa rigidezza", 120, 240, 2652, 192);
+  f = CreaCornice(d, pagina, "FrmOpzioniOutput", "Opzioni di output", 3000, 1080, 2892, 612);
+  ChbStampaRig =
+      Controllo<QCheckBox>(d, f, "ChbStampaRig", "Stampa rigidezza", 120, 240, 2652, 192);
 
-  f = Cornice(area, "FrmSovrMod", "Analisi Modale", 3000, 1800, 2892, 1212);
-  OpbSRSS = Controllo<QRadioButton>(f, "OpbSRSS", "SRSS", 120, 240, 2652, 192);
-  OpbCQC = Controllo<QRadioButton>(f, "OpbCQC", "CQC", 120, 480, 2652, 252);
-  ChbOutRid = Controllo<QCheckBox>(f, "ChbOutRid", "Output ridotto", 120, 840, 2652, 192);
+  f = CreaCornice(d, pagina, "FrmSovrMod", "Analisi Modale", 3000, 1800, 2892, 1212);
+  OpbSRSS = Controllo<QRadioButton>(d, f, "OpbSRSS", "SRSS", 120, 240, 2652, 192);
+  OpbCQC = Controllo<QRadioButton>(d, f, "OpbCQC", "CQC", 120, 480, 2652, 252);
+  ChbOutRid = Controllo<QCheckBox>(d, f, "ChbOutRid", "Output ridotto", 120, 840, 2652, 192);
   OpbSRSS->setChecked(true);
 
-  f = Cornice(area, "FrmSM", "Sistema di misura", 0, 2160, 2892, 852);
-  OpbSI = Controllo<QRadioButton>(f, "OpbSI", "Sistema Internazionale", 120, 240, 2652, 252);
-  OpbST = Controllo<QRadioButton>(f, "OpbST", "Sistema tecnico", 120, 480, 2652, 252);
+  f = CreaCornice(d, pagina, "FrmSM", "Sistema di misura", 0, 2160, 2892, 852);
+  OpbSI = Controllo<QRadioButton>(d, f, "OpbSI", "Sistema Internazionale", 120, 240, 2652, 252);
+  OpbST = Controllo<QRadioButton>(d, f, "OpbST", "Sistema tecnico", 120, 480, 2652, 252);
   OpbSI->setChecked(true);
 
   CmbMostraInput =
-      Controllo<QPushButton>(area, "CmbMostraInput", "Mostra Input", 0, 3120, 1452, 372);
-  CmbEseguiCalcolo =
-      Controllo<QPushButton>(area, "CmbEseguiCalcolo", "Esegui calcolo", 1560, 3120, 2772, 372);
+      Controllo<QPushButton>(d, pagina, "CmbMostraInput", "Mostra Input", 0, 3120, 1452, 372);
+  CmbEseguiCalcolo = Controllo<QPushButton>(d, pagina, "CmbEseguiCalcolo", "Esegui calcolo", 1560,
+                                            3120, 2772, 372);
   CmbMostraOutput =
-      Controllo<QPushButton>(area, "CmbMostraOutput", "Mostra Output", 4440, 3120, 1452, 372);
+      Controllo<QPushButton>(d, pagina, "CmbMostraOutput", "Mostra Output", 4440, 3120, 1452, 372);
   // Below the visible area: it only carries the code of the program-choice dialog.
-  TxtComodo = Campo(area, "TxtComodo", 720, 4080, 3612, 288);
+  TxtComodo = Campo(d, pagina, "TxtComodo", 720, 4080, 3612, 288);
   TxtComodo->hide();
-  area->setFixedSize(Pixel(5910), Pixel(3525));
+  for (QWidget* c : pagina->findChildren<Cornice*>()) Distanzia(c);
+  Distanzia(pagina);
 
   connect(CmbEseguiCalcolo, &QPushButton::clicked, this, [this] { CmbEseguiCalcolo_Click(); });
   connect(sfoglia_fi, &QPushButton::clicked, this, [this] { CmbSfogliaFi_Click(); });

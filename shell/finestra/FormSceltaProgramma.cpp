@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "shell/finestra/Cornice.h"
 #include "shell/finestra/Disposizione.h"
 
 namespace qx {
@@ -20,7 +21,8 @@ FormSceltaProgramma::FormSceltaProgramma(QWidget& Proprietario, QLineEdit& TxtCo
   setWindowTitle(Titolo);
   comodo_.clear();
 
-  auto* frame = new QGroupBox("Scelta tipologia", this);
+  auto* frame = new Cornice("Scelta tipologia", this);
+  frame->setObjectName("FrmScelta");
   auto* etichetta = new QLabel(Etichetta, frame);
   etichetta->setObjectName("LblSceltaProgramma");
   etichetta->setWordWrap(true);

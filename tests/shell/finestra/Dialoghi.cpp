@@ -31,6 +31,17 @@ QApplication& Applicazione() {
   return *app;
 }
 
+Carattere::Carattere(int pixel) : prima_(Applicazione().font()) {
+  if (pixel == 0) return;
+  QFont f = prima_;
+  f.setPixelSize(pixel);
+  QApplication::setFont(f);
+}
+
+Carattere::~Carattere() {
+  QApplication::setFont(prima_);
+}
+
 Risposte::Risposte(std::vector<Azione> azioni)
     : azioni_(std::move(azioni)), timer_(std::make_unique<QTimer>()) {
   Applicazione();

@@ -2,6 +2,7 @@
 // the modal dialogs that the code under test opens.
 #pragma once
 
+#include <QFont>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
@@ -22,6 +23,19 @@ QApplication& Applicazione();
 // A base of the test fixtures that hold widgets: the application is there before them.
 struct ConApplicazione {
   ConApplicazione() { Applicazione(); }
+};
+
+// The application's font at `pixel` pixels for one test (0: the platform's default), the old
+// one back at its end.
+class Carattere {
+ public:
+  explicit Carattere(int pixel);
+  ~Carattere();
+  Carattere(const Carattere&) = delete;
+  Carattere& operator=(const Carattere&) = delete;
+
+ private:
+  QFont prima_;
 };
 
 // Acts on the modal dialogs in the order they open, one action each. A dialog that finds no

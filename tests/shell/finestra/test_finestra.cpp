@@ -55,7 +55,12 @@ using prova::Scrivi;
 using prova::SenzaData;
 namespace fs = std::filesystem;
 
+// At the font of the design, 11 pixels, every control stands where it was designed, in a
+// margin of 6 pixels.
 TEST_F(Finestra, ControlliComeDisegnati) {
+  const prova::Carattere carattere(11);
+  w = std::make_unique<FormQendrix>(s);
+  w->show();
   struct Controllo {
     const char* nome;
     const char* genitore;
@@ -85,13 +90,13 @@ TEST_F(Finestra, ControlliComeDisegnati) {
       {"CmbEseguiCalcolo", "", "Esegui calcolo", 1560, 3120, 2772, 372},
       {"CmbMostraOutput", "", "Mostra Output", 4440, 3120, 1452, 372},
   };
-  auto Disegno = [](const Controllo& c) {
+  auto Progetto = [](const Controllo& c) {
     return QRect(Pixel(c.x), Pixel(c.y), Pixel(c.l), Pixel(c.a));
   };
   EXPECT_EQ(w->windowTitle().toStdString(), "Qendrix (versione beta)");
   EXPECT_EQ(w->minimumSize(), w->maximumSize());
   EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_EQ(w->centralWidget()->size(), QSize(394, 235));
+  EXPECT_EQ(w->centralWidget()->size(), QSize(394 + 12, 235 + 12));
   for (const auto& c : controlli) {
     QWidget* q = Trova(c.nome);
     if (!q) continue;
@@ -114,14 +119,19 @@ TEST_F(Finestra, ControlliComeDisegnati) {
       EXPECT_GE(g.x(), Pixel(c.x)) << c.nome;
     }
     EXPECT_GE(g.x() + g.width(), Pixel(c.x) + Pixel(c.l)) << c.nome;
-    EXPECT_GE(g.height(), Pixel(c.a)) << c.nome;
-    // Nothing sticks out of its frame or the window, and nothing covers a neighbour that
-    // the design keeps clear of it.
+    // As high as designed, or up to the control below where the design has them overlap.
+    int altezza = Pixel(c.a);
+    for (const auto& sotto : controlli)
+      if (sotto.genitore == std::string_view(c.genitore) && sotto.y > c.y &&
+          Progetto(c).intersects(Progetto(sotto)))
+        altezza = std::min(altezza, Pixel(sotto.y) - Pixel(c.y));
+    EXPECT_GE(g.height(), altezza) << c.nome;
+    // Nothing sticks out of its frame or the window, and nothing covers a neighbour, even
+    // one that the design has it touch.
     EXPECT_TRUE(q->parentWidget()->rect().contains(g)) << c.nome;
     for (const auto& altro : controlli) {
       QWidget* v = w->findChild<QWidget*>(altro.nome);
       if (&altro == &c || !v || v->parentWidget() != q->parentWidget()) continue;
-      if (Disegno(c).intersects(Disegno(altro))) continue;
       EXPECT_FALSE(g.intersects(v->geometry())) << c.nome << " covers " << altro.nome;
     }
   }
