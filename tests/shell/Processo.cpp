@@ -109,6 +109,10 @@ EsitoProcesso EseguiESegnala(const std::string& exe, const std::vector<std::stri
   return r;
 }
 
+std::string SenzaData(const std::string& report) {
+  return report.substr(report.find('\n') + 1);
+}
+
 std::string Leggi(const std::string& percorso) {
   std::ifstream f(percorso, std::ios::binary);
   if (!f) return "<missing>";

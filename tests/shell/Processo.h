@@ -46,6 +46,8 @@ EsitoProcesso EseguiESegnala(const std::string& exe, const std::vector<std::stri
                              const std::function<bool()>& pronto, int segnale,
                              int limite_secondi = 60);
 
+// A report without its first line, which holds the date and time of the run.
+std::string SenzaData(const std::string& report);
 // Whole contents of a file; "<missing>" when it cannot be read.
 std::string Leggi(const std::string& percorso);
 void Scrivi(const std::string& percorso, const std::string& testo);

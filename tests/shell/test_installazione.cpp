@@ -18,12 +18,8 @@ using prova::CartellaTemp;
 using prova::EsitoProcesso;
 using prova::Leggi;
 using prova::Scrivi;
+using prova::SenzaData;
 namespace fs = std::filesystem;
-
-// A report without its first line, which holds the date and time of the run.
-std::string SenzaData(const std::string& report) {
-  return report.substr(report.find('\n') + 1);
-}
 
 // The names of the files in a folder.
 std::set<std::string> Nomi(const fs::path& cartella) {

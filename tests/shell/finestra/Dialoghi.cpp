@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "shell/Opzioni.h"
 #include "shell/finestra/Finestra.h"
+#include "shell/finestra/FormQendrix.h"
 
 // fontconfig, under Qt, keeps one allocation until the process ends: not a leak of ours, so
 // the leak checker of the sanitizer build leaves it out.
@@ -40,6 +42,16 @@ Carattere::Carattere(int pixel) : prima_(Applicazione().font()) {
 
 Carattere::~Carattere() {
   QApplication::setFont(prima_);
+}
+
+std::unique_ptr<FormQendrix> FinestraDiEsempio(StatoShell& Stato) {
+  Applicazione();
+  OpzioniDefault(Stato.Opzioni);
+  auto w = std::make_unique<FormQendrix>(Stato);
+  w->CompilaFrom(Stato.Opzioni, "examples/telaio_multipiano.dat", "examples/TELAIO_MULTIPIANO.OUT");
+  w->show();
+  QApplication::processEvents();
+  return w;
 }
 
 Risposte::Risposte(std::vector<Azione> azioni)

@@ -15,6 +15,11 @@ class QApplication;
 class QTimer;
 class QWidget;
 
+namespace qx {
+class FormQendrix;
+struct StatoShell;
+}  // namespace qx
+
 namespace qx::prova {
 
 // The application, made on first use (on the platform of QT_QPA_PLATFORM, offscreen in the
@@ -37,6 +42,10 @@ class Carattere {
  private:
   QFont prima_;
 };
+
+// The main window as the README shows it: the default options and the paths of an example,
+// shown on `Stato`.
+std::unique_ptr<FormQendrix> FinestraDiEsempio(StatoShell& Stato);
 
 // Acts on the modal dialogs in the order they open, one action each. A dialog that finds no
 // action left, or that an action leaves open for 10 s, is closed and counted as unexpected,

@@ -19,10 +19,6 @@ std::string Flag(const OpzioniCalcolo& o) {
   return s;
 }
 
-std::string SenzaData(const std::string& report) {
-  return report.substr(report.find('\n') + 1);
-}
-
 std::string MoltiSchemi(int n) {
   std::string dati = Leggi(kDatiShell + "portale.dat");
   for (int k = 0; k < n; ++k) dati += "1, 0\n2, 50, 0, 0\n";

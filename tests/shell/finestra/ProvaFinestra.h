@@ -24,8 +24,6 @@ inline const std::string kEsempi = std::string(QX_SOURCE_DIR) + "/examples/";
 
 // The six options as a string "OutRid CalcRig SovrCQC DefEst DefTag SistInt", 1 or 0 each.
 std::string Flag(const OpzioniCalcolo& o);
-// A report without its first line, which holds the date and time of the run.
-std::string SenzaData(const std::string& report);
 // The test portal followed by `n` more load schemes: a run whose report grows for a while.
 std::string MoltiSchemi(int n);
 

@@ -14,7 +14,6 @@
 #include <sstream>
 
 #include "Dialoghi.h"
-#include "shell/Opzioni.h"
 #include "shell/finestra/Cornice.h"
 #include "shell/finestra/Disposizione.h"
 #include "shell/finestra/FormQendrix.h"
@@ -158,11 +157,8 @@ class Disposizione : public ::testing::TestWithParam<int>, private prova::ConApp
 TEST_P(Disposizione, FinestraPrincipale) {
   const prova::Carattere carattere(GetParam());
   StatoShell s;
-  OpzioniDefault(s.Opzioni);
-  FormQendrix w(s);
-  w.CompilaFrom(s.Opzioni, "examples/telaio_multipiano.dat", "examples/TELAIO_MULTIPIANO.OUT");
-  w.show();
-  QApplication::processEvents();
+  const std::unique_ptr<FormQendrix> finestra = prova::FinestraDiEsempio(s);
+  FormQendrix& w = *finestra;
   SCOPED_TRACE(QFontInfo(w.font()).family().toStdString() + " " +
                std::to_string(QFontInfo(w.font()).pixelSize()) + " px");
   // The window's area holds one page, the design, a margin from every edge.
