@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tests/plane_generic/Esecuzione.h"
+#include "tests/support/FileDiProva.h"
+#include "tests/support/Programmi.h"
+#include "tests/support/SezioniReport.h"
 
 using namespace qx::prova;
 
@@ -52,8 +54,8 @@ void SommaVincoli(const std::vector<std::vector<double>>& v, const std::vector<d
 }  // namespace
 
 TEST(AnalisiGen, PortaleInFormaChiusaEquilibrioESimmetria) {
-  const Esito e = EseguiFile("portale_chiuso.dat");
-  ASSERT_TRUE(e.ok);
+  const EsitoProgramma e = EseguiGen(DatiDiProva("portale_chiuso.dat"));
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
   EXPECT_TRUE(e.msg.voci.empty());
   const Portale p;
   // Scheme 1: 50 kN at the top of the left column.
@@ -94,9 +96,9 @@ TEST(AnalisiGen, PortaleInFormaChiusaEquilibrioESimmetria) {
 
 TEST(AnalisiGen, UnitaTecnicheDannoGliStessiSpostamenti) {
   qx::OpzioniCalcolo opz;  // international by default: the data file's SISTEC wins for its run
-  const Esito t = EseguiFile("portale_tecnico.dat", opz);
-  const Esito i = EseguiFile("portale_chiuso.dat");
-  ASSERT_TRUE(t.ok);
+  const EsitoProgramma t = EseguiGen(DatiDiProva("portale_tecnico.dat"), opz);
+  const EsitoProgramma i = EseguiGen(DatiDiProva("portale_chiuso.dat"));
+  ASSERT_EQ(t.stato, 0) << Messaggio(t);
   EXPECT_NE(
       std::find(t.righe.begin(), t.righe.end(), "nodo        Fx (t)       Fy (t)       M (tm)"),
       t.righe.end());
@@ -112,20 +114,16 @@ TEST(AnalisiGen, UnitaTecnicheDannoGliStessiSpostamenti) {
 }
 
 TEST(AnalisiGen, PeriodoDelPortaleAUnPiano) {
-  const Esito e = EseguiFile("portale_modale.dat");
-  ASSERT_TRUE(e.ok);
+  const EsitoProgramma e = EseguiGen(DatiDiProva("portale_modale.dat"));
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
   const Portale p;
   const double m = 10, w2 = p.K() / m, T = 2 * kPi * std::sqrt(m / p.K());
-  const auto modo = Sezione(e.righe, "ANALISI MODALE - modo 1 ", 0, 1);
-  ASSERT_FALSE(modo.empty());
   // "T = 0.1245 s  omega2 = 2549.0800  p = 1.0000"
-  const auto& riga = e.righe[static_cast<std::size_t>(
-      std::find(e.righe.begin(), e.righe.end(), "ANALISI MODALE - modo 1 ") - e.righe.begin() + 2)];
-  double Tl, w2l, pl;
-  ASSERT_EQ(std::sscanf(riga.c_str(), "T =%lf s omega2 =%lf p =%lf", &Tl, &w2l, &pl), 3);
-  EXPECT_NEAR(Tl, T, 6e-5);
-  EXPECT_NEAR(w2l / w2, 1, 1e-5);
-  EXPECT_EQ(pl, 1);
+  const auto riga = LineeCon(e.righe, "T = ");
+  ASSERT_EQ(riga.size(), 1u);
+  EXPECT_NEAR(Valore(riga[0], "T ="), T, 6e-5);
+  EXPECT_NEAR(Valore(riga[0], "omega2 =") / w2, 1, 1e-5);
+  EXPECT_EQ(Valore(riga[0], "p ="), 1);
   // Constant spectrum 0.25 g: force 0.25 · 9.81 · m on the traverso, sway F / K.
   const double F = 0.25 * 9.81 * m;
   const auto forze = Sezione(e.righe, " traverso       def.modale    forze (kN)", 0, 1);
@@ -143,18 +141,18 @@ TEST(AnalisiGen, PeriodoDelPortaleAUnPiano) {
 }
 
 TEST(AnalisiGen, TelaioShearTypeATrePiani) {
-  const Esito e = EseguiFile("taglio_tre_piani.dat");
-  ASSERT_TRUE(e.ok);
+  const EsitoProgramma e = EseguiGen(DatiDiProva("taglio_tre_piani.dat"));
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
   const double k = 2 * 12 * 3e7 * 0.003125 / 27, m = 10;  // storey stiffness, floor mass
   double massaEfficace = 0;
   std::vector<std::vector<std::vector<double>>> aste;
   for (int i = 1; i <= 3; ++i) {
     const std::string titolo = "ANALISI MODALE - modo " + std::to_string(i) + " ";
     const auto it = std::find(e.righe.begin(), e.righe.end(), titolo);
-    ASSERT_NE(it, e.righe.end());
-    double T, w2, p, beta;
-    ASSERT_EQ(std::sscanf((it + 2)->c_str(), "T =%lf s omega2 =%lf p =%lf", &T, &w2, &p), 3);
-    ASSERT_EQ(std::sscanf((it + 4)->c_str(), "ordinata spettrale beta =%lf", &beta), 1);
+    ASSERT_GT(e.righe.end() - it, 4);
+    const double T = Valore(*(it + 2), "T ="), w2 = Valore(*(it + 2), "omega2 ="),
+                 p = Valore(*(it + 2), "p ="),
+                 beta = Valore(*(it + 4), "ordinata spettrale  beta =");
     // Chain of equal storeys fixed at the base: omega² = k/m (2 - 2 cos((2i - 1) pi / 7)),
     // shape sin(j (2i - 1) pi / 7).
     const double a = (2 * i - 1) * kPi / 7;
@@ -199,8 +197,8 @@ TEST(AnalisiGen, TelaioShearTypeATrePiani) {
   // Reduced output: the mode printouts and the envelope only.
   qx::OpzioniCalcolo rid;
   rid.OutRid = true;
-  const Esito r = EseguiFile("taglio_tre_piani.dat", rid);
-  ASSERT_TRUE(r.ok);
+  const EsitoProgramma r = EseguiGen(DatiDiProva("taglio_tre_piani.dat"), rid);
+  ASSERT_EQ(r.stato, 0) << Messaggio(r);
   EXPECT_EQ(Conta(r.righe, kSpost), 1);
   EXPECT_EQ(Conta(r.righe, "ANALISI MODALE - modo 3 "), 1);
   EXPECT_EQ(Sezione(r.righe, kAste, 0), inv);
@@ -208,8 +206,8 @@ TEST(AnalisiGen, TelaioShearTypeATrePiani) {
 }
 
 TEST(AnalisiGen, MollaRotazionaleESuoloAllaWinkler) {
-  const Esito e = EseguiFile("molle_winkler.dat");
-  ASSERT_TRUE(e.ok);
+  const EsitoProgramma e = EseguiGen(DatiDiProva("molle_winkler.dat"));
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
   // Cantilever of height 3 on a rotational spring of 20000 kNm/rad, 10 kN at the top:
   // sway = H h³ / 3EI + H h² / k, base rotation H h / k.
   const double EI = 3e7 * 0.3 * std::pow(0.5, 3) / 12, H = 10, h = 3, kr = 20000;
@@ -235,10 +233,10 @@ TEST(AnalisiGen, MollaRotazionaleESuoloAllaWinkler) {
 // read in t and divided by 10, so the period and the displacements stay those of the
 // international run, and the forces are a tenth.
 TEST(AnalisiGen, ModiInUnitaTecniche) {
-  const Esito t = EseguiFile("portale_modale_tecnico.dat");
-  const Esito i = EseguiFile("portale_modale.dat");
-  ASSERT_TRUE(t.ok);
-  const auto modo = [](const Esito& e) {
+  const EsitoProgramma t = EseguiGen(DatiDiProva("portale_modale_tecnico.dat"));
+  const EsitoProgramma i = EseguiGen(DatiDiProva("portale_modale.dat"));
+  ASSERT_EQ(t.stato, 0) << Messaggio(t);
+  const auto modo = [](const EsitoProgramma& e) {
     const auto it = std::find(e.righe.begin(), e.righe.end(), "ANALISI MODALE - modo 1 ");
     return it == e.righe.end() ? std::string() : *(it + 2);
   };

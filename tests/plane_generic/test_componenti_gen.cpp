@@ -8,8 +8,8 @@
 #include "plane_generic/LettoriGen.h"
 #include "plane_generic/RisultatiGen.h"
 #include "plane_generic/StampeGen.h"
-#include "tests/plane_generic/Esecuzione.h"
 #include "tests/support/Lettura.h"
+#include "tests/support/Report.h"
 
 using namespace qx;
 

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "library/aste/RigidezzaTipoAsta.h"
-#include "tests/plane_generic/Esecuzione.h"
+#include "tests/support/FileDiProva.h"
+#include "tests/support/Programmi.h"
+#include "tests/support/SezioniReport.h"
 
 using namespace qx::prova;
 
@@ -185,8 +187,8 @@ TEST(ErroriGen, DatiRifiutati) {
     SCOPED_TRACE(c.nome);
     qx::OpzioniCalcolo opz;
     opz.DefTag = c.DefTag;
-    const Esito e = EseguiTesto(c.dati, opz);
-    EXPECT_FALSE(e.ok);
+    const EsitoProgramma e = EseguiGen(c.dati, opz);
+    EXPECT_EQ(e.stato, 1);
     if (c.titolo) {
       ASSERT_EQ(e.msg.voci.size(), 1u);
       EXPECT_EQ(e.msg.voci[0].titolo, c.titolo);
@@ -232,29 +234,29 @@ TEST(ErroriGen, PendoloSenzaAreaATaglio) {
                            "1, 0\n2, 10, 0, 0\n";
   qx::OpzioniCalcolo opz;
   opz.DefTag = true;
-  const Esito e = EseguiTesto(dati, opz);
-  EXPECT_TRUE(e.ok);
+  const EsitoProgramma e = EseguiGen(dati, opz);
+  EXPECT_EQ(e.stato, 0) << Messaggio(e);
   EXPECT_TRUE(e.msg.voci.empty());
 }
 
 TEST(ErroriGen, FineDeiDatiESchemi) {
   // No load scheme: header, data tables and moduli lines only.
-  Esito e = EseguiTesto(kPortale);
-  ASSERT_TRUE(e.ok);
+  EsitoProgramma e = EseguiGen(kPortale);
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
   EXPECT_EQ(e.righe.back(), "Modulo di elasticita' normale =      30000  N/mm2");
   // An empty scheme counts; blank and comment lines after the last scheme end the run
   // normally; a scheme on the line of the previous one is read.
-  e = EseguiTesto(kPortale + "0, 0\n1, 0\n2, 10, 0, 0\n\n   \n' fine\n");
-  ASSERT_TRUE(e.ok);
+  e = EseguiGen(kPortale + "0, 0\n1, 0\n2, 10, 0, 0\n\n   \n' fine\n");
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
   EXPECT_TRUE(e.msg.voci.empty());
   EXPECT_EQ(std::count(e.righe.begin(), e.righe.end(), "SCHEMA DI CARICO N. 1 "), 0);
   EXPECT_EQ(std::count(e.righe.begin(), e.righe.end(), "SCHEMA DI CARICO N. 2 "), 1);
-  e = EseguiTesto(kPortale + "1, 0, 2, 10, 0, 0, 1, 0, 2, 20, 0, 0");
-  ASSERT_TRUE(e.ok);
+  e = EseguiGen(kPortale + "1, 0, 2, 10, 0, 0, 1, 0, 2, 20, 0, 0");
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
   EXPECT_EQ(std::count(e.righe.begin(), e.righe.end(), "SCHEMA DI CARICO N. 2 "), 1);
   // Zero loads with positive counts still run the static part.
-  e = EseguiTesto(kPortale + "1, 1\n2, 0, 0, 0\n2, 0, 0\n");
-  ASSERT_TRUE(e.ok);
+  e = EseguiGen(kPortale + "1, 1\n2, 0, 0, 0\n2, 0, 0\n");
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
   EXPECT_EQ(std::count(e.righe.begin(), e.righe.end(), "SCHEMA DI CARICO N. 1 "), 1);
   EXPECT_EQ(std::count(e.righe.begin(), e.righe.end(), "CARICHI SULLE ASTE"), 1);
   // Without a unit record the caller's units stand; shear deformability with a Winkler
@@ -262,8 +264,8 @@ TEST(ErroriGen, FineDeiDatiESchemi) {
   qx::OpzioniCalcolo opz;
   opz.SistInt = false;
   opz.DefTag = true;
-  e = EseguiFile("molle_winkler.dat", opz);
-  ASSERT_TRUE(e.ok);
+  e = EseguiGen(DatiDiProva("molle_winkler.dat"), opz);
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
   EXPECT_FALSE(e.opz.SistInt);
   EXPECT_NE(std::find(e.righe.begin(), e.righe.end(),
                       "Modulo di elasticita' tangenziale =  13500  kg/cm2"),
@@ -278,8 +280,9 @@ TEST(ErroriGen, FineDeiDatiESchemi) {
 TEST(EsempiGen, OgniEsempioSiCalcola) {
   for (const char* nome : {"portale.dat", "telaio_multipiano.dat", "molle_winkler.dat"}) {
     SCOPED_TRACE(nome);
-    const Esito e = EseguiFile(std::string(QX_SOURCE_DIR) + "/examples/" + nome);
-    EXPECT_TRUE(e.ok);
+    const EsitoProgramma e =
+        EseguiGen(DatiDiProva(std::string(QX_SOURCE_DIR) + "/examples/" + nome));
+    EXPECT_EQ(e.stato, 0) << Messaggio(e);
     EXPECT_TRUE(e.msg.voci.empty());
     EXPECT_EQ(std::count(e.righe.begin(), e.righe.end(), "SQUILIBRIO NEI NODI"), 0);
     EXPECT_EQ(std::count(e.righe.begin(), e.righe.end(), "Il calcolo e' stato eseguito :"),
@@ -289,8 +292,10 @@ TEST(EsempiGen, OgniEsempioSiCalcola) {
 
 // A data file that cannot be opened (the run control checks it first, but it may vanish).
 TEST(ErroriGen, FileDatiNonApribile) {
-  const Esito e = EseguiFile("non_esiste.dat");
-  EXPECT_FALSE(e.ok);
+  Corsa corsa;
+  corsa.fileDati = PercorsoDati("non_esiste.dat");
+  const EsitoProgramma e = EseguiGen("", corsa);
+  EXPECT_EQ(e.stato, 1);
   ASSERT_EQ(e.msg.voci.size(), 1u);
   EXPECT_EQ(e.msg.voci[0].titolo, "Errore nell'aperture dei files");
   EXPECT_EQ(e.msg.voci[0].testo,

@@ -6,7 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "tests/plane_generic/Esecuzione.h"
+#include "tests/support/FileDiProva.h"
+#include "tests/support/Programmi.h"
+#include "tests/support/SezioniReport.h"
 
 using namespace qx::prova;
 
@@ -30,8 +32,8 @@ TEST(Etichette, NumeriDiQuattroCifre) {
       d << "T, " << nodo(s, c) << ", " << nodo(s, c + 1) << ", 2\n";
   }
   d << "1, 1\n" << nodo(piani, 0) << ", 10, 0, 0\n1750, 0, -20\n";
-  const Esito e = EseguiTesto(d.str());
-  ASSERT_TRUE(e.ok);
+  const EsitoProgramma e = EseguiGen(d.str());
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
   // Each row of the result tables keeps its label, in order, the numbers after it intact.
   const auto spost = Sezione(e.righe, "SPOSTAMENTI E ROTAZIONI DEI NODI");
   const auto azioni = Sezione(e.righe, "CARATTERISTICHE DI SOLLECITAZIONE NELLE ASTE");

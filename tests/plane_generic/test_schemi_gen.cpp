@@ -3,19 +3,15 @@
 // report written so far, the SRSS sums called out of order, and every number of the one-mode
 // portal checked in closed form.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
-#include "library/base/FineAnticipata.h"
-#include "plane_generic/CalcolaGen.h"
-#include "tests/plane_generic/Esecuzione.h"
+#include "tests/support/FileDiProva.h"
+#include "tests/support/Programmi.h"
+#include "tests/support/SezioniReport.h"
 
 using namespace qx::prova;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -60,33 +56,6 @@ Righe Tratto(const Righe& r, std::size_t da, std::size_t a) {
                r.begin() + static_cast<std::ptrdiff_t>(a));
 }
 
-// Runs the data text and catches a fatal end, as the top level does: the report as it was
-// left and the fatal message ("" when the run ended without one).
-struct EsitoFatale {
-  bool ok = false;
-  std::string fatale;
-  Righe righe;
-};
-
-EsitoFatale EseguiConFatale(const std::string& dati) {
-  const fs::path cartella =
-      fs::temp_directory_path() / ("qx_schemi_gen_" + std::to_string(::getpid()));
-  fs::create_directories(cartella);
-  const fs::path ingresso = cartella / "dati.dat", uscita = cartella / "report.out";
-  std::ofstream(ingresso, std::ios::binary) << dati;
-  EsitoFatale e;
-  qx::MessaggiRegistrati msg;
-  qx::OpzioniCalcolo opz;
-  try {
-    e.ok = qx::CalcolaGen(opz, ingresso.string(), uscita.string(), "GEN", "0", '.', msg);
-  } catch (const qx::ErroreFatale& f) {
-    e.fatale = f.Testo();
-  }
-  e.righe = LeggiRighe(uscita.string());
-  fs::remove_all(cartella);
-  return e;
-}
-
 }  // namespace
 
 // A scheme with a modal request and loads: the modal part first with its heading, masses,
@@ -94,10 +63,12 @@ EsitoFatale EseguiConFatale(const std::string& dati) {
 // part changes the other.
 TEST(SchemiGen, ParteModalePrimaDellaStaticaNelloStessoSchema) {
   const std::string carichi = "2, 50, 0, 0\n2, 0, -20\n";
-  const Esito e = EseguiTesto(kPortale + "M=1, 1, 1\n" + carichi + kMasseSpettro);
-  const Esito modale = EseguiTesto(kPortale + "M=1, 0, 0\n" + kMasseSpettro);
-  const Esito statico = EseguiTesto(kPortale + "1, 1\n" + carichi);
-  ASSERT_TRUE(e.ok && modale.ok && statico.ok);
+  const EsitoProgramma e = EseguiGen(kPortale + "M=1, 1, 1\n" + carichi + kMasseSpettro);
+  const EsitoProgramma modale = EseguiGen(kPortale + "M=1, 0, 0\n" + kMasseSpettro);
+  const EsitoProgramma statico = EseguiGen(kPortale + "1, 1\n" + carichi);
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
+  ASSERT_EQ(modale.stato, 0) << Messaggio(modale);
+  ASSERT_EQ(statico.stato, 0) << Messaggio(statico);
   EXPECT_TRUE(e.msg.voci.empty());
   const Righe& r = e.righe;
 
@@ -138,9 +109,9 @@ TEST(SchemiGen, ParteModalePrimaDellaStaticaNelloStessoSchema) {
 
   // Schemes are counted whether they write anything or not; a modal scheme followed by blank
   // and comment lines ends the run normally.
-  const Esito c = EseguiTesto(kPortale + "0, 0\n0, 0\nM=1, 0, 0\n" + kMasseSpettro +
-                              "1, 0\n2, 10, 0, 0\n\n  \n' fine\n");
-  ASSERT_TRUE(c.ok);
+  const EsitoProgramma c = EseguiGen(kPortale + "0, 0\n0, 0\nM=1, 0, 0\n" + kMasseSpettro +
+                                     "1, 0\n2, 10, 0, 0\n\n  \n' fine\n");
+  ASSERT_EQ(c.stato, 0) << Messaggio(c);
   EXPECT_TRUE(c.msg.voci.empty());
   EXPECT_NE(Trova(c.righe, "SCHEMA DI CARICO N. 3  - ANALISI MODALE"), c.righe.size());
   EXPECT_NE(Trova(c.righe, "SCHEMA DI CARICO N. 4 "), c.righe.size());
@@ -156,8 +127,8 @@ TEST(SchemiGen, ParteModalePrimaDellaStaticaNelloStessoSchema) {
 // condensed onto d. With one traverso of mass m the mode is the static response to
 // F = beta · 9.81 · m.
 TEST(SchemiGen, PortaleModaleInFormaChiusa) {
-  const Esito e = EseguiFile("portale_modale.dat");
-  ASSERT_TRUE(e.ok);
+  const EsitoProgramma e = EseguiGen(DatiDiProva("portale_modale.dat"));
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
   const double E = 3e7, Ic = 0.003125, Ib = 0.0054, Ar = 100, h = 4, L = 6, m = 10, beta = 0.25;
   const double Kdd = 24 * E * Ic / (h * h * h), Kdt = 12 * E * Ic / (h * h);
   const double Ktt = 8 * E * Ic / h + 12 * E * Ib / L;
@@ -174,10 +145,9 @@ TEST(SchemiGen, PortaleModaleInFormaChiusa) {
   EXPECT_NEAR((Mtesta - Mbase) / h * 2, F, 1e-3);  // storey shear
 
   const auto it = std::find(e.righe.begin(), e.righe.end(), "ANALISI MODALE - modo 1 ");
-  ASSERT_NE(it, e.righe.end());
-  double T, w2, p, b;
-  ASSERT_EQ(std::sscanf((it + 2)->c_str(), "T =%lf s omega2 =%lf p =%lf", &T, &w2, &p), 3);
-  ASSERT_EQ(std::sscanf((it + 4)->c_str(), "ordinata spettrale beta =%lf", &b), 1);
+  ASSERT_GT(e.righe.end() - it, 4);
+  const double T = Valore(*(it + 2), "T ="), w2 = Valore(*(it + 2), "omega2 ="),
+               p = Valore(*(it + 2), "p ="), b = Valore(*(it + 4), "ordinata spettrale  beta =");
   EXPECT_NEAR(w2, K / m, 5e-5);
   EXPECT_NEAR(T, 2 * M_PI / std::sqrt(K / m), 5e-5);
   EXPECT_EQ(p, 1);  // one mass: participation of the normalised shape
@@ -275,8 +245,8 @@ TEST(SchemiGen, SchemiModaliRifiutati) {
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
-    const Esito e = EseguiTesto(c.dati);
-    EXPECT_FALSE(e.ok);
+    const EsitoProgramma e = EseguiGen(c.dati);
+    EXPECT_EQ(e.stato, 1);
     ASSERT_EQ(e.msg.voci.size(), 1u);
     EXPECT_EQ(e.msg.voci[0].titolo, "Errore durante l'esecuzione del calcolo");
     EXPECT_EQ(e.msg.voci[0].testo, c.testo);
@@ -292,8 +262,8 @@ TEST(SchemiGen, FineFataleConservaIlReport) {
   // A member of zero length: the model phase ends the program after the data tables.
   std::string dati = kPortale;
   dati.replace(dati.find("T, 2, 3, 2"), 10, "T, 2, 2, 2");
-  EsitoFatale e = EseguiConFatale(dati + "1, 0\n2, 10, 0, 0\n");
-  EXPECT_FALSE(e.ok);
+  EsitoProgramma e = EseguiGen(dati + "1, 0\n2, 10, 0, 0\n");
+  EXPECT_EQ(e.stato, 3);
   EXPECT_NE(e.fatale.find("ERRORE"), std::string::npos);
   ASSERT_FALSE(e.righe.empty());
   EXPECT_EQ(e.righe.front().rfind("Programma: DUVARU 2.0", 0), 0u);
@@ -304,8 +274,8 @@ TEST(SchemiGen, FineFataleConservaIlReport) {
   // message.
   dati = kPortale;
   dati.replace(dati.find("\n30000\n"), 7, "\n1e308\n");
-  e = EseguiConFatale(dati + "1, 0\n2, 50, 0, 0\n1, 0\n3, 50, 0, 0\n");
-  EXPECT_FALSE(e.ok);
+  e = EseguiGen(dati + "1, 0\n2, 50, 0, 0\n1, 0\n3, 50, 0, 0\n");
+  EXPECT_EQ(e.stato, 3);
   EXPECT_EQ(e.fatale.rfind("ERRORE - il calcolo ha prodotto risultati che non sono numeri", 0), 0u);
   EXPECT_EQ(std::count(e.righe.begin(), e.righe.end(), kNote), 2);
   ASSERT_FALSE(e.righe.empty());
@@ -318,9 +288,10 @@ TEST(SchemiGen, FineFataleConservaIlReport) {
 TEST(SchemiGen, UscitaRidottaTogliSoloIRisultatiDeiModi) {
   qx::OpzioniCalcolo rid;
   rid.OutRid = true;
-  const Esito piena = EseguiFile("taglio_tre_piani.dat"),
-              ridotta = EseguiFile("taglio_tre_piani.dat", rid);
-  ASSERT_TRUE(piena.ok && ridotta.ok);
+  const EsitoProgramma piena = EseguiGen(DatiDiProva("taglio_tre_piani.dat")),
+                       ridotta = EseguiGen(DatiDiProva("taglio_tre_piani.dat"), rid);
+  ASSERT_EQ(piena.stato, 0) << Messaggio(piena);
+  ASSERT_EQ(ridotta.stato, 0) << Messaggio(ridotta);
   const Righe p = Mascherato(piena.righe), r = Mascherato(ridotta.righe);
   std::vector<std::size_t> tp, tr;
   for (const std::string t : {"ANALISI MODALE - modo 1 ", "ANALISI MODALE - modo 2 ",

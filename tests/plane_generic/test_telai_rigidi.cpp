@@ -8,7 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "tests/plane_generic/Esecuzione.h"
+#include "tests/support/FileDiProva.h"
+#include "tests/support/Programmi.h"
+#include "tests/support/SezioniReport.h"
 
 using namespace qx::prova;
 
@@ -18,8 +20,8 @@ constexpr const char* kSpost = "SPOSTAMENTI E ROTAZIONI DEI NODI";
 constexpr const char* kAste = "CARATTERISTICHE DI SOLLECITAZIONE NELLE ASTE";
 constexpr const char* kVincoli = "AZIONI SUI VINCOLI ESTERNI";
 
-void Normale(const Esito& e) {
-  EXPECT_TRUE(e.ok);
+void Normale(const EsitoProgramma& e) {
+  EXPECT_EQ(e.stato, 0) << Messaggio(e);
   for (const auto& v : e.msg.voci) ADD_FAILURE() << v.titolo << ": " << v.testo;
 }
 
@@ -46,7 +48,8 @@ TEST(TelaiRigidi, TrattiRigidiQuasiQuantoLaTrave) {
   const double Mpiede = EI * (6 * u / (h * h) + 2 * t / h), N = E * A / h * t * L / 2;
   for (const char* tratti : {"2.997, 2.997", "2.9997, 2.9997"}) {
     SCOPED_TRACE(tratti);
-    const Esito e = EseguiTesto(Portale("R, 0.3, 0.5", std::string("TR, 2, 3, 2, ") + tratti, H));
+    const EsitoProgramma e =
+        EseguiGen(Portale("R, 0.3, 0.5", std::string("TR, 2, 3, 2, ") + tratti, H));
     Normale(e);
     const auto s = Sezione(e.righe, kSpost);
     ASSERT_EQ(s.size(), 4u);
@@ -69,8 +72,8 @@ TEST(TelaiRigidi, TrattiRigidiQuasiQuantoLaTrave) {
 TEST(TelaiRigidi, MolleRigidissimeComeIncastri) {
   const std::string colonne = "G, 0.0025, 0.002, 1e-8";
   const std::string trave = "T, 2, 3, 2";
-  const Esito molle = EseguiTesto(Portale(colonne, trave, 0.5, "CCC, 1e12, 1e12, 1e12"));
-  const Esito incastri = EseguiTesto(Portale(colonne, trave, 0.5));
+  const EsitoProgramma molle = EseguiGen(Portale(colonne, trave, 0.5, "CCC, 1e12, 1e12, 1e12"));
+  const EsitoProgramma incastri = EseguiGen(Portale(colonne, trave, 0.5));
   Normale(molle);
   Normale(incastri);
   for (const char* sezione : {kSpost, kAste}) {
@@ -86,7 +89,7 @@ TEST(TelaiRigidi, MolleRigidissimeComeIncastri) {
 // a uniform load, settles uniformly by q / (K B) and bends not at all.
 TEST(TelaiRigidi, TraveSuSuoloRigidissimo) {
   const double K = 1e6 * 1000, B = 0.8, q = 1e7;
-  const Esito e = EseguiTesto(
+  const EsitoProgramma e = EseguiGen(
       "DUVARU, Trave di fondazione\n3, 2, 0, 1\n0, 0, 100\n3, 0, 000\n6, 0, 000\n"
       "30000\nR, 0.8, 0.6\nW, 1, 2, 1, 0.8, 1e6\nW, 2, 3, 1, 0.8, 1e6\n0, 2\n"
       "1, 0, -1e7\n2, 0, -1e7\n");
@@ -118,7 +121,7 @@ TEST(TelaiRigidi, CentoPiani) {
       d << "T, " << 2 * s - 1 << ", " << 2 * s + 1 << ", 1\nT, " << 2 * s << ", " << 2 * s + 2
         << ", 1\nP, " << 2 * s + 1 << ", " << 2 * s + 2 << ", 2\n";
     d << "1, 0\n" << 2 * piani + 1 << ", " << H << ", 0, 0\n";
-    const Esito e = EseguiTesto(d.str());
+    const EsitoProgramma e = EseguiGen(d.str());
     Normale(e);
     const auto s = Sezione(e.righe, kSpost);
     ASSERT_EQ(s.size(), 2u * (piani + 1));
@@ -144,7 +147,7 @@ TEST(TelaiRigidi, CentoPiani) {
     }
     d << piani << ", 0\n";
     for (int s = 1; s <= piani; ++s) d << nodo(s, 0) << ", 10, -100, 0\n";
-    const Esito e = EseguiTesto(d.str());
+    const EsitoProgramma e = EseguiGen(d.str());
     Normale(e);
     const auto v = Sezione(e.righe, kVincoli);
     ASSERT_EQ(v.size(), 3u);

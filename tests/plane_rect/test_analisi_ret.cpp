@@ -8,7 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/support/EsecuzioneProgrammi.h"
+#include "tests/support/Programmi.h"
+#include "tests/support/SezioniReport.h"
 
 namespace qx::prova {
 namespace {
@@ -46,7 +47,7 @@ const std::string kInternazionale = Telaio("SISTINT", 30000, -30, 60, 40, 45, 60
 
 TEST(AnalisiRet, EquilibrioDeiPianiEDeiPiedi) {
   const EsitoProgramma e = EseguiRet(kInternazionale);
-  ASSERT_EQ(e.stato, 0) << (e.msg.voci.empty() ? e.fatale : e.msg.voci[0].testo);
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
   // OUTPUT.PIL, first column: per line, floor 2 then 1, the rows Msup, Minf, V, N.
   const std::vector<double> pil = Colonna(e.tabelle.at("OUTPUT.PIL"), 1);
   ASSERT_EQ(pil.size(), 24u);
@@ -60,7 +61,7 @@ TEST(AnalisiRet, EquilibrioDeiPianiEDeiPiedi) {
   EXPECT_NEAR(taglio1, 100, 0.005);
   EXPECT_NEAR(piedi, -30 * 9.5 * 2, 0.005);  // compression: the beam loads of both floors
   // The storey stiffness table: each floor's shear over its drift.
-  const auto rig = Righe(e.righe, "    RIGIDEZZE DEI TELAI:", 0, 3);
+  const auto rig = Sezione(e.righe, "    RIGIDEZZE DEI TELAI:", 0, 3);
   ASSERT_EQ(rig.size(), 2u);
   EXPECT_NEAR(rig[0][2], 60, 0.05);
   EXPECT_NEAR(rig[1][1], 100, 0.05);
@@ -71,12 +72,12 @@ TEST(AnalisiRet, StessoTelaioComeFileGenerico) {
   const EsitoProgramma r = EseguiRet(kInternazionale);
   const EsitoProgramma g = EseguiGen(kGenerico);
   ASSERT_EQ(r.stato, 0);
-  ASSERT_EQ(g.stato, 0) << (g.msg.voci.empty() ? g.fatale : g.msg.voci[0].testo);
+  ASSERT_EQ(g.stato, 0) << Messaggio(g);
   // Periods, participation and modal forces of both modes.
   EXPECT_EQ(LineeCon(r.righe, "T = "), LineeCon(g.righe, "T = "));
   EXPECT_EQ(LineeCon(r.righe, "T = ").size(), 2u);
   // Static end forces: member m of the generic frame against its position.
-  const auto aste = Righe(g.righe, "CARATTERISTICHE DI SOLLECITAZIONE NELLE ASTE", 0, 3);
+  const auto aste = Sezione(g.righe, "CARATTERISTICHE DI SOLLECITAZIONE NELLE ASTE", 0, 3);
   ASSERT_EQ(aste.size(), 10u);
   const std::vector<double> tra = Colonna(r.tabelle.at("OUTPUT.TRA"), 1);
   const std::vector<double> pil = Colonna(r.tabelle.at("OUTPUT.PIL"), 1);
@@ -135,15 +136,15 @@ TEST(AnalisiRet, TrattiRigidiEFondazioneComeFileGenerico) {
   o.OutRid = true;
   const EsitoProgramma r = EseguiRet(kRetTratti, o);
   const EsitoProgramma g = EseguiGen(kGenTratti, o);
-  ASSERT_EQ(r.stato, 0) << (r.msg.voci.empty() ? r.fatale : r.msg.voci[0].testo);
-  ASSERT_EQ(g.stato, 0) << (g.msg.voci.empty() ? g.fatale : g.msg.voci[0].testo);
+  ASSERT_EQ(r.stato, 0) << Messaggio(r);
+  ASSERT_EQ(g.stato, 0) << Messaggio(g);
   EXPECT_EQ(LineeCon(r.righe, "T = "), LineeCon(g.righe, "T = "));
   EXPECT_EQ(LineeCon(r.righe, "T = ").size(), 2u);
   // The generic frame's member end forces: the static scheme, then the envelope.
   const std::string aste = "CARATTERISTICHE DI SOLLECITAZIONE NELLE ASTE";
   for (int colonna : {1, 2}) {
     SCOPED_TRACE(colonna);
-    const auto a = Righe(g.righe, aste, colonna - 1, 3);
+    const auto a = Sezione(g.righe, aste, colonna - 1, 3);
     ASSERT_EQ(a.size(), 14u);
     const auto forza = [&](int m, int k) { return a[static_cast<std::size_t>(m - 1)][k]; };
     // OUTPUT.TRA: the beams by bay, floor 2 then 1, then the tronchi 0..3 (M1, M2, V1, V2).
@@ -191,8 +192,8 @@ TEST(AnalisiRet, InviluppoSRSSDeiModiStampati) {
   const EsitoProgramma e = EseguiRet(kInternazionale);
   const std::string travi = "CARATTERISTICHE DI SOLLECITAZIONE NELLE TRAVI";
   // Occurrences: the static part, mode 1, mode 2, the envelope.
-  const auto m1 = Righe(e.righe, travi, 1), m2 = Righe(e.righe, travi, 2);
-  const auto inv = Righe(e.righe, travi, 3);
+  const auto m1 = Sezione(e.righe, travi, 1, 4), m2 = Sezione(e.righe, travi, 2, 4);
+  const auto inv = Sezione(e.righe, travi, 3, 4);
   ASSERT_EQ(inv.size(), 4u);
   for (std::size_t r = 0; r < inv.size(); ++r)
     for (std::size_t k = 3; k < inv[r].size(); ++k)
@@ -214,7 +215,7 @@ TEST(AnalisiRet, TraveDiFondazioneRigidaComeIncastri) {
   fond.replace(fond.find("-30, -30\n-30, -30\n"), 18, "-30, -30\n-30, -30\n0, 0, 0, 0\n");
   const EsitoProgramma f = EseguiRet(fond);
   const EsitoProgramma i = EseguiRet(kInternazionale);
-  ASSERT_EQ(f.stato, 0) << (f.msg.voci.empty() ? f.fatale : f.msg.voci[0].testo);
+  ASSERT_EQ(f.stato, 0) << Messaggio(f);
   const std::vector<double> pf = Colonna(f.tabelle.at("OUTPUT.PIL"), 1);
   const std::vector<double> pi = Colonna(i.tabelle.at("OUTPUT.PIL"), 1);
   ASSERT_EQ(pf.size(), pi.size());

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/EsecuzioneProgrammi.h"
+#include "tests/support/Programmi.h"
+#include "tests/support/SezioniReport.h"
 
 namespace qx::prova {
 namespace {
@@ -154,7 +155,9 @@ TEST(ErroriRet, SchemiNulliAprononoLeLoroColonne) {
 
 TEST(ErroriRet, TabellaChePrenderebbeIlPostoDelReport) {
   // The report is named as a result table: the tables are refused, the report kept whole.
-  const EsitoProgramma e = EseguiRet(Portale("0, 0, 0, 1\n10\n"), {}, "OUTPUT.PIL");
+  Corsa corsa;
+  corsa.report = "OUTPUT.PIL";
+  const EsitoProgramma e = EseguiRet(Portale("0, 0, 0, 1\n10\n"), corsa);
   EXPECT_EQ(e.stato, 1);
   ASSERT_EQ(e.msg.voci.size(), 1u);
   EXPECT_EQ(e.msg.voci[0].testo,

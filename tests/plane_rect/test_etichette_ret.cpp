@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "tests/support/EsecuzioneProgrammi.h"
+#include "tests/support/Programmi.h"
+#include "tests/support/SezioniReport.h"
 
 namespace qx::prova {
 namespace {

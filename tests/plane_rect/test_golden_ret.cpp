@@ -3,41 +3,16 @@
 // applied horizontal forces and the axial forces at the feet against the vertical loads.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "tests/support/EsecuzioneProgrammi.h"
+#include "tests/support/FileDiProva.h"
+#include "tests/support/Programmi.h"
 #include "tests/support/Report.h"
+#include "tests/support/SezioniReport.h"
 
 namespace qx::prova {
 namespace {
-
-std::string LeggiFile(const std::string& nome) {
-  return LeggiTesto(std::string(QX_TEST_DATA) + "/" + nome);
-}
-
-// The report with the header's date, time and data file path masked.
-std::string Mascherato(const std::vector<std::string>& righe) {
-  std::string s;
-  for (std::size_t i = 0; i < righe.size(); ++i) {
-    std::string r = righe[i];
-    if (i == 0 && r.find("data: ") != std::string::npos)
-      r = r.substr(0, r.find("data: ")) + "data: gg/mm/aaaa     ora: hh:mm";
-    if (i == 1 && r.rfind("File dati: ", 0) == 0) r = "File dati: <file dati>";
-    s += r + "\n";
-  }
-  return s;
-}
-
-void ConfrontaGolden(const EsitoProgramma& e, const std::string& nome) {
-  const std::string atteso = Mascherato(e.righe);
-  const std::string percorso = std::string(QX_TEST_DATA) + "/" + nome;
-  if (std::getenv("QX_AGGIORNA_GOLDEN")) {
-    std::ofstream(percorso, std::ios::binary) << atteso;
-    return;
-  }
-  EXPECT_EQ(atteso, LeggiFile(nome)) << nome;
-}
 
 // Sums of the first column of OUTPUT.PIL: the shear of every column at floor f, and the
 // axial force of every column at floor 1 (the feet). Rows come per line, top floor first,
@@ -59,14 +34,14 @@ SommePilastri Somme(const EsitoProgramma& e, int nPiani) {
 }
 
 TEST(GoldenRet, TraveDiFondazioneConAnalisiModale) {
-  const std::string dati = LeggiFile("maglia_fondazione.dat");
+  const std::string dati = DatiDiProva("maglia_fondazione.dat");
   const EsitoProgramma e = EseguiRet(dati);
   ASSERT_EQ(e.stato, 0);
   const SommePilastri s = Somme(e, 2);
   EXPECT_NEAR(s.taglio[1], 60, 0.005);
   EXPECT_NEAR(s.taglio[0], 100, 0.005);
   EXPECT_NEAR(s.piedi, -(30 + 40) * 9.5, 0.005);
-  ConfrontaGolden(e, "maglia_fondazione.out");
+  ConfrontaGolden(Mascherato(e.righe), "maglia_fondazione.out");
 
   OpzioniCalcolo o;
   o.OutRid = true;
@@ -76,11 +51,11 @@ TEST(GoldenRet, TraveDiFondazioneConAnalisiModale) {
   const SommePilastri sr = Somme(r, 2);
   EXPECT_NEAR(sr.taglio[0], 100, 0.005);
   EXPECT_NEAR(sr.piedi, -(30 + 40) * 9.5, 0.005);
-  ConfrontaGolden(r, "maglia_fondazione_ridotto_taglio.out");
+  ConfrontaGolden(Mascherato(r.righe), "maglia_fondazione_ridotto_taglio.out");
 }
 
 TEST(GoldenRet, TrattiRigidiInUnitaTecniche) {
-  const std::string dati = LeggiFile("telaio_tecnico.dat");
+  const std::string dati = DatiDiProva("telaio_tecnico.dat");
   for (bool estensibili : {true, false}) {
     SCOPED_TRACE(estensibili);
     OpzioniCalcolo o;
@@ -94,7 +69,8 @@ TEST(GoldenRet, TrattiRigidiInUnitaTecniche) {
     EXPECT_NEAR(s.taglio[1], 10, 2e-3);                            // three values of 3 decimals
     EXPECT_NEAR(s.taglio[0], 12, 2e-3);                            // three values of 3 decimals
     EXPECT_NEAR(s.piedi, -(3 * 9 + 4 * 9 + 4 * 9 + 3 * 4), 2e-3);  // three values of 3 decimals
-    ConfrontaGolden(e, estensibili ? "telaio_tecnico.out" : "telaio_tecnico_inestensibili.out");
+    ConfrontaGolden(Mascherato(e.righe),
+                    estensibili ? "telaio_tecnico.out" : "telaio_tecnico_inestensibili.out");
   }
 }
 

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "tests/support/EsecuzioneProgrammi.h"
+#include "tests/support/Programmi.h"
+#include "tests/support/SezioniReport.h"
 
 namespace qx::prova {
 namespace {
@@ -29,8 +30,8 @@ std::string Fila(int n, int trave, const std::string& schema) {
 TEST(RigidezzeRet, PiuDiVentiTelai) {
   // Beams of inertia 0 tie the floor into one traverso but join no telai: 25 telai.
   const EsitoProgramma e = EseguiRet(Fila(25, 2, "0, 0, 0, 1\n100\n"));
-  ASSERT_EQ(e.stato, 0) << (e.msg.voci.empty() ? e.fatale : e.msg.voci[0].testo);
-  const auto righe = Righe(e.righe, "    RIGIDEZZE DEI TELAI:", 0, 3);
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
+  const auto righe = Sezione(e.righe, "    RIGIDEZZE DEI TELAI:", 0, 3);
   ASSERT_EQ(righe.size(), 25u);
   double taglio = 0;
   for (std::size_t t = 0; t < righe.size(); ++t) {
@@ -40,7 +41,7 @@ TEST(RigidezzeRet, PiuDiVentiTelai) {
   EXPECT_NEAR(taglio, 100, 0.05 * 25);
   // With beams of non-zero inertia the frame is one telaio.
   const EsitoProgramma uno = EseguiRet(Fila(25, 1, "0, 0, 0, 1\n100\n"));
-  const auto r1 = Righe(uno.righe, "    RIGIDEZZE DEI TELAI:", 0, 3);
+  const auto r1 = Sezione(uno.righe, "    RIGIDEZZE DEI TELAI:", 0, 3);
   ASSERT_EQ(r1.size(), 1u);
   EXPECT_NEAR(r1[0][2], 100, 0.05);
 }
@@ -51,7 +52,7 @@ TEST(RigidezzeRet, SpostamentoRelativoNulloDaPiu) {
   OpzioniCalcolo o;
   o.DefEst = false;
   const EsitoProgramma e = EseguiRet(Fila(3, 1, "0, 0, 1, 0\n-10, -10, -10\n"), o);
-  ASSERT_EQ(e.stato, 0) << (e.msg.voci.empty() ? e.fatale : e.msg.voci[0].testo);
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
   const auto tit = LineeCon(e.righe, "       1      1");
   ASSERT_EQ(tit.size(), 1u);
   EXPECT_EQ(tit[0], "       1      1              0.0            0.000             ++++++++");
@@ -62,7 +63,7 @@ TEST(RigidezzeRet, DueTraversiSuUnPiano) {
   std::string dati = Fila(4, 1, "0, 0, 0, 1\n30, 20\n");
   dati.replace(dati.find("1, 1, 1\n1, 1, 1, 1"), 7, "1, 0, 1");
   const EsitoProgramma e = EseguiRet(dati);
-  ASSERT_EQ(e.stato, 0) << (e.msg.voci.empty() ? e.fatale : e.msg.voci[0].testo);
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
   EXPECT_EQ(LineeCon(e.righe, "Impossibile").size(), 1u);
   EXPECT_EQ(LineeCon(e.righe, "Impossibile")[0], kImpossibile);
   EXPECT_TRUE(LineeCon(e.righe, "    RIGIDEZZE DEI TELAI:").empty());

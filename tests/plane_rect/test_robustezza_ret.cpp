@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/EsecuzioneProgrammi.h"
+#include "tests/support/Programmi.h"
+#include "tests/support/SezioniReport.h"
 
 namespace qx::prova {
 namespace {
@@ -44,7 +45,7 @@ void VerificaFinePulita(const std::string& dati, const std::string& etichetta) {
 
 TEST(RobustezzaRet, FileValidoArrivaAllaFine) {
   const EsitoProgramma e = EseguiRet(kValido);
-  ASSERT_EQ(e.stato, 0) << (e.msg.voci.empty() ? e.fatale : e.msg.voci[0].testo);
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
 }
 
 TEST(RobustezzaRet, FileTroncatiAOgniByte) {

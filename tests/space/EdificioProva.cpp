@@ -2,8 +2,6 @@
 
 #include <sstream>
 
-#include "space/CalcolaSpa.h"
-
 namespace qx::prova {
 
 std::string EdificioProva::Testo() const {
@@ -55,20 +53,6 @@ EdificioProva TrePortali(const std::string& casi, int colonne1, int colonne2) {
   b.telai = {t1, t2, t3};
   b.casi = casi;
   return b;
-}
-
-EsitoProgramma EseguiSpa(const std::string& dati, OpzioniCalcolo opz, const std::string& DirTemp) {
-  return EseguiProgramma(dati, opz,
-                         [&](OpzioniCalcolo& o, const std::string& fi, const std::string& fo,
-                             const std::string& cartella, Messaggi& m) {
-                           return CalcolaSpa(o, fi, fo, DirTemp.empty() ? cartella : DirTemp, "SPA",
-                                             "0", '.', m);
-                         });
-}
-
-std::string Messaggio(const EsitoProgramma& e) {
-  if (!e.msg.voci.empty()) return e.msg.voci[0].testo;
-  return e.fatale;
 }
 
 }  // namespace qx::prova

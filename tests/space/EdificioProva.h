@@ -1,12 +1,9 @@
-// Space frame data files written from their parts, and the run of the space frame program
-// on them, for the end-to-end tests.
+// Space frame data files written from their parts, for the end-to-end tests (which run them
+// with EseguiSpa).
 #pragma once
 
 #include <string>
 #include <vector>
-
-#include "library/base/OpzioniCalcolo.h"
-#include "tests/support/EsecuzioneProgrammi.h"
 
 namespace qx::prova {
 
@@ -45,12 +42,5 @@ EdificioProva TrePortali(const std::string& casi, int colonne1 = 1, int colonne2
 
 // A generic frame's load scheme with no load.
 inline constexpr const char* kNessunCarico = "0, 0\n";
-
-// Runs the space frame program; the temporary folder is the run's own folder unless given.
-EsitoProgramma EseguiSpa(const std::string& dati, OpzioniCalcolo opz = {},
-                         const std::string& DirTemp = "");
-
-// The first message of a run, or its fatal text.
-std::string Messaggio(const EsitoProgramma& e);
 
 }  // namespace qx::prova

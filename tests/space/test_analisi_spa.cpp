@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "tests/space/EdificioProva.h"
-#include "tests/support/Report.h"
+#include "tests/support/FileDiProva.h"
+#include "tests/support/Programmi.h"
+#include "tests/support/SezioniReport.h"
 
 namespace qx::prova {
 namespace {
@@ -15,11 +17,11 @@ namespace {
 // Storey table of frame i (from 1) in the n-th solved part of the report: per traverso from
 // the top, its number, storey force, shear, displacement, drift and stiffness.
 std::vector<std::vector<double>> Rigidezze(const EsitoProgramma& e, int i, int telai, int n = 0) {
-  return Righe(e.righe, "Rigidezza del telaio a ciascun piano", n * telai + i - 1, 3);
+  return Sezione(e.righe, "Rigidezza del telaio a ciascun piano", n * telai + i - 1, 3);
 }
 
 std::vector<std::vector<double>> Movimenti(const EsitoProgramma& e, int n = 0) {
-  return Righe(e.righe, "COMPONENTI DI MOVIMENTO DEGLI IMPALCATI", n, 4);
+  return Sezione(e.righe, "COMPONENTI DI MOVIMENTO DEGLI IMPALCATI", n, 4);
 }
 
 std::string Forza(double x0, double y0, double fx, double fy, double mz) {
@@ -42,7 +44,7 @@ TEST(AnalisiSpa, PianoStaticamenteDeterminato) {
       EXPECT_NEAR(r[0][1], attese[i - 1], 0.005) << "telaio " << i << ", sezioni " << a << b;
       EXPECT_NEAR(r[0][2], attese[i - 1], 0.005);
       // The supports of the frame take its storey force back.
-      const auto vincoli = Righe(e.righe, "AZIONI SUI VINCOLI ESTERNI", i - 1, 3);
+      const auto vincoli = Sezione(e.righe, "AZIONI SUI VINCOLI ESTERNI", i - 1, 3);
       ASSERT_EQ(vincoli.size(), 2u);
       EXPECT_NEAR(vincoli[0][1] + vincoli[1][1], attese[i - 1], 0.011);
     }
@@ -189,7 +191,7 @@ namespace {
 
 TEST(EsempiSpa, LEsempioSiCalcola) {
   const EsitoProgramma e =
-      EseguiSpa(LeggiTesto(std::string(QX_SOURCE_DIR) + "/examples/edificio_spaziale.dat"));
+      EseguiSpa(DatiDiProva(std::string(QX_SOURCE_DIR) + "/examples/edificio_spaziale.dat"));
   ASSERT_EQ(e.stato, 0) << Messaggio(e);
   EXPECT_TRUE(e.msg.voci.empty());
   EXPECT_TRUE(e.altri.empty());

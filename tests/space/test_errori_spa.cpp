@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "tests/space/EdificioProva.h"
+#include "tests/support/Programmi.h"
+#include "tests/support/SezioniReport.h"
 
 namespace qx::prova {
 namespace {
@@ -265,7 +267,9 @@ TEST(ErroriSpa, RisultatiNonFinitiFinisconoConErroreFatale) {
 
 TEST(ErroriSpa, CartellaTemporaneaInutilizzabile) {
   const std::string dati = Base().Testo();
-  const EsitoProgramma e = EseguiSpa(dati, {}, "/inesistente/qx");
+  Corsa corsa;
+  corsa.DirTemp = "/inesistente/qx";
+  const EsitoProgramma e = EseguiSpa(dati, corsa);
   EXPECT_EQ(e.stato, 1);
   EXPECT_EQ(Messaggio(e),
             "Esecuzione interrotta: la cartella dei file temporanei /inesistente/qx non esiste");

@@ -8,7 +8,9 @@
 #include <cmath>
 
 #include "tests/space/EdificioProva.h"
-#include "tests/support/Report.h"
+#include "tests/support/FileDiProva.h"
+#include "tests/support/Programmi.h"
+#include "tests/support/SezioniReport.h"
 
 namespace qx::prova {
 namespace {
@@ -16,7 +18,7 @@ namespace {
 // The first `righe` numeric rows of the n-th section titled `titolo`.
 std::vector<std::vector<double>> Tabella(const EsitoProgramma& e, const std::string& titolo, int n,
                                          std::size_t righe) {
-  std::vector<std::vector<double>> t = Righe(e.righe, titolo, n, 3);
+  std::vector<std::vector<double>> t = Sezione(e.righe, titolo, n, 3);
   EXPECT_GE(t.size(), righe) << titolo << " " << n;
   t.resize(righe);
   return t;
@@ -84,10 +86,8 @@ double Combinazione(bool CQC, const std::vector<double>& omega, const std::vecto
 // The circular frequencies of the modes, from their printed omega squared.
 std::vector<double> Omega(const EsitoProgramma& e) {
   std::vector<double> w;
-  for (const std::string& r : LineeCon(e.righe, "T = ")) {
-    const std::size_t p = r.find("omega2 =");
-    w.push_back(std::sqrt(std::stod(r.substr(p + 8))));
-  }
+  for (const std::string& r : LineeCon(e.righe, "T = "))
+    w.push_back(std::sqrt(Valore(r, "omega2 =")));
   return w;
 }
 
@@ -96,7 +96,7 @@ std::vector<double> Omega(const EsitoProgramma& e) {
 // degrees combined by SRSS, every single mode printed.
 TEST(GoldenSpa, LEsempioStaticoEModale) {
   const EsitoProgramma e =
-      EseguiSpa(LeggiTesto(std::string(QX_SOURCE_DIR) + "/examples/edificio_spaziale.dat"));
+      EseguiSpa(DatiDiProva(std::string(QX_SOURCE_DIR) + "/examples/edificio_spaziale.dat"));
   ASSERT_EQ(e.stato, 0) << Messaggio(e);
   const std::vector<Pianta> pianta = {{1, 0, 0}, {1, 0, -8}, {0, 1, 0}, {0, 1, 10}};
   // The static case: storey tables 0..3, one per frame.
@@ -133,16 +133,15 @@ TEST(GoldenSpa, LEsempioStaticoEModale) {
 // takes half of Fx and each frame along Y half of Fy, and the floor does not turn; equal
 // beam loads on all four frames move nothing and give every column the beam's half load.
 TEST(GoldenSpa, GraticcioSimmetrico) {
-  const EsitoProgramma e =
-      EseguiSpa(LeggiTesto(std::string(QX_TEST_DATA) + "/graticcio_simmetrico.dat"));
+  const EsitoProgramma e = EseguiSpa(DatiDiProva("graticcio_simmetrico.dat"));
   ASSERT_EQ(e.stato, 0) << Messaggio(e);
   const double forza[4] = {50, 50, 20, 20};
   for (int i = 0; i < 4; ++i) {
     EXPECT_NEAR(Rigidezze(e, i, 1)[0][1], forza[i], 0.005) << i;
     EXPECT_NEAR(Rigidezze(e, 4 + i, 1)[0][1], 0, 0.005) << i;
   }
-  const auto m1 = Righe(e.righe, "COMPONENTI DI MOVIMENTO DEGLI IMPALCATI", 0, 4);
-  const auto m2 = Righe(e.righe, "COMPONENTI DI MOVIMENTO DEGLI IMPALCATI", 1, 4);
+  const auto m1 = Sezione(e.righe, "COMPONENTI DI MOVIMENTO DEGLI IMPALCATI", 0, 4);
+  const auto m2 = Sezione(e.righe, "COMPONENTI DI MOVIMENTO DEGLI IMPALCATI", 1, 4);
   ASSERT_FALSE(m1.empty());
   ASSERT_FALSE(m2.empty());
   EXPECT_EQ(m1[0][3], 0);
@@ -168,16 +167,12 @@ TEST(GoldenSpa, ModaleCQCRidottoInUnitaTecniche) {
   OpzioniCalcolo o;
   o.OutRid = true;
   o.SovrCQC = true;
-  const EsitoProgramma e =
-      EseguiSpa(LeggiTesto(std::string(QX_TEST_DATA) + "/modale_cqc_tecnico.dat"), o);
+  const EsitoProgramma e = EseguiSpa(DatiDiProva("modale_cqc_tecnico.dat"), o);
   ASSERT_EQ(e.stato, 0) << Messaggio(e);
   // The masses as written (30 and 40 t, not a tenth of them): the effective masses of all the
   // modes, p squared for modes normalised to unit modal mass, add up to them.
   double somma = 0;
-  for (const std::string& r : LineeCon(e.righe, "T = ")) {
-    const double p = std::stod(r.substr(r.find("p =") + 3));
-    somma += p * p;
-  }
+  for (const std::string& r : LineeCon(e.righe, "T = ")) somma += std::pow(Valore(r, "p ="), 2);
   EXPECT_NEAR(somma, 70, 0.005);
   const int modi = 6;
   const std::vector<Pianta> pianta = {

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "tests/space/EdificioProva.h"
+#include "tests/support/Programmi.h"
+#include "tests/support/SezioniReport.h"
 
 namespace qx::prova {
 namespace {
@@ -18,10 +20,8 @@ struct Modo {
 };
 std::vector<Modo> Modi(const std::vector<std::string>& righe) {
   std::vector<Modo> m;
-  for (const std::string& r : LineeCon(righe, "T = ")) {
-    const std::size_t p = r.find("p =");
-    m.push_back({std::stod(r.substr(3)), std::stod(r.substr(p + 3))});
-  }
+  for (const std::string& r : LineeCon(righe, "T = "))
+    m.push_back({Valore(r, "T ="), Valore(r, "p =")});
   return m;
 }
 
@@ -67,7 +67,7 @@ std::vector<double> Traverso1(const EsitoProgramma& e, int i, int modi) {
   std::vector<double> v;
   for (int k = 0; k <= modi; ++k) {
     const auto r =
-        Righe(e.righe, "SPOSTAMENTO ORIZZONTALE DEI TRAVERSI", (i - 1) * (modi + 1) + k, 4);
+        Sezione(e.righe, "SPOSTAMENTO ORIZZONTALE DEI TRAVERSI", (i - 1) * (modi + 1) + k, 4);
     v.push_back(r.empty() ? NAN : r[0][1]);
   }
   return v;
@@ -165,8 +165,8 @@ TEST(ModaleSpa, UnTelaioComeNelProgrammaPiano) {
                     .Testo());
   ASSERT_EQ(e.stato, 0) << Messaggio(e);
   // Static: every displacement of the X frame.
-  const auto piano = Righe(p.righe, "SPOSTAMENTI E ROTAZIONI DEI NODI", 0, 3);
-  const auto spazio = Righe(e.righe, "SPOSTAMENTI E ROTAZIONI DEI NODI", 0, 3);
+  const auto piano = Sezione(p.righe, "SPOSTAMENTI E ROTAZIONI DEI NODI", 0, 3);
+  const auto spazio = Sezione(e.righe, "SPOSTAMENTI E ROTAZIONI DEI NODI", 0, 3);
   ASSERT_EQ(piano.size(), 6u);
   ASSERT_EQ(spazio.size(), 6u);
   for (int n = 0; n < 6; ++n)

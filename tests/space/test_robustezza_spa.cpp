@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tests/space/EdificioProva.h"
+#include "tests/support/Programmi.h"
+#include "tests/support/SezioniReport.h"
 
 namespace qx::prova {
 namespace {

@@ -1,0 +1,73 @@
+#include "tests/support/Esecuzione.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "library/base/FineAnticipata.h"
+#include "tests/support/Report.h"
+
+namespace fs = std::filesystem;
+
+namespace qx::prova {
+
+namespace {
+
+// The number of open file descriptors of the process.
+int DescrittoriAperti() {
+  int n = 0;
+  for (auto it = fs::directory_iterator("/proc/self/fd"); it != fs::directory_iterator(); ++it) ++n;
+  return n;
+}
+
+bool TabellaDeiRisultati(const std::string& nome) {
+  return nome == "OUTPUT.SPO" || nome == "OUTPUT.TRA" || nome == "OUTPUT.PIL" ||
+         nome == "OUTPUT.AST";
+}
+
+}  // namespace
+
+std::string Messaggio(const EsitoProgramma& e) {
+  return e.msg.voci.empty() ? e.fatale : e.msg.voci[0].testo;
+}
+
+EsitoProgramma EseguiProgramma(const Calcolo& calcola, const std::string& dati,
+                               const Corsa& corsa) {
+  static int contatore = 0;
+  const fs::path cartella = fs::temp_directory_path() / ("qx_prova_" + std::to_string(::getpid()) +
+                                                         "_" + std::to_string(++contatore));
+  fs::remove_all(cartella);
+  fs::create_directories(cartella);
+  const std::string FI = corsa.fileDati.empty() ? "dati.dat" : corsa.fileDati;
+  if (corsa.fileDati.empty()) std::ofstream(cartella / FI, std::ios::binary) << dati;
+  const fs::path prima = fs::current_path();
+  fs::current_path(cartella);
+  const int aperti = DescrittoriAperti();
+  EsitoProgramma e;
+  e.opz = corsa.opz;
+  try {
+    const std::string DirTemp = corsa.DirTemp.empty() ? cartella.string() : corsa.DirTemp;
+    e.stato = calcola(e.opz, FI, corsa.report, DirTemp, e.msg) ? 0 : 1;
+  } catch (const ErroreFatale& err) {
+    e.stato = 3;
+    e.fatale = err.Testo();
+  }
+  e.fileAperti = DescrittoriAperti() - aperti;
+  fs::current_path(prima);
+  e.righe = LeggiRighe((cartella / corsa.report).string());
+  for (const auto& voce : fs::directory_iterator(cartella)) {
+    const std::string nome = voce.path().filename().string();
+    if (nome == corsa.report || (corsa.fileDati.empty() && nome == FI)) continue;
+    if (TabellaDeiRisultati(nome))
+      e.tabelle[nome] = LeggiRighe(voce.path().string());
+    else
+      e.altri.push_back(nome);
+  }
+  std::sort(e.altri.begin(), e.altri.end());
+  fs::remove_all(cartella);
+  return e;
+}
+
+}  // namespace qx::prova

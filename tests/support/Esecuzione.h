@@ -1,0 +1,49 @@
+// Running a frame program in-process, as the end-to-end tests do: the data text written into a
+// private folder that is the current one for the run (the result tables go there), the
+// driver called, a fatal end caught as the top level catches it, and what the run left read
+// back: the report, the result tables, the other files, the messages shown and the files it
+// left open. The three programs' own entry points are in Programmi.h.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "library/base/Messaggi.h"
+#include "library/base/OpzioniCalcolo.h"
+
+namespace qx::prova {
+
+struct EsitoProgramma {
+  int stato = -1;                  // 0 normal end, 1 failure with a message, 3 fatal end
+  std::string fatale;              // the text of the fatal end
+  std::vector<std::string> righe;  // the report (see RigheDi)
+  std::map<std::string, std::vector<std::string>> tabelle;  // "OUTPUT.TRA" -> its lines
+  std::vector<std::string> altri;  // names of the other files left in the folder, sorted
+  int fileAperti = 0;              // files the run left open
+  MessaggiRegistrati msg;
+  OpzioniCalcolo opz;  // the caller's options after the run (a unit record never changes them)
+};
+
+// The first message of a run, or its fatal text ("" for neither).
+std::string Messaggio(const EsitoProgramma& e);
+
+// What a run is given besides its data.
+struct Corsa {
+  Corsa(const OpzioniCalcolo& o = {}) : opz(o) {}  // NOLINT: a run is mostly its options
+  OpzioniCalcolo opz;
+  std::string report = "report.out";  // the report's name in the run's folder
+  std::string fileDati;  // a data file read where it stands instead of the text, when given
+  std::string DirTemp;   // the space frame's temporary folder; "" for the run's folder
+};
+
+// A driver's call on the data file FI and the report FO, `DirTemp` the temporary folder.
+using Calcolo =
+    std::function<bool(const OpzioniCalcolo& opz, const std::string& FI, const std::string& FO,
+                       const std::string& DirTemp, Messaggi& msg)>;
+
+EsitoProgramma EseguiProgramma(const Calcolo& calcola, const std::string& dati,
+                               const Corsa& corsa = {});
+
+}  // namespace qx::prova
