@@ -237,9 +237,11 @@ endfunction()
 function(_qx_registra_test target)
   cmake_parse_arguments(ARG "" "PREFISSO;SALTA" "AMBIENTE" ${ARGN})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # NO_PRETTY_VALUES: a value-parameterized test keeps its own name (Robustezza.X/TelaioSpaziale)
+  # rather than that name followed by its printed value.
   gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        TEST_PREFIX "${ARG_PREFISSO}" TEST_LIST ${target}_TESTS
-                       DISCOVERY_TIMEOUT 60)
+                       DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
   # The environment of every test, set once the tests are known: gtest_discover_tests would
   # keep only the first entry of a list given through its PROPERTIES.
   set(ambiente QT_QPA_PLATFORM=offscreen LC_ALL=C ${ARG_AMBIENTE})

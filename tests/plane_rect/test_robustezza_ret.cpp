@@ -1,18 +1,17 @@
-// Malformed rectangular-mesh data files through the whole run: truncated anywhere, every
-// field replaced by a bad value. Each run ends cleanly (normal end, one refusal, or one
-// fatal message of the numerical library), never in a crash, a hang or an access outside a
-// table. Also run in the sanitizer build, where tables check their indices.
+// Malformed rectangular-mesh data files through the whole run, by the robustness harness.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "tests/support/Programmi.h"
+#include "tests/support/Robustezza.h"
 #include "tests/support/SezioniReport.h"
 
 namespace qx::prova {
 namespace {
 
+// Rigid ends, a foundation beam on Winkler soil, every load of a static scheme and a modal
+// scheme with a spectrum by points.
 const std::string kValido =
     "RUVEDE, Prova\n"
     "3, 2, 2, 11\n"
@@ -31,52 +30,30 @@ const std::string kValido =
     "10, 20\n"
     "0, 0, 0, 2\n40, 50\n1, 2, 0, 0.2, 1, 0.1\n";
 
-void VerificaFinePulita(const std::string& dati, const std::string& etichetta) {
-  const EsitoProgramma e = EseguiRet(dati);
-  ASSERT_TRUE(e.stato == 0 || e.stato == 1 || e.stato == 3) << etichetta;
-  if (e.stato == 0) {
-    EXPECT_TRUE(e.msg.voci.empty()) << etichetta << ": " << e.msg.voci[0].testo;
-  } else if (e.stato == 1) {
-    ASSERT_EQ(e.msg.voci.size(), 1u) << etichetta;
-  } else {
-    EXPECT_EQ(e.fatale.rfind("ERRORE", 0), 0u) << etichetta << ": " << e.fatale;
-  }
-}
-
-TEST(RobustezzaRet, FileValidoArrivaAllaFine) {
-  const EsitoProgramma e = EseguiRet(kValido);
-  ASSERT_EQ(e.stato, 0) << Messaggio(e);
-}
-
-TEST(RobustezzaRet, FileTroncatiAOgniByte) {
-  for (std::size_t n = 0; n < kValido.size(); ++n)
-    VerificaFinePulita(kValido.substr(0, n), "troncato a " + std::to_string(n));
-}
-
-TEST(RobustezzaRet, CampiSostituitiDaValoriCattivi) {
-  const std::vector<std::string> cattivi = {
-      "", "abc", "-1", "0", "2.5", "1e999999", "99999999999", "-32769", "1e-300", "R ", "\x01\xff"};
-  std::vector<std::size_t> inizi;
-  bool in_campo = false;
-  for (std::size_t i = kValido.find('\n') + 1; i < kValido.size(); ++i) {
-    const char c = kValido[i];
-    const bool separatore = c == ',' || c == '\n' || c == ' ';
-    if (!separatore && !in_campo) inizi.push_back(i);
-    in_campo = !separatore;
-  }
-  for (std::size_t inizio : inizi) {
-    const std::size_t fine = kValido.find_first_of(", \n", inizio);
-    for (const std::string& cattivo : cattivi)
-      VerificaFinePulita(kValido.substr(0, inizio) + cattivo + kValido.substr(fine),
-                         "campo a " + std::to_string(inizio) + " = " + cattivo);
-  }
-}
-
-TEST(RobustezzaRet, ConteggiEnormiONegativi) {
+IngressiRobustezza TelaioRettangolare() {
+  IngressiRobustezza t;
+  t.nome = "TelaioRettangolare";
+  t.esegui = [](const std::string& dati) { return EseguiRet(dati); };
+  t.valido = kValido;
+  t.verificaValido = [](const EsitoProgramma& e) {
+    EXPECT_EQ(e.tabelle.size(), 4u);
+    EXPECT_EQ(LineeCon(e.righe, "Il calcolo e' stato eseguito :").size(), 2u);
+    EXPECT_TRUE(LineeCon(e.righe, "SQUILIBRIO NEI NODI").empty());
+  };
+  t.inizioCampi = kValido.find('\n') + 1;
+  t.campi = 115;
+  t.cattivi = {"",       "abc",    "-1", "0",       "2.5", "1e999999", "99999999999",
+               "-32769", "1e-300", "R ", "\x01\xff"};
+  t.parolaChiave = "RUVEDE";
   for (const char* d : {"1e9, 1e9, 1e9, 0", "-3, 2, 1, 0", "3, -2, 1, 0", "3, 2, -1, 0",
                         "3, 2, 1e9, 0", "1, 32767, 1, 0", "0.5, 1, 1, 0", "3, 2, 1, 1e300"})
-    VerificaFinePulita(std::string("RUVEDE, T\n") + d + "\n1,2,3\n", d);
+    t.estremi.emplace_back(d, std::string("RUVEDE, T\n") + d + "\n1,2,3\n");
+  t.casuali = 100;
+  t.premessa = "RUVEDE,T\n3,2,2,11\n";
+  return t;
 }
+
+INSTANTIATE_TEST_SUITE_P(, Robustezza, ::testing::Values(TelaioRettangolare()), NomeIngressi);
 
 }  // namespace
 }  // namespace qx::prova

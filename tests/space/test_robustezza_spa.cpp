@@ -1,14 +1,10 @@
-// Malformed space frame data files: every run, however the file is cut or whatever a field
-// holds, ends as a normal end, one refusal with its message, or one fatal message, never in a
-// crash, a hang or an access outside a table (the Debug build checks indices, the sanitizer
-// pass the rest).
+// Malformed space frame data files through the whole run, by the robustness harness.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "tests/space/EdificioProva.h"
 #include "tests/support/Programmi.h"
+#include "tests/support/Robustezza.h"
 #include "tests/support/SezioniReport.h"
 
 namespace qx::prova {
@@ -34,59 +30,31 @@ const std::string kValido =
     "-10, -10, -10, -10\n20\n1, 1\n3, 5, 0, 0\n3, 0, -5\n"
     "3, 0\n2.5, 2, 40, 2\nY\n1, 3, 0, 0.25, 0.5, 0.25, 2.0, 0.08\n";
 
-// Runs the data and checks that it ended in one clean way.
-void VerificaFinePulita(const std::string& dati, const std::string& etichetta) {
-  const EsitoProgramma e = EseguiSpa(dati);
-  ASSERT_TRUE(e.stato == 0 || e.stato == 1 || e.stato == 3) << etichetta;
-  if (e.stato == 0) {
-    EXPECT_TRUE(e.msg.voci.empty()) << etichetta << ": " << Messaggio(e);
-  }
-  if (e.stato == 1) {
-    ASSERT_EQ(e.msg.voci.size(), 1u) << etichetta;
-    const std::string& t = e.msg.voci[0].testo;
-    EXPECT_TRUE(t.rfind("Esecuzione interrotta: ", 0) == 0 ||
-                t == "Lettura dati impossibile: il File dati è incompleto")
-        << etichetta << ": " << t;
-  }
-  if (e.stato == 3) {
-    EXPECT_FALSE(e.fatale.empty()) << etichetta;
-  }
-}
-
-TEST(RobustezzaSpa, FileValidoFinisceNormalmente) {
-  const EsitoProgramma e = EseguiSpa(kValido);
-  ASSERT_EQ(e.stato, 0) << Messaggio(e);
-  EXPECT_TRUE(e.altri.empty());
-  EXPECT_EQ(LineeCon(e.righe, "Il calcolo e' stato eseguito :").size(), 2u);
-  EXPECT_TRUE(LineeCon(e.righe, "SQUILIBRIO NEI NODI").empty());
-}
-
-TEST(RobustezzaSpa, FileTroncatiAOgniByte) {
-  for (std::size_t n = 0; n < kValido.size(); ++n)
-    VerificaFinePulita(kValido.substr(0, n), "troncato a " + std::to_string(n));
-}
-
-TEST(RobustezzaSpa, CampiSostituitiDaValoriCattivi) {
+IngressiRobustezza TelaioSpaziale() {
+  IngressiRobustezza t;
+  t.nome = "TelaioSpaziale";
+  t.esegui = [](const std::string& dati) { return EseguiSpa(dati); };
+  t.valido = kValido;
+  t.verificaValido = [](const EsitoProgramma& e) {
+    EXPECT_EQ(e.tabelle.size(), 4u);
+    EXPECT_EQ(LineeCon(e.righe, "Il calcolo e' stato eseguito :").size(), 2u);
+    EXPECT_TRUE(LineeCon(e.righe, "SQUILIBRIO NEI NODI").empty());
+  };
+  t.inizioCampi = kValido.find('\n') + 1;
+  t.campi = 229;
   // Empty, negative, not whole, beyond a double, a letter where a number stands (a number
   // where a letter stands comes with the numbers).
-  const std::vector<std::string> cattivi = {"", "-1", "2.5", "1e999999", "R"};
-  // Every field of the valid file in turn.
-  std::vector<std::pair<std::size_t, std::size_t>> campi;
-  for (std::size_t i = kValido.find('\n') + 1; i < kValido.size();) {
-    std::size_t fine = kValido.find_first_of(",\n", i);
-    campi.emplace_back(i, fine - i);
-    i = fine + 1;
-    while (i < kValido.size() && kValido[i] == ' ') ++i;
-  }
-  ASSERT_GT(campi.size(), 150u);
-  for (const auto& [inizio, lunghezza] : campi) {
-    for (const std::string& c : cattivi) {
-      std::string dati = kValido;
-      dati.replace(inizio, lunghezza, c);
-      VerificaFinePulita(dati, "campo a " + std::to_string(inizio) + " = \"" + c + "\"");
-    }
-  }
+  t.cattivi = {"", "-1", "2.5", "1e999999", "R"};
+  t.parolaChiave = "DIVEDA";
+  for (const char* d : {"1e9, 1, 1, 0", "-5, 1, 1, R", "5, -1, 1, R", "5, 1, -1, R", "5, 1e9, 1, R",
+                        "5, 1, 1e9, R", "5, 1, 1, 1e9", "5, 1, 1, -4"})
+    t.estremi.emplace_back(d, std::string("DIVEDA, T\n") + d + "\n");
+  t.casuali = 100;
+  t.premessa = "DIVEDA,T\n5,1,3,4\n";
+  return t;
 }
+
+INSTANTIATE_TEST_SUITE_P(, Robustezza, ::testing::Values(TelaioSpaziale()), NomeIngressi);
 
 }  // namespace
 }  // namespace qx::prova
