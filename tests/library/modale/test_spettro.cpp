@@ -67,7 +67,7 @@ TEST(LeggiSpettro, SuoloNonAmmesso) {
   EXPECT_EQ(l.Errore, 1);
   EXPECT_EQ(l.Titolo(), kTitolo);
   EXPECT_EQ(l.Messaggio(), "Esecuzione interrotta: il tipo di suolo D non è ammissibile");
-  EXPECT_EQ(test::Righe(l.Report()),
+  EXPECT_EQ(prova::RigheDi(l.Report()),
             (std::vector<std::string>{"ERRORE - il tipo di suolo D non è ammissibile",
                                       "tipo di spettro 3", "alfa = 0.35     q = 3.5",
                                       "tipo di suolo: Dense"}));
@@ -103,7 +103,7 @@ TEST(LeggiSpettro, NumeroCoppieNonAmmesso) {
   }
   LetturaSpettro l("1, 0\n");
   EXPECT_EQ(
-      test::Righe(l.Report()),
+      prova::RigheDi(l.Report()),
       (std::vector<std::string>{"tipo di spettro 1", "spettro di risposta assegnato con coppie T-R",
                                 "numero coppie = 0"}));
 }
@@ -115,13 +115,13 @@ TEST(LeggiSpettro, TipoNonAmmesso) {
     const std::string t = std::string(dati, std::string(dati).size() - 1);
     EXPECT_EQ(l.Messaggio(),
               "Esecuzione interrotta: il tipo di spettro " + t + " non è ammissibile");
-    EXPECT_EQ(test::Righe(l.Report()).back(), "tipo di spettro " + t);
+    EXPECT_EQ(prova::RigheDi(l.Report()).back(), "tipo di spettro " + t);
   }
   // The type is joined like an echo number (no blank); the echo line takes the locale's
   // separator, the message text always ".".
   LetturaSpettro l("2.5\n", ',');
   EXPECT_EQ(l.Messaggio(), "Esecuzione interrotta: il tipo di spettro 2.5 non è ammissibile");
-  EXPECT_EQ(test::Righe(l.Report()).back(), "tipo di spettro 2,5");
+  EXPECT_EQ(prova::RigheDi(l.Report()).back(), "tipo di spettro 2,5");
 }
 
 TEST(LeggiSpettro, FileIncompleto) {
@@ -274,7 +274,14 @@ TEST(OrdinataSpettro, EC8GeneralizzatoCorrezioneSmorzamento) {
     EXPECT_NEAR(OrdinataSpettro(1.0, P), plateau * 0.5, 1e-15);
     EXPECT_NEAR(OrdinataSpettro(4.0, P), std::max(plateau * 0.25 * 0.25, 0.03), 1e-15);
   }
-  EXPECT_NEAR(std::sqrt(7.0 / 12), 0.763763, 5e-7);
+  // Damping 10 %, worked by hand from the law: eta = sqrt(7 / 12) = 0.7637626, the plateau
+  // alfa eta S beta0 / q = 0.3 · 0.7637626 · 1.2 · 2.5 / 2 = 0.3436932, the rising branch at
+  // 0.05 s alfa S (1 + (T / TB) (eta beta0 / q - 1)) = 0.36 · (1 + 0.5 · (0.9547033 - 1)) =
+  // 0.3518466, the first descending branch at 1 s the plateau times TC / T = 0.1718466.
+  const Vettore P10 = ParEC8Gen(10);
+  EXPECT_NEAR(OrdinataSpettro(0.3, P10), 0.3436932, 5e-8);
+  EXPECT_NEAR(OrdinataSpettro(0.05, P10), 0.3518466, 5e-8);
+  EXPECT_NEAR(OrdinataSpettro(1.0, P10), 0.1718466, 5e-8);
 }
 
 TEST(OrdinataSpettro, DM86) {
