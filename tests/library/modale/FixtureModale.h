@@ -1,15 +1,13 @@
-// Helpers of the modal tests: a report file of its own and the lines of a report (the reading
-// state over a data text is the data tests' Lettura), small matrix builders and an independent
-// symmetric eigen-solution.
+// Helpers of the modal tests: a report file of its own (the reading state over a data text is
+// the data tests' Lettura), small matrix builders and an independent symmetric
+// eigen-solution.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,39 +15,17 @@
 #include "library/base/Matrice.h"
 #include "tests/support/AiutiProva.h"
 #include "tests/support/Lettura.h"
+#include "tests/support/Report.h"
 
 namespace qx::test {
 
-inline std::string PercorsoTemporaneo() {
-  return PercorsoReport("qx_modale_");
-}
-
-inline std::string LeggiFile(const std::string& percorso) {
-  std::ifstream in(percorso, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-inline std::vector<std::string> Righe(const std::string& testo) {
-  std::vector<std::string> r;
-  std::size_t inizio = 0;
-  while (inizio < testo.size()) {
-    std::size_t fine = testo.find('\n', inizio);
-    if (fine == std::string::npos) fine = testo.size();
-    r.push_back(testo.substr(inizio, fine - inizio));
-    inizio = fine + 1;
-  }
-  return r;
-}
-
 // A report file of its own, for the printouts.
 struct Report {
-  Report() : percorso(PercorsoTemporaneo()) { EXPECT_TRUE(out.Apri(percorso)); }
+  Report() : percorso(PercorsoReport("qx_modale_")) { EXPECT_TRUE(out.Apri(percorso)); }
   ~Report() { std::remove(percorso.c_str()); }
   std::vector<std::string> Righe() {
     out.Chiudi();
-    return test::Righe(LeggiFile(percorso));
+    return prova::LeggiRighe(percorso);
   }
   std::string percorso;
   FileUscita out;

@@ -4,14 +4,13 @@
 #include <cerrno>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "library/risultati/StampaSpostamentiTraversi.h"
 #include "library/risultati/TabelleOutput.h"
 #include "tests/support/AiutiProva.h"
+#include "tests/support/Report.h"
 
 namespace fs = std::filesystem;
 using namespace qx;
@@ -19,21 +18,10 @@ using prova::VettoreDa;
 
 namespace {
 
+// The lines of a file written by the tables, every one ended by its line feed.
 std::vector<std::string> Righe(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  std::vector<std::string> r;
-  std::string s = ss.str(), riga;
-  for (char c : s) {
-    if (c == '\n') {
-      r.push_back(riga);
-      riga.clear();
-    } else {
-      riga += c;
-    }
-  }
-  EXPECT_TRUE(riga.empty()) << "last line without LF";
+  const std::vector<std::string> r = prova::LeggiRighe(p.string());
+  EXPECT_TRUE(r.empty() || !r.back().ends_with("<senza fine riga>")) << "last line without LF";
   return r;
 }
 
