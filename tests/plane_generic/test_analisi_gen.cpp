@@ -140,7 +140,7 @@ TEST(AnalisiGen, PeriodoDelPortaleAUnPiano) {
   ConfrontaGolden(Mascherato(e.righe), "portale_modale.out");
 }
 
-TEST(AnalisiGen, TelaioShearTypeATrePiani) {
+TEST(AnalisiGen, TelaioATraviRigideATrePiani) {
   const EsitoProgramma e = EseguiGen(DatiDiProva("taglio_tre_piani.dat"));
   ASSERT_EQ(e.stato, 0) << Messaggio(e);
   const double k = 2 * 12 * 3e7 * 0.003125 / 27, m = 10;  // storey stiffness, floor mass

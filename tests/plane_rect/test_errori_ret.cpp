@@ -143,7 +143,7 @@ TEST(ErroriRet, EcoDellaTraveDiFondazioneConPilastriInestensibili) {
                                                "è presente la trave di fondazione"}));
 }
 
-TEST(ErroriRet, SchemiNulliAprononoLeLoroColonne) {
+TEST(ErroriRet, SchemiNulliApronoLeLoroColonne) {
   const EsitoProgramma e = EseguiRet(Portale("0, 0, 0, 0\n0, 0, 0, 1\n10\n0,0,0,0\n"));
   ASSERT_EQ(e.stato, 0);
   const std::string& testata = e.tabelle.at("OUTPUT.TRA")[0];

@@ -142,7 +142,7 @@ TEST(RigaComando, Tabella) {
   }
 }
 
-TEST(RigaComando, ProgKeptWithoutSwitchAndLongValues) {
+TEST(RigaComando, ProgTenutoSenzaOpzioneEValoriLunghi) {
   OpzioniCalcolo o;
   std::string fi, fo, tem, tipo = "GEN";
   bool esegui = false;

@@ -18,7 +18,7 @@ Vettore Omega(std::initializer_list<double> periodi) {
   return w;
 }
 
-TEST(CoeffCQC, ModiVicinieLontani) {
+TEST(CoeffCQC, ModiViciniELontani) {
   Matrice rho(0, 2, 0, 2);
   CoeffCQC(2, Omega({0.5, 0.45}), kSmorzamentoCQC, rho);
   EXPECT_EQ(rho(1, 1), 1);

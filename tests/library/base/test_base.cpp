@@ -16,7 +16,7 @@
 namespace qx {
 namespace {
 
-TEST(Array, BoundsAndRowMajorStorage) {
+TEST(Array, LimitiEMemoriaPerRighe) {
   Matrice a(0, 3, 0, 2);
   EXPECT_EQ(a.NDim(), 2);
   EXPECT_EQ(a.Hi1(), 3);
@@ -27,7 +27,7 @@ TEST(Array, BoundsAndRowMajorStorage) {
   EXPECT_EQ(v.Size(), 0u);
 }
 
-TEST(Array, TablesBeyondTheMemoryLimitAreRefusedBeforeAnythingChanges) {
+TEST(Array, TabelleOltreIlLimiteDiMemoriaRifiutatePrimaDiCambiareNulla) {
   EXPECT_GT(LimiteMemoria(), std::size_t{1} << 20);  // the machine's memory, by default
   Matrice a(0, 2, 0, 2);
   a(1, 1) = 7;
@@ -46,7 +46,7 @@ TEST(Array, TablesBeyondTheMemoryLimitAreRefusedBeforeAnythingChanges) {
 
 // Resizing gives zeros whatever the array held, for the small blocks cleared in place or taken
 // from the heap and for the large ones mapped afresh; a copy owns its own terms.
-TEST(Array, ResizedToZerosAndCopiedWhole) {
+TEST(Array, RidimensionataAZeriECopiataIntera) {
   for (const int n : {5, 200, 400000}) {  // 400000 doubles: a block of 3.2 MB
     SCOPED_TRACE(n);
     Vettore v(0, n);
@@ -73,7 +73,7 @@ TEST(Array, ResizedToZerosAndCopiedWhole) {
   EXPECT_EQ(interi(2), 0);
 }
 
-TEST(TestoNumero, PlainForms) {
+TEST(TestoNumero, FormeSemplici) {
   struct Caso {
     double v;
     const char* atteso;
@@ -155,7 +155,7 @@ TEST(TestoNumero, SeparatoreDellAmbienteSenzaCambiareIlLocale) {
     ::unsetenv("LC_ALL");
 }
 
-TEST(FileTesto, LineEndsAndFields) {
+TEST(FileTesto, FineRigaECampi) {
   FileTesto f;
   f.ApriTesto("a\r\nb\rc\n\"x, y\" z, w\n  q  ,r");
   std::string s;

@@ -26,7 +26,7 @@ struct Caso {
   const char* atteso;
 };
 
-TEST(FormattaNumero, PictureCases) {
+TEST(FormattaNumero, CasiDeiModelli) {
   const Caso casi[] = {
       {"  ######.###", 12.3456, "      12.346"},
       {"  CondCar ##", 3, "  CondCar  3"},
@@ -89,7 +89,7 @@ TEST(FormattaNumero, PictureCases) {
   }
 }
 
-TEST(FormattaNumero, NotFiniteFillsTheField) {
+TEST(FormattaNumero, NonFinitoRiempieIlCampo) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (double v : {inf, -inf, nan}) {
@@ -103,7 +103,7 @@ TEST(FormattaNumero, NotFiniteFillsTheField) {
   EXPECT_EQ(FormattaNumero("####.###", 1e308), "++++++++");
 }
 
-TEST(FormattaNumero, ExponentTooWideEndsTheProgram) {
+TEST(FormattaNumero, EsponenteTroppoLargoTerminaIlProgramma) {
   std::string riga = "prima ";
   for (double v : {1e-120, 1e300, -1e100}) {
     EXPECT_EQ(MessaggioFatale([&] { FormattaNumero(riga, " ##.####^^^^", v); }), kTroppoGrande)
@@ -113,11 +113,11 @@ TEST(FormattaNumero, ExponentTooWideEndsTheProgram) {
   EXPECT_EQ(FormattaNumero("#.##^^^^^", 1e-99), "1.00E-099");
 }
 
-TEST(FormattaNumero, PictureWithoutFieldEndsSilently) {
+TEST(FormattaNumero, ModelloSenzaCampoTerminaSenzaMessaggio) {
   EXPECT_EQ(MessaggioFatale([] { FormattaNumero("  nessun campo ^^^^", 1.0); }), "");
 }
 
-TEST(FormattaNumero, ExponentShiftAndText) {
+TEST(FormattaNumero, ScalaETestoDellEsponente) {
   std::int16_t esp = 0;
   // Exact powers of ten count as their own exponent, from either side of the range.
   for (int k = -300; k <= 300; ++k) {
@@ -167,7 +167,7 @@ std::string CifrePerRaddoppio(double a) {
   return s;
 }
 
-TEST(CifreDecimali, LargeWholeNumbersExactly) {
+TEST(CifreDecimali, GrandiNumeriInteriEsatti) {
   char buf[kMaxCifreDouble];
   char* fine = buf + sizeof buf;
   auto cifre = [&](double a) { return std::string(CifreInteroDouble(a, fine), fine); };
@@ -234,7 +234,7 @@ std::string Riferimento(const std::string& m, double valore, bool& entra) {
   return m.substr(0, inizio) + intera + decimale + esponente + coda;
 }
 
-TEST(FormattaNumero, RandomPicturesAgreeAcrossForms) {
+TEST(FormattaNumero, ModelliCasualiUgualiInOgniForma) {
   std::mt19937_64 gen(20061);
   auto intero = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen); };
   const char* testi[] = {"", " ", "  ", "Nodo ", "|", " kN "};
@@ -285,7 +285,7 @@ TEST(FormattaNumero, RandomPicturesAgreeAcrossForms) {
   EXPECT_GT(traboccati, 1000);  // both outcomes are well represented
 }
 
-TEST(FormattaNumero, AppendsWithoutReallocating) {
+TEST(FormattaNumero, AccodaSenzaRiallocare) {
   std::string riga;
   riga.reserve(200);
   const char* prima = riga.data();

@@ -25,7 +25,7 @@ std::string Report(const char* nome, F scrivi) {
   return testo;
 }
 
-TEST(StampaIntestazione, HeaderLines) {
+TEST(StampaIntestazione, RigheDellIntestazione) {
   DataOra d;
   d.Giorno = 7;
   d.Mese = 3;
@@ -46,7 +46,7 @@ TEST(StampaIntestazione, HeaderLines) {
             "\n");
 }
 
-TEST(StampaIntestazione, SystemClockDateAndTime) {
+TEST(StampaIntestazione, DataEOraDellOrologioDiSistema) {
   const std::time_t prima = std::time(nullptr);
   const std::string r = Report("intestazione_ora.txt", [](FileUscita& f) {
     StampaIntestazione(f, "RUVEDE 2.4", "a.dat", "T");
@@ -67,7 +67,7 @@ TEST(StampaIntestazione, SystemClockDateAndTime) {
   EXPECT_TRUE(minuti == attesi || minuti == (attesi + 1) % 1440) << prima_riga;
 }
 
-TEST(StampaModuli, ModuliLines) {
+TEST(StampaModuli, RigheDeiModuli) {
   EXPECT_EQ(Report("moduli1.txt",
                    [](FileUscita& f) { StampaModuli(f, '.', true, true, 30000, 0.45 * 30000); }),
             "\n\n\n"

@@ -96,7 +96,7 @@ struct Portale {
   }
 };
 
-TEST(AssemblaRigidezza, PortalMatchesFullMatrixTermByTerm) {
+TEST(AssemblaRigidezza, PortaleComeLaMatricePienaTerminePerTermine) {
   const Portale p;
   ASSERT_EQ(p.M.NGdlT, 1);
   ASSERT_EQ(p.M.NGdl, 7);
@@ -128,7 +128,7 @@ TEST(AssemblaRigidezza, PortalMatchesFullMatrixTermByTerm) {
   EXPECT_EQ(b.KTT(0, 0) + b.KTT(0, 1) + b.KTT(1, 0) + b.KTA(1, 0), 0.0);
 }
 
-TEST(AssemblaRigidezza, NarrowBandDropsOnlyTheFarTerms) {
+TEST(AssemblaRigidezza, BandaStrettaTogliSoloITerminiLontani) {
   const Portale p;
   Blocchi b(p.M.NGdlT, p.M.NGdl, 2);
   p.Assembla(b);
@@ -138,7 +138,7 @@ TEST(AssemblaRigidezza, NarrowBandDropsOnlyTheFarTerms) {
       EXPECT_NEAR(b.Termine(i, j), j - i < 2 ? K[i - 1][j - 1] : 0.0, 1e-9) << i << "," << j;
 }
 
-TEST(AssemblaRigidezza, FreeMemberFillsTwentyOneTerms) {
+TEST(AssemblaRigidezza, AstaLiberaRiempieVentunoTermini) {
   Array<int> gdl(0, 2, 0, 3), nodi(0, 2);
   for (int n = 1; n <= 2; ++n)
     for (int k = 1; k <= 3; ++k) gdl(n, k) = 3 * (n - 1) + k;
@@ -164,7 +164,7 @@ TEST(AssemblaRigidezza, FreeMemberFillsTwentyOneTerms) {
     for (int j = i; j <= 3; ++j) EXPECT_EQ(c.Termine(i, j), K(i + 3, j + 3));
 }
 
-TEST(AssemblaRigidezza, ElementOfThreeNodesNodeByNode) {
+TEST(AssemblaRigidezza, ElementoDiTreNodiNodoPerNodo) {
   // Nodes 3, 1, 2 of an element; node 2 partly restrained, node 1 on the retained equation.
   Array<int> gdl(0, 3, 0, 3), nodi(0, 3);
   const int eq[3][3] = {{1, 2, 3}, {0, 4, 0}, {5, 6, 7}};
@@ -186,7 +186,7 @@ TEST(AssemblaRigidezza, ElementOfThreeNodesNodeByNode) {
   EXPECT_EQ(b.KAA(4 - 1, 1), K(8, 8));
 }
 
-TEST(AssemblaTermine, UpperTriangleAndBand) {
+TEST(AssemblaTermine, TriangoloSuperioreEBanda) {
   Blocchi b(2, 6, 3);
   AssemblaTermine(5, 3, 1.0, 2, 3, b.KTT, b.KTA, b.KAA);
   EXPECT_EQ(b.NonNulliKAA(), 0);
@@ -203,7 +203,7 @@ TEST(AssemblaTermine, UpperTriangleAndBand) {
   EXPECT_EQ(c.NonNulliKAA(), 0);
 }
 
-TEST(AssemblaVincoliElastici, SpringsOfOneTraversoAddUp) {
+TEST(AssemblaVincoliElastici, MolleDiUnTraversoSiSommano) {
   Array<int> gdl(0, 3, 0, 3);
   const int eq[3][3] = {{1, 2, 3}, {1, 4, 0}, {0, 0, 5}};
   for (int n = 1; n <= 3; ++n)
@@ -222,7 +222,7 @@ TEST(AssemblaVincoliElastici, SpringsOfOneTraversoAddUp) {
   EXPECT_EQ(b.NonNulliKAA(), 2);
 }
 
-TEST(Assemblaggio, RefusesWhatWouldFallOutsideTheBlocks) {
+TEST(Assemblaggio, RifiutaCioCheCadrebbeFuoriDaiBlocchi) {
   auto attende = [](auto chiamata, const std::string& testo) {
     EXPECT_EQ(prova::MessaggioFatale(chiamata), testo);
   };

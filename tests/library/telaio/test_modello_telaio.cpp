@@ -71,7 +71,7 @@ double Scala(const std::vector<double>& v) {
   return s;
 }
 
-TEST(ModelloTelaio, CondensedCopyIsTheSchurComplementOfTheFullMatrix) {
+TEST(ModelloTelaio, CopiaCondensataComplementoDiSchurDellaMatricePiena) {
   const DuePiani t;
   const ModelloTelaio& M = t.M;
   ASSERT_EQ(M.NGdlT, 2);
@@ -99,7 +99,7 @@ TEST(ModelloTelaio, CondensedCopyIsTheSchurComplementOfTheFullMatrix) {
 // Storey loads and a uniform load on the first beam (as its closed-form fixed-end forces on
 // the dense side), solved statically; then the same displacements and forces again from the
 // traverso displacements alone, with the reduced loads of the other equations.
-TEST(ModelloTelaio, StaticSolutionAndSolutionFromTraversoDisplacements) {
+TEST(ModelloTelaio, SoluzioneStaticaESoluzioneDagliSpostamentiDeiTraversi) {
   DuePiani t;
   ModelloTelaio& M = t.M;
   Matrice CarNodi(0, 6, 0, 3), CarAste(0, 6, 0, 2);
@@ -147,7 +147,7 @@ TEST(ModelloTelaio, StaticSolutionAndSolutionFromTraversoDisplacements) {
 
 // A mode: given traverso displacements, no loads. The other equations follow as
 // -KAA⁻¹·KAT·uT of the full matrix.
-TEST(ModelloTelaio, SolutionFromGivenTraversoDisplacementsOnly) {
+TEST(ModelloTelaio, SoluzioneDaiSoliSpostamentiDatiDeiTraversi) {
   DuePiani t;
   ModelloTelaio& M = t.M;
   const prova::Piena K = t.Piena();

@@ -71,7 +71,7 @@ struct Telaio {
 
 using V = std::vector<int>;
 
-TEST(NumeraGdl, RestrainedTraversoTakesZeroAndUsesNoNumber) {
+TEST(NumeraGdl, TraversoVincolatoPrendeZeroESenzaNumero) {
   Telaio t;
   t.codici = {"000", "000", "100", "000", "000", "0"};
   t.gruppi = {{1, 2}, {4, 3}, {5, 6}};
@@ -89,7 +89,7 @@ TEST(NumeraGdl, RestrainedTraversoTakesZeroAndUsesNoNumber) {
   for (int k = 0; k <= 3; ++k) EXPECT_EQ(t.Gdl(0, k), 0);
 }
 
-TEST(NumeraGdl, NodeByNodeWithoutTraversi) {
+TEST(NumeraGdl, NodoPerNodoSenzaTraversi) {
   Telaio t;
   t.codici = {"100", "010", "111"};
   t.Numera();
@@ -101,7 +101,7 @@ TEST(NumeraGdl, NodeByNodeWithoutTraversi) {
   EXPECT_EQ(t.NGdl, 4);
 }
 
-TEST(NumeraGdl, NodeInTwoGroupsAndEmptyGroup) {
+TEST(NumeraGdl, NodoInDueGruppiEGruppoVuoto) {
   Telaio t;
   t.codici = {"C00", "000", "0C0"};
   t.gruppi = {{1, 2}, {}, {2, 3}};
@@ -115,7 +115,7 @@ TEST(NumeraGdl, NodeInTwoGroupsAndEmptyGroup) {
   EXPECT_EQ(t.NGdl, 9);
 }
 
-TEST(NumeraGdl, FootEquationsFollowTraversi) {
+TEST(NumeraGdl, EquazioniDeiPiediDopoITraversi) {
   Telaio t;
   // Nodes 1, 3 on the traverso; feet at nodes 4 and 2 (records in that order) and 5.
   t.codici = {"000", "000", "000", "000", "010"};
@@ -155,7 +155,7 @@ TEST(NumeraGdl, FootEquationsFollowTraversi) {
   EXPECT_EQ(p.Piedi(2).GdlVerticale, 0);
 }
 
-TEST(RegistraGdlNodo, FirstMatchingRecord) {
+TEST(RegistraGdlNodo, PrimoPiedeCorrispondente) {
   Array<PiedeTelaio> piedi(0, 3);
   piedi(1) = {1, 7, 0, 0};
   piedi(2) = {2, 9, 0, 0};
@@ -170,7 +170,7 @@ TEST(RegistraGdlNodo, FirstMatchingRecord) {
   EXPECT_FALSE(RegistraGdlNodo(vuota, 7, 1, 2));
 }
 
-TEST(NumeraGdl, BandWidth) {
+TEST(NumeraGdl, LarghezzaDiBanda) {
   struct Caso {
     const char* nome;
     Telaio t;
@@ -224,7 +224,7 @@ TEST(NumeraGdl, BandWidth) {
   }
 }
 
-TEST(NumeraGdl, RefusesWhatWouldIndexOutsideItsTables) {
+TEST(NumeraGdl, RifiutaIndiciFuoriDalleSueTabelle) {
   auto fallisce = [](Telaio t, const std::string& testo) {
     EXPECT_EQ(prova::MessaggioFatale([&] { t.Numera(); }), testo);
   };

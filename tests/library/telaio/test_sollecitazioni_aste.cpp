@@ -154,7 +154,7 @@ Soluzione Risolvi(Modello& md, bool DefTag, int trattiRigidi) {
   return s;
 }
 
-TEST(SollecitazioniAste, SolvedFrameLeavesOnlySupportAndSpringActions) {
+TEST(SollecitazioniAste, TelaioRisoltoLasciaSoloAzioniDiVincoloEDiMolla) {
   for (bool DefTag : {false, true}) {
     SCOPED_TRACE(DefTag ? "shear" : "no shear");
     Modello md = PortaleCaricato();
@@ -219,7 +219,7 @@ TEST(SollecitazioniAste, SolvedFrameLeavesOnlySupportAndSpringActions) {
 // The same portal with the forms that carry their loads otherwise: a column hinged at its
 // top (C2), a foundation-like beam on soil with rigid ends (WR) on the traverso, a column on
 // soil (W), all loaded obliquely. Free components keep only their spring's force.
-TEST(SollecitazioniAste, WinklerAndHingedFormsLeaveOnlySpringActions) {
+TEST(SollecitazioniAste, FormeWinklerEConCerniereLascianoSoloAzioniDiMolla) {
   for (bool DefTag : {false, true}) {
     SCOPED_TRACE(DefTag ? "shear" : "no shear");
     Modello md = PortaleCaricato();
@@ -263,7 +263,7 @@ Modello Mensola(double L, double angolo = 0) {
   return md;
 }
 
-TEST(SollecitazioniAste, ClosedFormMembers) {
+TEST(SollecitazioniAste, AsteInFormaChiusa) {
   const double L = 4, E = 2e8, A = 0.02, I = 3e-4, P = 12, w = 9, delta = 1e-4;
   {
     // Cantilever with a tip load -P: exact end displacements give exact forces.
@@ -345,7 +345,7 @@ TEST(SollecitazioniAste, ClosedFormMembers) {
   }
 }
 
-TEST(SollecitazioniAste, RefusesWhatWouldIndexOutsideItsTables) {
+TEST(SollecitazioniAste, RifiutaIndiciFuoriDalleSueTabelle) {
   auto attende = [](Modello md, const std::string& testo) {
     EXPECT_EQ(prova::MessaggioFatale([&] { md.Sollecitazioni(false, 0); }), testo);
   };

@@ -94,7 +94,7 @@ std::vector<double> Omega(const EsitoProgramma& e) {
 // Two rectangular-mesh frames along X at y = 0 and 8, two portals along Y at x = 0 and 10; a
 // static case of floor forces at (5, 4) and frame loads, a modal case of 4 modes at 30
 // degrees combined by SRSS, every single mode printed.
-TEST(GoldenSpa, LEsempioStaticoEModale) {
+TEST(ReportDiRiferimentoSpa, LEsempioStaticoEModale) {
   const EsitoProgramma e =
       EseguiSpa(DatiDiProva(std::string(QX_SOURCE_DIR) + "/examples/edificio_spaziale.dat"));
   ASSERT_EQ(e.stato, 0) << Messaggio(e);
@@ -132,7 +132,7 @@ TEST(GoldenSpa, LEsempioStaticoEModale) {
 // grid of four nodes. Floor forces at the centre of the plan: by symmetry each frame along X
 // takes half of Fx and each frame along Y half of Fy, and the floor does not turn; equal
 // beam loads on all four frames move nothing and give every column the beam's half load.
-TEST(GoldenSpa, GraticcioSimmetrico) {
+TEST(ReportDiRiferimentoSpa, GraticcioSimmetrico) {
   const EsitoProgramma e = EseguiSpa(DatiDiProva("graticcio_simmetrico.dat"));
   ASSERT_EQ(e.stato, 0) << Messaggio(e);
   const double forza[4] = {50, 50, 20, 20};
@@ -163,7 +163,7 @@ TEST(GoldenSpa, GraticcioSimmetrico) {
 // Two storeys on four portals of unequal stiffness, technical units, all six modes along X
 // combined by CQC with reduced output: only the modes of the floors, each frame's storey
 // table per mode and the envelopes are printed.
-TEST(GoldenSpa, ModaleCQCRidottoInUnitaTecniche) {
+TEST(ReportDiRiferimentoSpa, ModaleCQCRidottoInUnitaTecniche) {
   OpzioniCalcolo o;
   o.OutRid = true;
   o.SovrCQC = true;

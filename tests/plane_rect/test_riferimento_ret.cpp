@@ -33,7 +33,7 @@ SommePilastri Somme(const EsitoProgramma& e, int nPiani) {
   return s;
 }
 
-TEST(GoldenRet, TraveDiFondazioneConAnalisiModale) {
+TEST(ReportDiRiferimentoRet, TraveDiFondazioneConAnalisiModale) {
   const std::string dati = DatiDiProva("maglia_fondazione.dat");
   const EsitoProgramma e = EseguiRet(dati);
   ASSERT_EQ(e.stato, 0);
@@ -54,7 +54,7 @@ TEST(GoldenRet, TraveDiFondazioneConAnalisiModale) {
   ConfrontaGolden(Mascherato(r.righe), "maglia_fondazione_ridotto_taglio.out");
 }
 
-TEST(GoldenRet, TrattiRigidiInUnitaTecniche) {
+TEST(ReportDiRiferimentoRet, TrattiRigidiInUnitaTecniche) {
   const std::string dati = DatiDiProva("telaio_tecnico.dat");
   for (bool estensibili : {true, false}) {
     SCOPED_TRACE(estensibili);
