@@ -5,7 +5,6 @@
 
 #include "tests/support/Programmi.h"
 #include "tests/support/Robustezza.h"
-#include "tests/support/SezioniReport.h"
 
 namespace qx::prova {
 namespace {
@@ -24,26 +23,15 @@ const std::string kValido =
     "M=1, 0, 0\n10\n3, 0.25, 3.5, B\n";
 
 IngressiRobustezza TelaioGenerico() {
-  IngressiRobustezza t;
-  t.nome = "TelaioGenerico";
-  t.esegui = [](const std::string& dati) { return EseguiGen(dati); };
-  t.valido = kValido;
-  t.verificaValido = [](const EsitoProgramma& e) {
-    EXPECT_EQ(LineeCon(e.righe, "Il calcolo e' stato eseguito :").size(), 2u);
-    EXPECT_TRUE(LineeCon(e.righe, "SQUILIBRIO NEI NODI").empty());
-  };
+  IngressiRobustezza t = IngressiDelProgramma("TelaioGenerico", CalcoloGen(), kValido, 2, 0);
+  t.campi = 90;
   // A spring constant of 1e-300 is printed with an exponent of three digits, wider than its
   // picture's two.
   t.fatali.push_back("Errore in Numformat: Si stà cercando di stampare un numero troppo grande");
-  t.inizioCampi = kValido.find('\n') + 1;
-  t.campi = 90;
-  t.cattivi = {"",       "abc",    "-1", "0",       "2.5", "1e999999", "99999999999",
-               "-32769", "1e-300", "R ", "\x01\xff"};
   t.parolaChiave = "DUVARU";
-  for (const char* d : {"1e9, 1e9, 1e9, 0", "-4, 3, 1, 1", "4, -3, 1, 1", "4, 3, -1, 1",
-                        "4, 3, 1, -1", "32768, 1, 0, 1", "4, 3, 1e9, 1", "4, 3, 1, 1e300"})
-    t.estremi.emplace_back(d, std::string("DUVARU, T\n") + d + "\n0, 0, 111\n");
-  t.casuali = 100;
+  t.conteggi = {"1e9, 1e9, 1e9, 0", "-4, 3, 1, 1",    "4, -3, 1, 1",  "4, 3, -1, 1",
+                "4, 3, 1, -1",      "32768, 1, 0, 1", "4, 3, 1e9, 1", "4, 3, 1, 1e300"};
+  t.dopoIConteggi = "0, 0, 111\n";
   t.premessa = "DUVARU,T\n3,3,0,2\n";
   return t;
 }

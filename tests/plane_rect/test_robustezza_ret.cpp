@@ -5,7 +5,6 @@
 
 #include "tests/support/Programmi.h"
 #include "tests/support/Robustezza.h"
-#include "tests/support/SezioniReport.h"
 
 namespace qx::prova {
 namespace {
@@ -31,24 +30,12 @@ const std::string kValido =
     "0, 0, 0, 2\n40, 50\n1, 2, 0, 0.2, 1, 0.1\n";
 
 IngressiRobustezza TelaioRettangolare() {
-  IngressiRobustezza t;
-  t.nome = "TelaioRettangolare";
-  t.esegui = [](const std::string& dati) { return EseguiRet(dati); };
-  t.valido = kValido;
-  t.verificaValido = [](const EsitoProgramma& e) {
-    EXPECT_EQ(e.tabelle.size(), 4u);
-    EXPECT_EQ(LineeCon(e.righe, "Il calcolo e' stato eseguito :").size(), 2u);
-    EXPECT_TRUE(LineeCon(e.righe, "SQUILIBRIO NEI NODI").empty());
-  };
-  t.inizioCampi = kValido.find('\n') + 1;
+  IngressiRobustezza t = IngressiDelProgramma("TelaioRettangolare", CalcoloRet(), kValido, 2, 4);
   t.campi = 115;
-  t.cattivi = {"",       "abc",    "-1", "0",       "2.5", "1e999999", "99999999999",
-               "-32769", "1e-300", "R ", "\x01\xff"};
   t.parolaChiave = "RUVEDE";
-  for (const char* d : {"1e9, 1e9, 1e9, 0", "-3, 2, 1, 0", "3, -2, 1, 0", "3, 2, -1, 0",
-                        "3, 2, 1e9, 0", "1, 32767, 1, 0", "0.5, 1, 1, 0", "3, 2, 1, 1e300"})
-    t.estremi.emplace_back(d, std::string("RUVEDE, T\n") + d + "\n1,2,3\n");
-  t.casuali = 100;
+  t.conteggi = {"1e9, 1e9, 1e9, 0", "-3, 2, 1, 0",    "3, -2, 1, 0",  "3, 2, -1, 0",
+                "3, 2, 1e9, 0",     "1, 32767, 1, 0", "0.5, 1, 1, 0", "3, 2, 1, 1e300"};
+  t.dopoIConteggi = "1,2,3\n";
   t.premessa = "RUVEDE,T\n3,2,2,11\n";
   return t;
 }

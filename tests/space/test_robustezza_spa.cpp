@@ -5,7 +5,6 @@
 
 #include "tests/support/Programmi.h"
 #include "tests/support/Robustezza.h"
-#include "tests/support/SezioniReport.h"
 
 namespace qx::prova {
 namespace {
@@ -31,25 +30,15 @@ const std::string kValido =
     "3, 0\n2.5, 2, 40, 2\nY\n1, 3, 0, 0.25, 0.5, 0.25, 2.0, 0.08\n";
 
 IngressiRobustezza TelaioSpaziale() {
-  IngressiRobustezza t;
-  t.nome = "TelaioSpaziale";
-  t.esegui = [](const std::string& dati) { return EseguiSpa(dati); };
-  t.valido = kValido;
-  t.verificaValido = [](const EsitoProgramma& e) {
-    EXPECT_EQ(e.tabelle.size(), 4u);
-    EXPECT_EQ(LineeCon(e.righe, "Il calcolo e' stato eseguito :").size(), 2u);
-    EXPECT_TRUE(LineeCon(e.righe, "SQUILIBRIO NEI NODI").empty());
-  };
-  t.inizioCampi = kValido.find('\n') + 1;
+  IngressiRobustezza t = IngressiDelProgramma("TelaioSpaziale", CalcoloSpa(), kValido, 2, 4);
   t.campi = 229;
-  // Empty, negative, not whole, beyond a double, a letter where a number stands (a number
-  // where a letter stands comes with the numbers).
+  // Fewer bad values than the other programs', each run being longer: empty, negative, not
+  // whole, beyond a double, a letter where a number stands (a number where a letter stands
+  // comes with the numbers).
   t.cattivi = {"", "-1", "2.5", "1e999999", "R"};
   t.parolaChiave = "DIVEDA";
-  for (const char* d : {"1e9, 1, 1, 0", "-5, 1, 1, R", "5, -1, 1, R", "5, 1, -1, R", "5, 1e9, 1, R",
-                        "5, 1, 1e9, R", "5, 1, 1, 1e9", "5, 1, 1, -4"})
-    t.estremi.emplace_back(d, std::string("DIVEDA, T\n") + d + "\n");
-  t.casuali = 100;
+  t.conteggi = {"1e9, 1, 1, 0", "-5, 1, 1, R",  "5, -1, 1, R",  "5, 1, -1, R",
+                "5, 1e9, 1, R", "5, 1, 1e9, R", "5, 1, 1, 1e9", "5, 1, 1, -4"};
   t.premessa = "DIVEDA,T\n5,1,3,4\n";
   return t;
 }

@@ -5,6 +5,7 @@
 
 #include "library/dati/StatoLettura.h"
 #include "tests/support/Lettura.h"
+#include "tests/support/SezioniReport.h"
 
 namespace qx::prova {
 
@@ -14,6 +15,25 @@ std::string NomeIngressi(const ::testing::TestParamInfo<IngressiRobustezza>& inf
 
 void PrintTo(const IngressiRobustezza& ingressi, std::ostream* os) {
   *os << ingressi.nome;
+}
+
+IngressiRobustezza IngressiDelProgramma(const std::string& nome, const Calcolo& calcola,
+                                        const std::string& valido, std::size_t note,
+                                        std::size_t tabelle) {
+  IngressiRobustezza t;
+  t.nome = nome;
+  t.esegui = [calcola](const std::string& dati) { return EseguiProgramma(calcola, dati); };
+  t.valido = valido;
+  t.verificaValido = [note, tabelle](const EsitoProgramma& e) {
+    EXPECT_EQ(LineeCon(e.righe, "Il calcolo e' stato eseguito :").size(), note);
+    EXPECT_TRUE(LineeCon(e.righe, "SQUILIBRIO NEI NODI").empty());
+    EXPECT_EQ(e.tabelle.size(), tabelle);
+  };
+  t.inizioCampi = valido.find('\n') + 1;
+  t.cattivi = {"",       "abc",    "-1", "0",       "2.5", "1e999999", "99999999999",
+               "-32769", "1e-300", "R ", "\x01\xff"};
+  t.casuali = 100;
+  return t;
 }
 
 std::vector<std::pair<std::string, std::string>> Estremi(const std::string& parola) {
@@ -127,7 +147,8 @@ TEST_P(Robustezza, ByteCasuali) {
 TEST_P(Robustezza, RigheEnormiEConteggiEstremi) {
   const IngressiRobustezza& t = GetParam();
   auto casi = Estremi(t.parolaChiave);
-  casi.insert(casi.end(), t.estremi.begin(), t.estremi.end());
+  for (const std::string& c : t.conteggi)
+    casi.emplace_back(c, t.parolaChiave + ", T\n" + c + "\n" + t.dopoIConteggi);
   for (const auto& [nome, dati] : casi) VerificaFinePulita(t, dati, nome);
 }
 

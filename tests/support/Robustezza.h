@@ -46,10 +46,12 @@ struct IngressiRobustezza {
   std::string separatori = ", \n";
   std::size_t campi = 0;
   std::vector<std::string> cattivi;
-  // Whole inputs of the table's own, besides those of Estremi: (name, data).
-  std::vector<std::pair<std::string, std::string>> estremi;
-  // The program's keyword, which opens the inputs of Estremi.
+  // The program's keyword, which opens the inputs of Estremi and those of `conteggi`: count
+  // records beyond any table, below zero or not whole, each after the keyword and a title
+  // and followed by `dopoIConteggi`.
   std::string parolaChiave;
+  std::vector<std::string> conteggi;
+  std::string dopoIConteggi;
   // `casuali` random texts, every other one of bytes of any value, the others of characters
   // of `alfabeto`; each also after `premessa` (a valid heading and counts), which brings it to
   // the readers after them.
@@ -57,6 +59,15 @@ struct IngressiRobustezza {
   std::string alfabeto = kAlfabetoDati;
   std::string premessa;
 };
+
+// The inputs of a frame program run by `calcola`: `valido` reaches its normal end with `note`
+// closing notes, no residual forces in any node and `tabelle` result tables; its fields are
+// those after the title line, replaced by a common set of bad values; 100 random texts. The
+// caller adds the field count, the keyword, the prefix of the random texts and its own
+// count records.
+IngressiRobustezza IngressiDelProgramma(const std::string& nome, const Calcolo& calcola,
+                                        const std::string& valido, std::size_t note,
+                                        std::size_t tabelle);
 
 // The instantiation's name, and what GoogleTest prints of it.
 std::string NomeIngressi(const ::testing::TestParamInfo<IngressiRobustezza>& info);
