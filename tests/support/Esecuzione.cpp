@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -22,6 +23,16 @@ int DescrittoriAperti() {
   return n;
 }
 
+// Where the runs' folders go: $TMPDIR when set, else memory (/dev/shm) where the system has it,
+// since a run writes and removes several small files; else the temporary folder.
+fs::path CartellaDelleCorse() {
+  std::error_code e;
+  if (std::getenv("TMPDIR") == nullptr && fs::is_directory("/dev/shm", e) &&
+      ::access("/dev/shm", W_OK) == 0)
+    return "/dev/shm";
+  return fs::temp_directory_path();
+}
+
 bool TabellaDeiRisultati(const std::string& nome) {
   return nome == "OUTPUT.SPO" || nome == "OUTPUT.TRA" || nome == "OUTPUT.PIL" ||
          nome == "OUTPUT.AST";
@@ -36,8 +47,9 @@ std::string Messaggio(const EsitoProgramma& e) {
 EsitoProgramma EseguiProgramma(const Calcolo& calcola, const std::string& dati,
                                const Corsa& corsa) {
   static int contatore = 0;
-  const fs::path cartella = fs::temp_directory_path() / ("qx_prova_" + std::to_string(::getpid()) +
-                                                         "_" + std::to_string(++contatore));
+  static const fs::path base = CartellaDelleCorse();
+  const fs::path cartella =
+      base / ("qx_prova_" + std::to_string(::getpid()) + "_" + std::to_string(++contatore));
   fs::remove_all(cartella);
   fs::create_directories(cartella);
   const std::string FI = corsa.fileDati.empty() ? "dati.dat" : corsa.fileDati;

@@ -45,16 +45,10 @@ inline std::string LeggiTesto(const std::string& percorso) {
 // The lines of a text ("<senza fine riga>" marks a last line without its line feed).
 inline std::vector<std::string> RigheDi(const std::string& testo) {
   std::vector<std::string> r;
-  std::string riga;
-  for (char c : testo) {
-    if (c == '\n') {
-      r.push_back(riga);
-      riga.clear();
-    } else {
-      riga += c;
-    }
-  }
-  if (!riga.empty()) r.push_back(riga + "<senza fine riga>");
+  std::size_t i = 0;
+  for (std::size_t fine; (fine = testo.find('\n', i)) != std::string::npos; i = fine + 1)
+    r.push_back(testo.substr(i, fine - i));
+  if (i < testo.size()) r.push_back(testo.substr(i) + "<senza fine riga>");
   return r;
 }
 
