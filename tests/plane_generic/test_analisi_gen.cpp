@@ -118,12 +118,11 @@ TEST(AnalisiGen, PeriodoDelPortaleAUnPiano) {
   ASSERT_EQ(e.stato, 0) << Messaggio(e);
   const Portale p;
   const double m = 10, w2 = p.K() / m, T = 2 * kPi * std::sqrt(m / p.K());
-  // "T = 0.1245 s  omega2 = 2549.0800  p = 1.0000"
-  const auto riga = LineeCon(e.righe, "T = ");
-  ASSERT_EQ(riga.size(), 1u);
-  EXPECT_NEAR(Valore(riga[0], "T ="), T, 6e-5);
-  EXPECT_NEAR(Valore(riga[0], "omega2 =") / w2, 1, 1e-5);
-  EXPECT_EQ(Valore(riga[0], "p ="), 1);
+  const auto modi = ModiStampati(e.righe);
+  ASSERT_EQ(modi.size(), 1u);
+  EXPECT_NEAR(modi[0].T, T, 6e-5);
+  EXPECT_NEAR(modi[0].omega2 / w2, 1, 1e-5);
+  EXPECT_EQ(modi[0].p, 1);
   // Constant spectrum 0.25 g: force 0.25 · 9.81 · m on the traverso, sway F / K.
   const double F = 0.25 * 9.81 * m;
   const auto forze = Sezione(e.righe, " traverso       def.modale    forze (kN)", 0, 1);
@@ -146,13 +145,10 @@ TEST(AnalisiGen, TelaioATraviRigideATrePiani) {
   const double k = 2 * 12 * 3e7 * 0.003125 / 27, m = 10;  // storey stiffness, floor mass
   double massaEfficace = 0;
   std::vector<std::vector<std::vector<double>>> aste;
+  const auto modi = ModiStampati(e.righe);
+  ASSERT_EQ(modi.size(), 3u);
   for (int i = 1; i <= 3; ++i) {
-    const std::string titolo = "ANALISI MODALE - modo " + std::to_string(i) + " ";
-    const auto it = std::find(e.righe.begin(), e.righe.end(), titolo);
-    ASSERT_GT(e.righe.end() - it, 4);
-    const double T = Valore(*(it + 2), "T ="), w2 = Valore(*(it + 2), "omega2 ="),
-                 p = Valore(*(it + 2), "p ="),
-                 beta = Valore(*(it + 4), "ordinata spettrale  beta =");
+    const auto [T, w2, p, beta] = modi[static_cast<std::size_t>(i - 1)];
     // Chain of equal storeys fixed at the base: omega² = k/m (2 - 2 cos((2i - 1) pi / 7)),
     // shape sin(j (2i - 1) pi / 7).
     const double a = (2 * i - 1) * kPi / 7;

@@ -144,10 +144,9 @@ TEST(SchemiGen, PortaleModaleInFormaChiusa) {
   EXPECT_NEAR(Mtrave, Mtesta, 1e-3);               // joint equilibrium
   EXPECT_NEAR((Mtesta - Mbase) / h * 2, F, 1e-3);  // storey shear
 
-  const auto it = std::find(e.righe.begin(), e.righe.end(), "ANALISI MODALE - modo 1 ");
-  ASSERT_GT(e.righe.end() - it, 4);
-  const double T = Valore(*(it + 2), "T ="), w2 = Valore(*(it + 2), "omega2 ="),
-               p = Valore(*(it + 2), "p ="), b = Valore(*(it + 4), "ordinata spettrale  beta =");
+  const auto modi = ModiStampati(e.righe);
+  ASSERT_EQ(modi.size(), 1u);
+  const auto [T, w2, p, b] = modi[0];
   EXPECT_NEAR(w2, K / m, 5e-5);
   EXPECT_NEAR(T, 2 * M_PI / std::sqrt(K / m), 5e-5);
   EXPECT_EQ(p, 1);  // one mass: participation of the normalised shape

@@ -11,16 +11,10 @@
 #include "plane_rect/StampeDatiRet.h"
 #include "tests/plane_rect/MagliaProva.h"
 #include "tests/support/Report.h"
+#include "tests/support/SezioniReport.h"
 
 namespace qx::prova {
 namespace {
-
-// The lines from the first one equal to `titolo`.
-std::vector<std::string> Da(const std::vector<std::string>& r, const std::string& titolo) {
-  for (std::size_t i = 0; i < r.size(); ++i)
-    if (r[i] == titolo) return {r.begin() + static_cast<long>(i), r.end()};
-  return {};
-}
 
 struct Sezioni {
   Array<std::string> forma{0, 3};

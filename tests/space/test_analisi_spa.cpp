@@ -90,20 +90,13 @@ TEST(AnalisiSpa, DirezioneYComeNovantaGradi) {
   EXPECT_EQ(e.tabelle, f.tabelle);
 }
 
-// The report from "RISULTATI" on.
-std::vector<std::string> DaRisultati(const EsitoProgramma& e) {
-  for (std::size_t k = 0; k < e.righe.size(); ++k)
-    if (e.righe[k] == "RISULTATI") return {e.righe.begin() + static_cast<long>(k), e.righe.end()};
-  return {};
-}
-
 TEST(AnalisiSpa, ForzaFuoriOrigineComeForzaNellOrigineConIlSuoMomento) {
   const EsitoProgramma e = EseguiSpa(TrePortali(Forza(3, 1, 10, 5, 3), 1, 2).Testo());
   const EsitoProgramma f = EseguiSpa(TrePortali(Forza(0, 0, 10, 5, 8), 1, 2).Testo());
   ASSERT_EQ(e.stato, 0) << Messaggio(e);
   ASSERT_EQ(f.stato, 0) << Messaggio(f);
-  EXPECT_FALSE(DaRisultati(e).empty());
-  EXPECT_EQ(DaRisultati(e), DaRisultati(f));
+  EXPECT_FALSE(Da(e.righe, "RISULTATI").empty());
+  EXPECT_EQ(Da(e.righe, "RISULTATI"), Da(f.righe, "RISULTATI"));
 }
 
 TEST(AnalisiSpa, ForzaOrizzontaleSulTelaioComeForzaSullImpalcato) {

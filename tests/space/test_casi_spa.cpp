@@ -107,9 +107,9 @@ TEST(CasiSpa, TelaioTrascurabileInOgniModoLasciaVuoteLeSueRighe) {
   ASSERT_EQ(modale.size(), 3u);
   EXPECT_FALSE(std::isnan(statico[0]));
   EXPECT_TRUE(std::isnan(modale[0]));
-  const auto inviluppo2 = Sezione(std::vector<std::string>(pos, e.righe.end()),
-                                  "SPOSTAMENTO ORIZZONTALE DEI TRAVERSI", 3,
-                                  4);  // frame 2's three modes, then its envelope
+  // Frame 2's three modes, then its envelope.
+  const auto inviluppo2 = Sezione(Da(e.righe, "TELAIO N. 1 - inviluppo dei modi"),
+                                  "SPOSTAMENTO ORIZZONTALE DEI TRAVERSI", 3, 4);
   ASSERT_EQ(inviluppo2.size(), 1u);
   EXPECT_NEAR(modale[1], inviluppo2[0][1], 0.0011);
   EXPECT_GT(modale[1], 0.01);

@@ -14,17 +14,6 @@
 namespace qx::prova {
 namespace {
 
-// The periods and participation factors of the modes of a report, in order.
-struct Modo {
-  double T, p;
-};
-std::vector<Modo> Modi(const std::vector<std::string>& righe) {
-  std::vector<Modo> m;
-  for (const std::string& r : LineeCon(righe, "T = "))
-    m.push_back({Valore(r, "T ="), Valore(r, "p =")});
-  return m;
-}
-
 // Four portals around the origin: along X at y = -3 and y = 3, along Y at x = -3 and x = 3,
 // the Y ones `luceY` wide and with columns of section `colonneY` (2: 30 x 120); `piani`
 // floors.
@@ -52,10 +41,10 @@ TEST(ModaleSpa, LeMasseEfficaciSommanoLeMasseDegliImpalcati) {
     b.modulo = sistema;
     const EsitoProgramma e = EseguiSpa(b.Testo());
     ASSERT_EQ(e.stato, 0) << Messaggio(e);
-    const auto m = Modi(e.righe);
+    const auto m = ModiStampati(e.righe);
     ASSERT_EQ(m.size(), 6u);
     double somma = 0;
-    for (const Modo& k : m) somma += k.p * k.p;  // modes are mass-normalised
+    for (const ModoStampato& k : m) somma += k.p * k.p;  // modes are mass-normalised
     // The masses are used as read in both unit systems.
     EXPECT_NEAR(somma, 75, 0.01) << sistema;
   }
@@ -93,7 +82,7 @@ void VerificaInviluppi(int colonneY, double rapporto_minimo, double rapporto_mas
   const EsitoProgramma c = EseguiSpa(b.Testo(), cqc);
   ASSERT_EQ(s.stato, 0) << Messaggio(s);
   ASSERT_EQ(c.stato, 0) << Messaggio(c);
-  const auto modi = Modi(c.righe);
+  const auto modi = ModiStampati(c.righe);
   ASSERT_EQ(modi.size(), 3u);
   const auto x = Traverso1(c, 5, 3);
   double srss = 0, q = 0;
@@ -127,7 +116,7 @@ TEST(ModaleSpa, CoefficientiCQCNelReport) {
   EXPECT_EQ(LineeCon(c.righe, "Sovrapposizione modale").at(0),
             "Sovrapposizione modale effettuata col metodo CQC");
   EXPECT_EQ(LineeCon(c.righe, "smorzamento").at(0), "smorzamento  =   5.00 %");
-  const auto modi = Modi(c.righe);
+  const auto modi = ModiStampati(c.righe);
   const std::string coeff = LineeCon(c.righe, "coefficienti =").at(0);
   EXPECT_NEAR(std::stod(coeff.substr(21, 7)), Rho(1 / modi[0].T, 1 / modi[1].T), 0.001);
   // Reduced output: only the method line.
@@ -173,10 +162,10 @@ TEST(ModaleSpa, UnTelaioComeNelProgrammaPiano) {
     for (int k = 1; k <= 3; ++k) EXPECT_NEAR(spazio[n][k], piano[n][k], 0.0011) << n << k;
   EXPECT_GT(piano[5][1], 0.1);
   // Modes: the two with a participation along X are the plane frame's.
-  const auto mp = Modi(p.righe), ms = Modi(e.righe);
+  const auto mp = ModiStampati(p.righe), ms = ModiStampati(e.righe);
   ASSERT_EQ(mp.size(), 2u);
-  std::vector<Modo> x;
-  for (const Modo& m : ms)
+  std::vector<ModoStampato> x;
+  for (const ModoStampato& m : ms)
     if (std::fabs(m.p) > 1e-3) x.push_back(m);
   ASSERT_EQ(x.size(), 2u);
   for (int k = 0; k < 2; ++k) {

@@ -86,8 +86,7 @@ double Combinazione(bool CQC, const std::vector<double>& omega, const std::vecto
 // The circular frequencies of the modes, from their printed omega squared.
 std::vector<double> Omega(const EsitoProgramma& e) {
   std::vector<double> w;
-  for (const std::string& r : LineeCon(e.righe, "T = "))
-    w.push_back(std::sqrt(Valore(r, "omega2 =")));
+  for (const ModoStampato& m : ModiStampati(e.righe)) w.push_back(std::sqrt(m.omega2));
   return w;
 }
 
@@ -172,7 +171,7 @@ TEST(ReportDiRiferimentoSpa, ModaleCQCRidottoInUnitaTecniche) {
   // The masses as written (30 and 40 t, not a tenth of them): the effective masses of all the
   // modes, p squared for modes normalised to unit modal mass, add up to them.
   double somma = 0;
-  for (const std::string& r : LineeCon(e.righe, "T = ")) somma += std::pow(Valore(r, "p ="), 2);
+  for (const ModoStampato& m : ModiStampati(e.righe)) somma += m.p * m.p;
   EXPECT_NEAR(somma, 70, 0.005);
   const int modi = 6;
   const std::vector<Pianta> pianta = {

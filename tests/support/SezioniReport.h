@@ -1,6 +1,6 @@
 // Reading a report's numbers as the tests check them: the rows of a section found by its
-// title, a column of a result table, the lines that begin with a text and the number after a
-// label in a line.
+// title, a column of a result table, the lines that begin with a text or follow a title, the
+// number after a label in a line and the modes as their printouts give them.
 #pragma once
 
 #include <algorithm>
@@ -86,6 +86,32 @@ inline double Valore(const std::string& riga, const std::string& etichetta) {
   char* fine = nullptr;
   const double x = std::strtod(inizio, &fine);
   return fine == inizio ? NAN : x;
+}
+
+// The lines from the first one equal to `titolo` on (empty when there is none).
+inline std::vector<std::string> Da(const std::vector<std::string>& righe,
+                                   const std::string& titolo) {
+  const auto it = std::find(righe.begin(), righe.end(), titolo);
+  return {it, righe.end()};
+}
+
+// A mode as its printout gives it: "T = 0.1244 s  omega2 = 2549.0712  p = 1.0000" and, two
+// lines below, "ordinata spettrale  beta = 0.2500".
+struct ModoStampato {
+  double T, omega2, p, beta;
+};
+
+// Every mode printed in the report, in order.
+inline std::vector<ModoStampato> ModiStampati(const std::vector<std::string>& righe) {
+  std::vector<ModoStampato> modi;
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    if (righe[i].rfind("T = ", 0) != 0) continue;
+    const double beta =
+        i + 2 < righe.size() ? Valore(righe[i + 2], "ordinata spettrale  beta =") : NAN;
+    modi.push_back(
+        {Valore(righe[i], "T ="), Valore(righe[i], "omega2 ="), Valore(righe[i], "p ="), beta});
+  }
+  return modi;
 }
 
 }  // namespace qx::prova
