@@ -3,39 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "fuzz/Ambiente.h"
 #include "library/base/LimiteMemoria.h"
 #include "library/dati/StatoLettura.h"
-#include "space/CalcolaSpa.h"
+#include "tests/support/Programmi.h"
+#include "tests/support/Report.h"
 
-namespace qx::fuzz {
+namespace qx::prova {
 namespace {
 
 std::string Leggi(const char* nome) {
-  std::ifstream in(std::filesystem::path(QX_SOURCE_DIR) / "fuzz" / "regressioni" / nome,
-                   std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-struct EsitoSpa {
-  int esito = -1;
-  MessaggiRegistrati::Voce messaggio;  // the last message of the run itself
-};
-
-EsitoSpa EseguiSpa(const std::string& dati) {
-  EsitoSpa e;
-  e.esito = EseguiProgramma(
-      reinterpret_cast<const std::uint8_t*>(dati.data()), dati.size(), [&](RunProgramma& r) {
-        const bool ok =
-            CalcolaSpa(r.Opzioni, r.FI, r.FO, r.DirTemp, "SPA", "0", r.Separatore, r.msg);
-        if (!r.msg.voci.empty()) e.messaggio = r.msg.voci.back();
-        return ok;
-      });
-  return e;
+  return LeggiTesto(
+      (std::filesystem::path(QX_SOURCE_DIR) / "fuzz" / "regressioni" / nome).string());
 }
 
 // A space frame data file of 364 bytes whose fourth count asks for a foundation grid of 30000
@@ -45,10 +25,11 @@ EsitoSpa EseguiSpa(const std::string& dati) {
 TEST(Regressioni, SpazialeGraticcioOltreIlMassimo) {
   const std::string dati = Leggi("telaio_spaziale/graticcio_da_conteggi.dat");
   ASSERT_FALSE(dati.empty());
-  const EsitoSpa e = EseguiSpa(dati);
-  EXPECT_EQ(e.esito, 1);
-  EXPECT_EQ(e.messaggio.titolo, kTitoloErroreCalcolo);
-  EXPECT_EQ(e.messaggio.testo,
+  const EsitoProgramma e = EseguiSpa(dati);
+  EXPECT_EQ(e.stato, 1);
+  ASSERT_EQ(e.msg.voci.size(), 1u);
+  EXPECT_EQ(e.msg.voci[0].titolo, kTitoloErroreCalcolo);
+  EXPECT_EQ(e.msg.voci[0].testo,
             "Esecuzione interrotta: Il numero di nodi del graticcio 30000 supera il massimo "
             "ammesso di 10922");
 }
@@ -60,10 +41,10 @@ TEST(Regressioni, SpazialeSistemaOltreIlLimiteDiMemoria) {
   std::string dati = Leggi("telaio_spaziale/graticcio_da_conteggi.dat");
   for (std::size_t p; (p = dati.find("30000")) != std::string::npos;) dati.replace(p, 5, "10922");
   ImpostaLimiteMemoria(std::size_t{256} << 20);
-  const EsitoSpa e = EseguiSpa(dati);
+  const EsitoProgramma e = EseguiSpa(dati);
   ImpostaLimiteMemoria(0);
-  EXPECT_EQ(e.esito, 3);
+  EXPECT_EQ(e.stato, 3) << Messaggio(e);
 }
 
 }  // namespace
-}  // namespace qx::fuzz
+}  // namespace qx::prova

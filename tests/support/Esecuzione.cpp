@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 #include "library/base/FineAnticipata.h"
 #include "tests/support/Report.h"
@@ -65,6 +66,9 @@ EsitoProgramma EseguiProgramma(const Calcolo& calcola, const std::string& dati,
   } catch (const ErroreFatale& err) {
     e.stato = 3;
     e.fatale = err.Testo();
+  } catch (const std::bad_alloc&) {  // memory refused, with the top level's message
+    e.stato = 3;
+    e.fatale = "Memoria insufficiente per il calcolo: il programma è stato interrotto";
   }
   e.fileAperti = DescrittoriAperti() - aperti;
   fs::current_path(prima);
