@@ -34,6 +34,40 @@ fs::path CartellaDelleCorse() {
   return fs::temp_directory_path();
 }
 
+// A run's private folder, made afresh and removed with everything in it at the end; the
+// current folder while the run goes (whatever way it ends).
+class CartellaDiCorsa {
+ public:
+  CartellaDiCorsa() {
+    static int contatore = 0;
+    static const fs::path base = CartellaDelleCorse();
+    percorso_ =
+        base / ("qx_prova_" + std::to_string(::getpid()) + "_" + std::to_string(++contatore));
+    fs::remove_all(percorso_);
+    fs::create_directories(percorso_);
+  }
+  ~CartellaDiCorsa() {
+    Esci();
+    std::error_code e;
+    fs::remove_all(percorso_, e);
+  }
+  CartellaDiCorsa(const CartellaDiCorsa&) = delete;
+  CartellaDiCorsa& operator=(const CartellaDiCorsa&) = delete;
+  void Entra() {
+    prima_ = fs::current_path();
+    fs::current_path(percorso_);
+  }
+  void Esci() {
+    std::error_code e;
+    if (!prima_.empty()) fs::current_path(prima_, e);
+    prima_.clear();
+  }
+  const fs::path& Percorso() const { return percorso_; }
+
+ private:
+  fs::path percorso_, prima_;
+};
+
 bool TabellaDeiRisultati(const std::string& nome) {
   return nome == "OUTPUT.SPO" || nome == "OUTPUT.TRA" || nome == "OUTPUT.PIL" ||
          nome == "OUTPUT.AST";
@@ -47,21 +81,16 @@ std::string Messaggio(const EsitoProgramma& e) {
 
 EsitoProgramma EseguiProgramma(const Calcolo& calcola, const std::string& dati,
                                const Corsa& corsa) {
-  static int contatore = 0;
-  static const fs::path base = CartellaDelleCorse();
-  const fs::path cartella =
-      base / ("qx_prova_" + std::to_string(::getpid()) + "_" + std::to_string(++contatore));
-  fs::remove_all(cartella);
-  fs::create_directories(cartella);
+  CartellaDiCorsa cartella;
   const std::string FI = corsa.fileDati.empty() ? "dati.dat" : corsa.fileDati;
-  if (corsa.fileDati.empty()) std::ofstream(cartella / FI, std::ios::binary) << dati;
-  const fs::path prima = fs::current_path();
-  fs::current_path(cartella);
+  if (corsa.fileDati.empty()) std::ofstream(cartella.Percorso() / FI, std::ios::binary) << dati;
+  cartella.Entra();
   const int aperti = DescrittoriAperti();
   EsitoProgramma e;
   e.opz = corsa.opz;
   try {
-    const std::string DirTemp = corsa.DirTemp.empty() ? cartella.string() : corsa.DirTemp;
+    const std::string DirTemp =
+        corsa.DirTemp.empty() ? cartella.Percorso().string() : corsa.DirTemp;
     e.stato = calcola(e.opz, FI, corsa.report, DirTemp, e.msg) ? 0 : 1;
   } catch (const ErroreFatale& err) {
     e.stato = 3;
@@ -71,9 +100,9 @@ EsitoProgramma EseguiProgramma(const Calcolo& calcola, const std::string& dati,
     e.fatale = "Memoria insufficiente per il calcolo: il programma è stato interrotto";
   }
   e.fileAperti = DescrittoriAperti() - aperti;
-  fs::current_path(prima);
-  e.righe = LeggiRighe((cartella / corsa.report).string());
-  for (const auto& voce : fs::directory_iterator(cartella)) {
+  cartella.Esci();
+  e.righe = LeggiRighe((cartella.Percorso() / corsa.report).string());
+  for (const auto& voce : fs::directory_iterator(cartella.Percorso())) {
     const std::string nome = voce.path().filename().string();
     if (nome == corsa.report || (corsa.fileDati.empty() && nome == FI)) continue;
     if (TabellaDeiRisultati(nome))
@@ -82,7 +111,6 @@ EsitoProgramma EseguiProgramma(const Calcolo& calcola, const std::string& dati,
       e.altri.push_back(nome);
   }
   std::sort(e.altri.begin(), e.altri.end());
-  fs::remove_all(cartella);
   return e;
 }
 
