@@ -65,7 +65,7 @@ class Aiuto : public ::testing::Test {
   CartellaTemp d;
 };
 
-TEST_F(Aiuto, UsoEVersioneSuStandardOutput) {
+TEST_F(Aiuto, UsoEVersioneSullUscitaStandard) {
   const std::string cartella = fs::path(QX_EXE).parent_path().string();
   const EsitoProcesso uso = Run({"--help"});
   ASSERT_EQ(uso.stato, 0);
@@ -129,7 +129,7 @@ TEST_F(Aiuto, SoloUnArgomentoInteroLiChiede) {
   }
 }
 
-TEST_F(Aiuto, StandardOutputCheNonSiScrive) {
+TEST_F(Aiuto, UscitaStandardCheNonSiScrive) {
   for (const char* a : {"--help", "--version"}) {
     const EsitoProcesso r =
         prova::Esegui("/bin/sh", {"-c", "exec \"$0\" \"$1\" >/dev/full", QX_EXE, a}, d.Percorso());
@@ -141,7 +141,7 @@ TEST_F(Aiuto, StandardOutputCheNonSiScrive) {
 #ifndef QX_CON_FINESTRA
 // Without /E a build without the window has nothing to show: the usage text on standard
 // error, with a line that says so, and status 2.
-TEST_F(Aiuto, SenzaFinestraLUsoSuStandardError) {
+TEST_F(Aiuto, SenzaFinestraLUsoSullErroreStandard) {
   const EsitoProcesso uso = Run({"--help"});
   const EsitoProcesso r = Run({"/INP=portale.dat"});
   EXPECT_EQ(r.stato, 2);
