@@ -41,9 +41,14 @@ TEST(Regressioni, SpazialeSistemaOltreIlLimiteDiMemoria) {
   std::string dati = Leggi("telaio_spaziale/graticcio_da_conteggi.dat");
   for (std::size_t p; (p = dati.find("30000")) != std::string::npos;) dati.replace(p, 5, "10922");
   ImpostaLimiteMemoria(std::size_t{256} << 20);
-  const EsitoProgramma e = EseguiSpa(dati);
+  const EsitoProgramma e = EseguiSpa(dati), ancora = EseguiSpa(dati);
   ImpostaLimiteMemoria(0);
   EXPECT_EQ(e.stato, 3) << Messaggio(e);
+  EXPECT_TRUE(e.msg.voci.empty()) << Messaggio(e);
+  EXPECT_EQ(e.fileAperti, 0);
+  // A second run in the same process ends the same way.
+  EXPECT_EQ(ancora.stato, 3);
+  EXPECT_EQ(Mascherato(ancora.righe), Mascherato(e.righe));
 }
 
 }  // namespace
