@@ -16,7 +16,8 @@
 
 #include "bench/ContaAllocazioni.h"
 #include "library/base/Matrice.h"
-#include "library/solutori/CondensazioneStatica.h"
+#include "library/solutori/RisolveK2.h"
+#include "library/solutori/TriangK2.h"
 #include "library/telaio/Assemblaggio.h"
 #include "library/telaio/FormaCarichi.h"
 #include "library/telaio/ModelloTelaio.h"

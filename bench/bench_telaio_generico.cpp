@@ -62,12 +62,9 @@ Misura UnaCorsa(const std::string& fi, const std::string& fo, int modi) {
   }
   FileUscita nulla;
   nulla.Apri("/dev/null");
-  Matrice az = st.CarNodi;
   CampiTraboccati campi;
   const auto a = Orologio::now();
-  StampaRisultatiGen(nulla, campi, opz.SistInt, 0, T.NNodi, T.NAste, T.NTraversi, M.NGdlT,
-                     T.CodVincolo, T.CostElastiche, T.GruppiTraversi, M.Gdl, st.Spost, st.Forze,
-                     az);
+  StampaRisultatiGen(nulla, campi, opz.SistInt, 0, T, M, {st.Spost, st.Forze, st.Azioni});
   r.stampa = Secondi(a, Orologio::now());
   std::ifstream f(fo);
   r.righe = std::count(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>(), '\n');

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "library/base/Matrice.h"
-#include "library/solutori/CondensazioneStatica.h"
+#include "library/solutori/RisolveK2.h"
+#include "library/solutori/TriangK2.h"
 
 #ifdef QX_HAVE_LAPACK
 extern "C" {

@@ -9,7 +9,8 @@
 #include "library/matrici/Matrici.h"
 #include "library/modale/Spettro.h"
 #include "library/modale/StampaModo.h"
-#include "library/solutori/CondensazioneStatica.h"
+#include "library/solutori/RisolveK2.h"
+#include "library/telaio/AzioniNodi.h"
 #include "library/telaio/ControlloModale.h"
 #include "library/telaio/DatiModali.h"
 #include "library/telaio/SoluzioneTelaio.h"
@@ -54,6 +55,7 @@ void SoluzioneModo(StatoGen& st, int k, Vettore& SpostModo) {
   std::swap(st.Spost, SpostModo);
   SoluzioneDaSpostamenti(st.Telaio, st.Opz.DefTag, st.Modello, st.CarAsteModo, st.FModali, st.Spost,
                          st.Forze);
+  CalcolaAzioniNodi(st.Telaio, st.Modello, st.Spost, st.FModali, st.Azioni);
 }
 
 // How many modes solve together: a group's vectors take at most about 2 MiB.
@@ -90,12 +92,12 @@ void ParteModaleGen(StatoGen& st) {
     StampaModo(out, st.S.Traboccati, SistInt, T.NTraversi, k, D.Omega2, D.Autovettori, D.Periodi,
                D.BetaModo, D.Partecipazione, st.ForzeTraversi);
     if (!st.Opz.OutRid)
-      StampaRisultatiGen(out, st.S.Traboccati, SistInt, 0, T.NNodi, T.NAste, T.NTraversi, M.NGdlT,
-                         T.CodVincolo, T.CostElastiche, T.GruppiTraversi, M.Gdl, st.Spost, st.Forze,
-                         st.FModali);
+      StampaRisultatiGen(out, st.S.Traboccati, SistInt, 0, T, M, {st.Spost, st.Forze, st.Azioni});
     CombinaSRSSGen(st.Somme, k == 1 ? 0 : 1, T.NAste, M.NGdl, st.Spost, st.Forze);
   }
   CombinaSRSSGen(st.Somme, 2, T.NAste, M.NGdl, st.Spost, st.Forze);
+  // The envelope reports its spring forces, of the enveloped displacements.
+  CalcolaAzioniNodi(T, M, st.Spost, st.CarNodi, st.Azioni);
   PassoRisultatiGen(st, -1);
 }
 

@@ -2,6 +2,7 @@
 // of each scheme: numbering, assembly, condensation onto the traverso equations, and per
 // scheme the load vector, the solution, the end forces, the results and the notes.
 #include "library/formato/RigheReport.h"
+#include "library/telaio/AzioniNodi.h"
 #include "library/telaio/ControlloTelaio.h"
 #include "library/telaio/ModelloTelaio.h"
 #include "library/telaio/SoluzioneTelaio.h"
@@ -59,22 +60,20 @@ void ParteStaticaGen(StatoGen& st) {
   StampaCarichiGen(out, o.SistInt, st.Telaio.NNodi, st.Telaio.NAste, st.NCarNodali, st.NCarAste,
                    st.CarNodi, st.CarAste);
   SoluzioneStatica(st.Telaio, o.DefTag, st.Modello, st.CarAste, st.CarNodi, st.Spost, st.Forze);
+  CalcolaAzioniNodi(st.Telaio, st.Modello, st.Spost, st.CarNodi, st.Azioni);
   PassoRisultatiGen(st, 0);
 }
 
 void PassoRisultatiGen(StatoGen& st, int Caso) {
   FileUscita& out = st.Report();
-  st.AzioniNodi = st.CarNodi;
   if (Caso == -1) {
     out.Riga();
     out.Riga();
     out.Riga();
     out.Riga("ANALISI MODALE - inviluppo dei modi");
   }
-  const TelaioGenerico& T = st.Telaio;
-  StampaRisultatiGen(out, st.S.Traboccati, st.Opz.SistInt, Caso, T.NNodi, T.NAste, T.NTraversi,
-                     st.Modello.NGdlT, T.CodVincolo, T.CostElastiche, T.GruppiTraversi,
-                     st.Modello.Gdl, st.Spost, st.Forze, st.AzioniNodi);
+  StampaRisultatiGen(out, st.S.Traboccati, st.Opz.SistInt, Caso, st.Telaio, st.Modello,
+                     {st.Spost, st.Forze, st.Azioni});
   StampaNote(st);
 }
 

@@ -55,11 +55,12 @@ void StampaSpostamenti(FileUscita& out, CampiTraboccati& Campi, int NNodi, const
 }
 
 void StampaAzioniAste(FileUscita& out, CampiTraboccati& Campi, bool SistInt, const Unita& u,
-                      int NAste, const Vettore* az[6]) {
+                      int NAste, const ForzeEstremita& F) {
   IntestazioneSezione(
       out, 3, "CARATTERISTICHE DI SOLLECITAZIONE NELLE ASTE",
       SistInt ? "asta      M1 (kNm)   M2 (kNm)    V1 (kN)    V2 (kN)    N1 (kN)    N2 (kN)"
               : "asta      M1 (tm)    M2 (tm)     V1 (t)     V2 (t)     N1 (t)     N2 (t)");
+  const Vettore* az[6] = {&F.M1, &F.M2, &F.V1, &F.V2, &F.N1, &F.N2};
   std::string riga;
   for (int m = 1; m <= NAste; ++m) {
     riga.clear();
@@ -69,13 +70,12 @@ void StampaAzioniAste(FileUscita& out, CampiTraboccati& Campi, bool SistInt, con
   }
 }
 
-void StampaVincoliElastici(FileUscita& out, CampiTraboccati& Campi, const Unita& u, int NNodi,
-                           const Array<std::string>& CodVincolo, const Matrice& CostElastiche,
-                           const Array<int>& Gdl, const Vettore& Spost, Matrice& AzioniNodi) {
+void StampaVincoliElastici(FileUscita& out, CampiTraboccati& Campi, const Unita& u,
+                           const TelaioGenerico& T, const AzioniNodi& A) {
   bool primo = true;
   std::string riga;
-  for (int i = 1; i <= NNodi; ++i) {
-    const std::string& codice = CodVincolo(i);
+  for (int i = 1; i <= T.NNodi; ++i) {
+    const std::string& codice = T.CodVincolo(i);
     if (codice.find('C') == std::string::npos) continue;
     if (primo) {
       IntestazioneSezione(out, 3, "AZIONI SUI VINCOLI ELASTICI", u.AzioniNodi);
@@ -84,26 +84,27 @@ void StampaVincoliElastici(FileUscita& out, CampiTraboccati& Campi, const Unita&
     riga.clear();
     FormattaEtichetta(riga, kNodoAzioni, i);
     for (int k = 1; k <= 3; ++k) {
-      if (Carattere(codice, k) == 'C') {
-        const double f = CostElastiche(i, k) * Componente(Gdl, Spost, i, k);
-        FormattaNumero(riga, u.P2, f, Campi);
-        AzioniNodi(i, k) -= f;
-      } else {
+      if (Carattere(codice, k) == 'C')
+        FormattaNumero(riga, u.P2, A.Molle(i, k), Campi);
+      else
         riga += kMancante;
-      }
     }
     out.Riga(riga);
   }
 }
 
+// Whether component k of node i is free, not retained, and left out of balance.
+bool Squilibrato(const ModelloTelaio& M, const AzioniNodi& A, int i, int k) {
+  return M.Gdl(i, k) > M.NGdlT && std::fabs(A.Squilibri(i, k)) > kSquilibrio;
+}
+
 // Actions on the supports; true when some free direction is left unbalanced.
-bool StampaVincoliEsterni(FileUscita& out, CampiTraboccati& Campi, const Unita& u, int NNodi,
-                          int NGdlT, const Array<std::string>& CodVincolo, const Array<int>& Gdl,
-                          Matrice& AzioniNodi) {
+bool StampaVincoliEsterni(FileUscita& out, CampiTraboccati& Campi, const Unita& u,
+                          const TelaioGenerico& T, const ModelloTelaio& M, const AzioniNodi& A) {
   bool primo = true, squilibrio = false;
   std::string riga;
-  for (int i = 1; i <= NNodi; ++i) {
-    const std::string& codice = CodVincolo(i);
+  for (int i = 1; i <= T.NNodi; ++i) {
+    const std::string& codice = T.CodVincolo(i);
     bool vincolato = false;
     for (int k = 1; k <= 3; ++k) vincolato = vincolato || Carattere(codice, k) == '1';
     if (vincolato) {
@@ -116,11 +117,10 @@ bool StampaVincoliEsterni(FileUscita& out, CampiTraboccati& Campi, const Unita& 
     }
     for (int k = 1; k <= 3; ++k) {
       if (Carattere(codice, k) == '1') {
-        FormattaNumero(riga, u.P2, AzioniNodi(i, k), Campi);
-        AzioniNodi(i, k) = 0;
+        FormattaNumero(riga, u.P2, A.Vincoli(i, k), Campi);
       } else {
         if (vincolato) riga += kMancante;
-        if (Gdl(i, k) > NGdlT && std::fabs(AzioniNodi(i, k)) > kSquilibrio) squilibrio = true;
+        if (Squilibrato(M, A, i, k)) squilibrio = true;
       }
     }
     if (vincolato) out.Riga(riga);
@@ -129,14 +129,14 @@ bool StampaVincoliEsterni(FileUscita& out, CampiTraboccati& Campi, const Unita& 
 }
 
 void StampaSquilibrioNodi(FileUscita& out, CampiTraboccati& Campi, const Unita& u, int NNodi,
-                          int NGdlT, const Array<int>& Gdl, const Matrice& AzioniNodi) {
+                          const ModelloTelaio& M, const AzioniNodi& A) {
   IntestazioneSezione(out, 2, "SQUILIBRIO NEI NODI", u.AzioniNodi);
   std::string riga;
   for (int i = 1; i <= NNodi; ++i) {
     bool squilibrato[4] = {false, false, false, false};
     bool alcuno = false;
     for (int k = 1; k <= 3; ++k) {
-      squilibrato[k] = Gdl(i, k) > NGdlT && std::fabs(AzioniNodi(i, k)) > kSquilibrio;
+      squilibrato[k] = Squilibrato(M, A, i, k);
       alcuno = alcuno || squilibrato[k];
     }
     if (!alcuno) continue;
@@ -144,7 +144,7 @@ void StampaSquilibrioNodi(FileUscita& out, CampiTraboccati& Campi, const Unita& 
     FormattaEtichetta(riga, kNodoAzioni, i);
     for (int k = 1; k <= 3; ++k)
       if (squilibrato[k])
-        FormattaNumero(riga, u.P2, AzioniNodi(i, k), Campi);
+        FormattaNumero(riga, u.P2, A.Squilibri(i, k), Campi);
       else
         riga += kMancante;
     out.Riga(riga);
@@ -152,8 +152,10 @@ void StampaSquilibrioNodi(FileUscita& out, CampiTraboccati& Campi, const Unita& 
 }
 
 void StampaTraversi(FileUscita& out, CampiTraboccati& Campi, bool SistInt, const Unita& u,
-                    int NNodi, int NTraversi, int NGdlT, const Array<int>& GruppiTraversi,
-                    const Array<int>& Gdl, const Matrice& AzioniNodi) {
+                    const TelaioGenerico& T, const ModelloTelaio& M, const AzioniNodi& A) {
+  const int NNodi = T.NNodi, NTraversi = T.NTraversi, NGdlT = M.NGdlT;
+  const Array<int>& Gdl = M.Gdl;
+  const Array<int>& GruppiTraversi = T.GruppiTraversi;
   RigheVuote(out, 3);
   out.Riga("AZIONI SUI VINCOLI MUTUI (TRAVERSI ORIZZONTALI)");
   out.Riga();
@@ -196,10 +198,10 @@ void StampaTraversi(FileUscita& out, CampiTraboccati& Campi, bool SistInt, const
   for (int g = 1; g <= NTraversi; ++g) {
     riga.clear();
     FormattaEtichetta(riga, kTraverso, g);
-    double somma = 0;
     const int f = primoNodo[static_cast<std::size_t>(g)];
     const int e = f != 0 ? Gdl(f, 1) : 0;
-    if (e >= 1 && e <= nEq) {
+    const bool conEquazione = e >= 1 && e <= nEq;
+    if (conEquazione) {
       int contatore = 0;
       for (int q = inizio[static_cast<std::size_t>(e)]; q < inizio[static_cast<std::size_t>(e) + 1];
            ++q) {
@@ -209,12 +211,12 @@ void StampaTraversi(FileUscita& out, CampiTraboccati& Campi, bool SistInt, const
           riga = "           ";
           contatore = 1;
         }
-        somma += AzioniNodi(i, 1);
         FormattaEtichetta(riga, kNodoTraverso, i);
-        FormattaNumero(riga, u.PTrav, AzioniNodi(i, 1), Campi);
+        FormattaNumero(riga, u.PTrav, A.Squilibri(i, 1), Campi);
       }
     }
     out.Riga(riga);
+    const double somma = conEquazione ? A.Traversi(e) : 0.0;
     if (std::fabs(somma) > kSquilibrio) {
       riga.clear();
       FormattaNumero(
@@ -228,28 +230,21 @@ void StampaTraversi(FileUscita& out, CampiTraboccati& Campi, bool SistInt, const
 
 }  // namespace
 
-void StampaRisultatiGen(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int Caso, int NNodi,
-                        int NAste, int NTraversi, int NGdlT, const Array<std::string>& CodVincolo,
-                        const Matrice& CostElastiche, const Array<int>& GruppiTraversi,
-                        const Array<int>& Gdl, const Vettore& Spost, const ForzeEstremita& F,
-                        Matrice& AzioniNodi) {
+void StampaRisultatiGen(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int Caso,
+                        const TelaioGenerico& T, const ModelloTelaio& M, const SoluzioneGen& Sol) {
   const Unita u(SistInt);
-  StampaSpostamenti(out, Campi, NNodi, Gdl, Spost);
-  const Vettore* az[6] = {&F.M1, &F.M2, &F.V1, &F.V2, &F.N1, &F.N2};
-  StampaAzioniAste(out, Campi, SistInt, u, NAste, az);
-  StampaVincoliElastici(out, Campi, u, NNodi, CodVincolo, CostElastiche, Gdl, Spost, AzioniNodi);
+  StampaSpostamenti(out, Campi, T.NNodi, M.Gdl, Sol.Spost);
+  StampaAzioniAste(out, Campi, SistInt, u, T.NAste, Sol.F);
+  StampaVincoliElastici(out, Campi, u, T, Sol.Azioni);
   if (Caso < 0) return;
-  if (StampaVincoliEsterni(out, Campi, u, NNodi, NGdlT, CodVincolo, Gdl, AzioniNodi))
-    StampaSquilibrioNodi(out, Campi, u, NNodi, NGdlT, Gdl, AzioniNodi);
-  if (NTraversi > 0)
-    StampaTraversi(out, Campi, SistInt, u, NNodi, NTraversi, NGdlT, GruppiTraversi, Gdl,
-                   AzioniNodi);
+  if (StampaVincoliEsterni(out, Campi, u, T, M, Sol.Azioni))
+    StampaSquilibrioNodi(out, Campi, u, T.NNodi, M, Sol.Azioni);
+  if (T.NTraversi > 0) StampaTraversi(out, Campi, SistInt, u, T, M, Sol.Azioni);
 }
 
-void ScriviRisultatiGen(TabelleRisultati& Tab, const Array<int>& Estremi, int NAste,
-                        const ForzeEstremita& F) {
-  for (int i = 1; i <= NAste; ++i)
-    TabelleOutput(Tab, 4, i, Estremi(i, 1), Estremi(i, 2), F.M1(i), F.M2(i), F.V1(i), F.V2(i),
+void ScriviRisultatiGen(TabelleRisultati& Tab, const TelaioGenerico& T, const ForzeEstremita& F) {
+  for (int i = 1; i <= T.NAste; ++i)
+    TabelleOutput(Tab, 4, i, T.Estremi(i, 1), T.Estremi(i, 2), F.M1(i), F.M2(i), F.V1(i), F.V2(i),
                   F.N1(i), F.N2(i));
 }
 

@@ -9,23 +9,28 @@
 #include "library/base/CampiTraboccati.h"
 #include "library/base/Matrice.h"
 #include "library/risultati/TabelleOutput.h"
+#include "library/telaio/AzioniNodi.h"
 #include "library/telaio/ForzeEstremita.h"
+#include "library/telaio/ModelloTelaio.h"
+#include "library/telaio/TelaioGenerico.h"
 
 namespace qx {
 
+// What a results section prints: the displacements, the end forces and the nodal actions of one
+// solution (CalcolaAzioniNodi).
+struct SoluzioneGen {
+  const Vettore& Spost;
+  const ForzeEstremita& F;
+  const AzioniNodi& Azioni;
+};
+
 // Caso: 0 (or a mode number) for a solution, -1 for the modal envelope (only displacements,
-// member actions and spring actions). AzioniNodi enters with the nodal residuals and leaves
-// with the spring forces subtracted and the restrained entries zeroed. Every value too wide
-// for its field is counted in `Campi`.
-void StampaRisultatiGen(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int Caso, int NNodi,
-                        int NAste, int NTraversi, int NGdlT, const Array<std::string>& CodVincolo,
-                        const Matrice& CostElastiche, const Array<int>& GruppiTraversi,
-                        const Array<int>& Gdl, const Vettore& Spost, const ForzeEstremita& F,
-                        Matrice& AzioniNodi);
+// member actions and spring actions). Every value too wide for its field is counted in `Campi`.
+void StampaRisultatiGen(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int Caso,
+                        const TelaioGenerico& T, const ModelloTelaio& M, const SoluzioneGen& Sol);
 
 // One record of kind 4 per member (member, end nodes; M1, M2, V1, V2, N1, N2) into the
 // current column of the result tables.
-void ScriviRisultatiGen(TabelleRisultati& Tab, const Array<int>& Estremi, int NAste,
-                        const ForzeEstremita& F);
+void ScriviRisultatiGen(TabelleRisultati& Tab, const TelaioGenerico& T, const ForzeEstremita& F);
 
 }  // namespace qx

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "library/base/Matrice.h"
-#include "library/telaio/CombinaSRSSGen.h"
+#include "library/telaio/AzioniNodi.h"
 #include "library/telaio/DatiModali.h"
 #include "library/telaio/ForzeEstremita.h"
 #include "library/telaio/ModelloTelaio.h"
 #include "library/telaio/StatoCalcolo.h"
 #include "library/telaio/TelaioGenerico.h"
+#include "plane_generic/CombinaSRSSGen.h"
 
 namespace qx {
 
@@ -30,9 +31,10 @@ struct StatoGen : StatoCalcolo {
   bool Modale = false;
   double NModi = 0;  // as read; compared with the dynamic degrees of freedom, then taken whole
   int NCarNodali = 0, NCarAste = 0;
-  Matrice CarNodi, CarAste, AzioniNodi;
+  Matrice CarNodi, CarAste;
   Vettore Spost;
   ForzeEstremita Forze;
+  AzioniNodi Azioni;  // of the solution the results section prints
 
   // The current modal scheme: its masses, spectrum and modes, and the loads of one mode (no
   // member loads, the modal forces on the first node of each traverso list).
@@ -55,6 +57,8 @@ bool ChiudiFileGen(StatoGen& st);
 // Parts of the scheme loop.
 void ParteModaleGen(StatoGen& st);
 void ParteStaticaGen(StatoGen& st);
+// The results section of the solution in Spost, Forze and Azioni (Caso as StampaRisultatiGen
+// takes it) and the closing notes.
 void PassoRisultatiGen(StatoGen& st, int Caso);
 
 }  // namespace qx

@@ -7,7 +7,7 @@
 
 #include "library/base/TestoNumero.h"
 #include "library/formato/RigheReport.h"
-#include "library/solutori/CondensazioneStatica.h"
+#include "library/solutori/RisolveK2.h"
 #include "library/telaio/ControlloTelaio.h"
 #include "library/telaio/FormaCarichi.h"
 #include "plane_generic/LettoriGen.h"

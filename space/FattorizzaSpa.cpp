@@ -3,9 +3,10 @@
 
 #include "library/base/TestoNumero.h"
 #include "library/matrici/Matrici.h"
-#include "library/solutori/CondensazioneStatica.h"
 #include "library/solutori/FattorizzazioneLU.h"
 #include "library/solutori/PivotNullo.h"
+#include "library/solutori/RisolveK2.h"
+#include "library/solutori/TriangK2.h"
 #include "space/SistemaSpa.h"
 
 namespace qx {

@@ -55,6 +55,7 @@ void ModiTelaio(StatoSpa& st, int i, FileModi& file_modi) {
   const Matrice& rho = st.Modi.CoeffCorrelazione;
   PerValoriModo(tel, [&](double& x) { x = modi.CombinaModi(st.Opz.SovrCQC, rho); });
   modi.Chiudi();
+  AzioniTelaio(st);
   StampaRisultatiTelaio(st, -1, nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "library/formato/RigheReport.h"
 #include "library/matrici/Matrici.h"
 #include "library/risultati/StampaSpostamentiTraversi.h"
+#include "library/telaio/AzioniNodi.h"
 #include "library/telaio/SoluzioneTelaio.h"
 #include "plane_generic/RisultatiGen.h"
 #include "plane_rect/CarichiRet.h"
@@ -185,6 +186,12 @@ void SollecitazioniTelaio(StatoSpa& st) {
   }
   T.ImpostaModuli(st.ECalc, st.GCalc);
   SoluzioneDaTraversi(T, st.Opz.DefTag, tel.M, tel.CarAste, tel.CarNodi, tel.Spost, tel.F);
+  AzioniTelaio(st);
+}
+
+void AzioniTelaio(StatoSpa& st) {
+  TelaioCorrente& tel = st.Tel;
+  if (!tel.Ret) CalcolaAzioniNodi(tel.T, tel.M, tel.Spost, tel.CarNodi, tel.Azioni);
 }
 
 void DistribuisceRisultatiTelaio(StatoSpa& st) {
@@ -206,7 +213,7 @@ void ScriviRigheTabelle(StatoSpa& st, bool ConValori) {
   if (tel.Ret)
     ScriviRisultatiRet(st.Tab, tel.R, st.Sez.A, st.Sez.I, tel.Ris);
   else
-    ScriviRisultatiGen(st.Tab, T.Estremi, T.NAste, tel.F);
+    ScriviRisultatiGen(st.Tab, T, tel.F);
   st.Tab.SenzaValori = false;
 }
 
@@ -241,10 +248,8 @@ void StampaRisultatiTelaio(StatoSpa& st, int CasoRisultato, ScritturaTemp* FileM
                          SoluzioneRet{T.NNodi, T.NTraversi, tel.M.NGdlT, T.CodVincolo, tel.M.Gdl,
                                       tel.Spost, tel.CarNodi});
     } else {
-      tel.AzioniNodi = tel.CarNodi;
-      StampaRisultatiGen(out, st.S.Traboccati, o.SistInt, CasoRisultato, T.NNodi, T.NAste,
-                         T.NTraversi, tel.M.NGdlT, T.CodVincolo, T.CostElastiche, T.GruppiTraversi,
-                         tel.M.Gdl, tel.Spost, tel.F, tel.AzioniNodi);
+      StampaRisultatiGen(out, st.S.Traboccati, o.SistInt, CasoRisultato, T, tel.M,
+                         {tel.Spost, tel.F, tel.Azioni});
     }
   }
   if (o.CalcRig && CasoRisultato != -1) StampaRigidezze(st, modoRidotto);

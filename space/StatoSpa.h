@@ -8,6 +8,7 @@
 
 #include "library/base/Matrice.h"
 #include "library/risultati/TabelleOutput.h"
+#include "library/telaio/AzioniNodi.h"
 #include "library/telaio/ForzeEstremita.h"
 #include "library/telaio/ModelloTelaio.h"
 #include "library/telaio/NumeraGdl.h"
@@ -53,8 +54,8 @@ struct TelaioCorrente {
   // storey forces and shears, end forces.
   Vettore SpostTrav, SpostRelTrav, SpostRitenuti, ForzeRitenute, ForzaPiano, TaglioPiano;
   ForzeEstremita F;
-  RisultatiRet Ris;    // a rectangular-mesh frame's results by beam, column and tronco
-  Matrice AzioniNodi;  // the nodal residuals as the results printer takes them
+  RisultatiRet Ris;   // a rectangular-mesh frame's results by beam, column and tronco
+  AzioniNodi Azioni;  // a generic frame's nodal actions of the solution its section prints
   bool Trascurabili = false;
 };
 
@@ -120,6 +121,9 @@ void CancellaFileTemp(StatoSpa& st);
 // report section (CasoRisultato 0 static, k mode k, -1 envelope); the closing notes.
 void RicavaSpostamentiTelaio(StatoSpa& st);
 void SollecitazioniTelaio(StatoSpa& st);
+// The nodal actions of a generic frame's solution in Spost and CarNodi (SollecitazioniTelaio
+// ends with it; the envelope calls it once its displacements are combined).
+void AzioniTelaio(StatoSpa& st);
 void DistribuisceRisultatiTelaio(StatoSpa& st);
 void StampaRisultatiTelaio(StatoSpa& st, int CasoRisultato, ScritturaTemp* FileModo);
 // The frame's rows of the result tables in the current column: with its values, or only

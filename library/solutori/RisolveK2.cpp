@@ -1,9 +1,10 @@
 // Solution with the factors of TriangK2: reduction over the other variables (A) and over the
 // retained ones (B), back-substitution over the retained variables (C) and the others (D).
+#include "library/solutori/RisolveK2.h"
+
 #include <algorithm>
 
 #include "library/solutori/Blocco.h"
-#include "library/solutori/CondensazioneStatica.h"
 #include "library/solutori/ControlliK2.h"
 #include "library/solutori/NucleoBanda.h"
 

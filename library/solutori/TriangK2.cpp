@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "library/solutori/Blocco.h"
-#include "library/solutori/CondensazioneStatica.h"
 #include "library/solutori/ControlliK2.h"
 #include "library/solutori/NucleoBanda.h"
 #include "library/solutori/PivotNullo.h"
+#include "library/solutori/TriangK2.h"
 
 namespace qx {
 

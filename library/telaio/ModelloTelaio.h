@@ -15,7 +15,7 @@
 #include "library/aste/LavoroAsta.h"
 #include "library/aste/MemoriaRigidezze.h"
 #include "library/base/Matrice.h"
-#include "library/solutori/CondensazioneStatica.h"
+#include "library/solutori/TriangK2.h"
 #include "library/telaio/TelaioGenerico.h"
 
 namespace qx {

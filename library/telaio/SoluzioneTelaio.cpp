@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "library/base/FineAnticipata.h"
-#include "library/solutori/CondensazioneStatica.h"
+#include "library/solutori/RisolveK2.h"
 #include "library/telaio/FormaCarichi.h"
 #include "library/telaio/SollecitazioniAste.h"
 

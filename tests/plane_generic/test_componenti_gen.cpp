@@ -125,9 +125,15 @@ TEST(StampeGen, RigheDelleTabelleDiDati) {
 // traverso 3; a spring and a support on node 12; residuals at the unbalance threshold.
 TEST(RisultatiGen, SezioniDiVincoloSquilibrioETraversi) {
   const int NN = 12;
-  Array<std::string> cod(0, NN);
-  Matrice cost(0, NN, 0, 3), az(0, NN, 0, 3);
-  Array<int> gdl(0, NN, 0, 3), gruppi(0, NN + 3);
+  TelaioGenerico T;
+  T.Dimensiona(NN, 1, 3, 0);
+  ModelloTelaio M;
+  M.Gdl.Ridimensiona(0, NN, 0, 3);
+  M.NGdlT = 2;
+  Array<std::string>& cod = T.CodVincolo;
+  Matrice& cost = T.CostElastiche;
+  Array<int>&gdl = M.Gdl, &gruppi = T.GruppiTraversi;
+  Matrice az(0, NN, 0, 3);  // the nodal residuals
   int p = 1;
   for (int i = 1; i <= 9; ++i) gruppi(p++) = i;
   gruppi(p++) = 0;
@@ -153,8 +159,10 @@ TEST(RisultatiGen, SezioniDiVincoloSquilibrioETraversi) {
   az(3, 2) = 0.01;         // at the threshold: balanced
   az(4, 3) = -0.0100001;   // above it
   CampiTraboccati campi;
+  AzioniNodi A;
+  CalcolaAzioniNodi(T, M, sp, az, A);
   auto r = prova::RigheStampate([&](FileUscita& o) {
-    StampaRisultatiGen(o, campi, true, 0, NN, 1, 3, 2, cod, cost, gruppi, gdl, sp, f, az);
+    StampaRisultatiGen(o, campi, true, 0, T, M, {sp, f, A});
   });
   auto trova = [&](const std::string& t) {
     return static_cast<std::size_t>(std::find(r.begin(), r.end(), t) - r.begin());
@@ -184,7 +192,7 @@ TEST(RisultatiGen, SezioniDiVincoloSquilibrioETraversi) {
   EXPECT_EQ(campi.Numero, 0);
   // The envelope prints displacements, member actions and spring actions only.
   r = prova::RigheStampate([&](FileUscita& o) {
-    StampaRisultatiGen(o, campi, false, -1, NN, 1, 3, 2, cod, cost, gruppi, gdl, sp, f, az);
+    StampaRisultatiGen(o, campi, false, -1, T, M, {sp, f, A});
   });
   EXPECT_EQ(r.back(), " 12           ----        2.000         ----");
   EXPECT_EQ(trova("AZIONI SUI VINCOLI ESTERNI"), r.size());

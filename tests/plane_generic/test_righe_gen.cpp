@@ -110,9 +110,15 @@ TEST(RigheGen, TabelleDiDatiTecniche) {
 // without equation printed as 0, a traverso's unbalance in tonnes.
 TEST(RigheGen, RisultatiInUnitaTecniche) {
   const int NN = 3;
-  Array<std::string> cod(0, NN);
-  Matrice cost(0, NN, 0, 3), az(0, NN, 0, 3);
-  Array<int> gdl(0, NN, 0, 3), gruppi(0, NN + 1);
+  TelaioGenerico T;
+  T.Dimensiona(NN, 1, 1, 0);
+  ModelloTelaio M;
+  M.Gdl.Ridimensiona(0, NN, 0, 3);
+  M.NGdlT = 1;
+  Array<std::string>& cod = T.CodVincolo;
+  Matrice& cost = T.CostElastiche;
+  Array<int>&gdl = M.Gdl, &gruppi = T.GruppiTraversi;
+  Matrice az(0, NN, 0, 3);  // the nodal residuals
   gruppi(1) = 2, gruppi(2) = 3, gruppi(3) = 0;
   cod(1) = "11C", cod(2) = "000", cod(3) = "0C0";
   // Node 1: rotation 5 only; nodes 2, 3: traverso equation 1, then 2..4.
@@ -130,8 +136,10 @@ TEST(RigheGen, RisultatiInUnitaTecniche) {
   f.M1(1) = -5.632, f.M2(1) = 4.368, f.V1(1) = 2.5, f.V2(1) = 2.5, f.N1(1) = 1.456;
   f.N2(1) = -1234567.8;
   CampiTraboccati campi;
+  AzioniNodi A;
+  CalcolaAzioniNodi(T, M, sp, az, A);
   const auto r = prova::RigheStampate([&](FileUscita& o) {
-    StampaRisultatiGen(o, campi, false, 0, NN, 1, 1, 1, cod, cost, gruppi, gdl, sp, f, az);
+    StampaRisultatiGen(o, campi, false, 0, T, M, {sp, f, A});
   });
   const std::vector<std::string> attese = {
       "",
@@ -187,7 +195,13 @@ TEST(RigheGen, RisultatiInUnitaTecniche) {
   };
   EXPECT_EQ(r, attese);
   EXPECT_EQ(campi.Numero, 1);  // N2, and nothing else
-  EXPECT_EQ(az(1, 1), 0);
-  EXPECT_EQ(az(1, 3), 0);
-  EXPECT_EQ(az(3, 2), 0.5);
+  // The nodal actions the printer took: the support's residual, the spring forces off the
+  // residuals, what is left.
+  EXPECT_EQ(A.Vincoli(1, 1), 3);
+  EXPECT_EQ(A.Squilibri(1, 1), 0);
+  EXPECT_EQ(A.Molle(1, 3), -1);
+  EXPECT_EQ(A.Squilibri(1, 3), 0);
+  EXPECT_EQ(A.Molle(3, 2), 2);
+  EXPECT_EQ(A.Squilibri(3, 2), 0.5);
+  EXPECT_EQ(A.Traversi(1), 2.75);
 }

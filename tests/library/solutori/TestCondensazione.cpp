@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "library/base/FineAnticipata.h"
-#include "library/solutori/CondensazioneStatica.h"
+#include "library/solutori/RisolveK2.h"
+#include "library/solutori/TriangK2.h"
 #include "tests/library/matrici/MarcaZero.h"
 #include "tests/library/solutori/SistemiProva.h"
 #include "tests/support/AiutiProva.h"

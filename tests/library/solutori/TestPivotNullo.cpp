@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "library/solutori/CondensazioneStatica.h"
 #include "library/solutori/FattorizzazioneLU.h"
 #include "library/solutori/PivotNullo.h"
+#include "library/solutori/RisolveK2.h"
+#include "library/solutori/TriangK2.h"
 
 namespace qx {
 namespace {

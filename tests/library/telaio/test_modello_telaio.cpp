@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "library/solutori/CondensazioneStatica.h"
+#include "library/solutori/RisolveK2.h"
 #include "library/telaio/ModelloTelaio.h"
 #include "library/telaio/SoluzioneTelaio.h"
 #include "tests/library/telaio/TelaioProva.h"

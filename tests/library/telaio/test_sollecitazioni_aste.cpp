@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "library/aste/RigidezzaTipoAsta.h"
-#include "library/solutori/CondensazioneStatica.h"
+#include "library/solutori/RisolveK2.h"
+#include "library/solutori/TriangK2.h"
 #include "library/telaio/Assemblaggio.h"
 #include "library/telaio/FormaCarichi.h"
 #include "library/telaio/NumeraGdl.h"

@@ -1,4 +1,5 @@
-// Symmetric stiffness held in three blocks, solved by static condensation.
+// Static condensation of a symmetric stiffness held in three blocks, and the factorisation
+// of the condensed block (RisolveK2 solves with the factors).
 //
 // NT = rows of KTT (retained variables, equations 1..NT), NA = columns of KTA (the other
 // variables, equations NT + 1..NT + NA). KTT: upper triangle of the retained block only;
@@ -32,19 +33,5 @@ void TriangK2(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int Fase, Dia
               const int* UltimaColonna = nullptr);
 // The same with both phases judged within the one call.
 void TriangK2(Matrice& KTT, Matrice& KTA, Matrice& KAA, int Banda, int Fase);
-
-// With the factors of TriangK2: Fase 0 solves (loads in, displacements out); Fase 1 reduces
-// the loads onto the retained variables; Fase 2 computes the other displacements from the
-// retained ones in B(1..NT) and the reduced part of a Fase 1 call. Other values: nothing.
-// UltimaColonna as for TriangK2 (KTA's rows end there after phase 1 too): the back-substitution
-// then leaves out the +0 terms beyond.
-void RisolveK2(const Matrice& KTT, const Matrice& KTA, const Matrice& KAA, int Banda, int Fase,
-               Vettore& B, const int* UltimaColonna = nullptr);
-
-// Phase 2 of RisolveK2 for m (0..kVettoriInsieme) vectors B[0..m - 1] at once: each ends
-// with the bits a phase 2 call of its own leaves, but KTA and KAA are read once for all.
-inline constexpr int kVettoriInsieme = 16;
-void RisolveK2Insieme(const Matrice& KTT, const Matrice& KTA, const Matrice& KAA, int Banda,
-                      Vettore* const* B, int m, const int* UltimaColonna = nullptr);
 
 }  // namespace qx

@@ -1,7 +1,6 @@
-// SRSS envelope of the modes of one modal scheme of a plane frame: the squares of every
+// SRSS envelope of the modes of one modal scheme of a generic plane frame: the squares of every
 // displacement and member end force are summed mode by mode, and the square roots handed
-// back at the end. The generic program combines its modes so, and a program that combines
-// the solutions of its plane frames (the space frame) can keep one SommeSRSS per frame.
+// back at the end.
 #pragma once
 
 #include "library/base/Matrice.h"

@@ -1,4 +1,4 @@
-#include "library/telaio/CombinaSRSSGen.h"
+#include "plane_generic/CombinaSRSSGen.h"
 
 #include "library/telaio/PassoSRSS.h"
 
