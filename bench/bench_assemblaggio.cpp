@@ -80,10 +80,10 @@ struct Telaio {
     for (int p = 1; p <= kPiani; ++p) CarNodi(Nodo(p, 0), 1) = 10;
   }
   void Asta(int m, int i, int j, int s) {
-    T.TipoAsta(m) = "T";
-    T.Estremi(m, 1) = i;
-    T.Estremi(m, 2) = j;
-    T.SezAsta(m) = s;
+    T.Aste(m).Tipo = TipoAsta::T;
+    T.Aste(m).Estremi[1] = i;
+    T.Aste(m).Estremi[2] = j;
+    T.Aste(m).SezAsta = s;
   }
   void Azzera() {
     M.KTT.Riempi(0);
@@ -135,8 +135,8 @@ int main() {
       t.Azzera();
       const auto a = Orologio::now();
       for (int m = 1; m <= t.T.NAste; ++m) {
-        nodi(1) = t.T.Estremi(m, 1);
-        nodi(2) = t.T.Estremi(m, 2);
+        nodi(1) = t.T.Aste(m).Estremi[1];
+        nodi(2) = t.T.Aste(m).Estremi[2];
         AssemblaRigidezza(2, nodi, M.Gdl, K, M.NGdlT, M.Banda, t.M.KTT, t.M.KTA, t.M.KAA);
       }
       tSolo.push_back(Secondi(a, Orologio::now()));

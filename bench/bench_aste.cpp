@@ -32,12 +32,15 @@ int main() {
                  {"W", false},
                  {"WR", false}}) {
     double L, s, co;
+    qx::TipoAsta tipo = qx::TipoAsta::T;
+    qx::TipoAstaDaCodice(c.tipo, tipo);
     const long prima = bench::allocazioni.load();
     const auto t0 = Orologio::now();
     for (int g = 0; g < giri; ++g) {
       const double x2 = 5 + 1e-6 * (g % 7);
-      qx::RigidezzaTipoAsta(c.tipo, c.taglio, 0, x2, 0, 3, 0.18, 0.15, 0.0054, 3000, 0.8, 0.3, 0.2,
-                            3e7, 1.35e7, L, s, co, R, K, lav);
+      qx::RigidezzaTipoAsta(
+          {tipo, c.taglio, x2, 3, 0.18, 0.15, 0.0054, 3000, 0.8, 0.3, 0.2, 3e7, 1.35e7}, L, s, co,
+          R, K, lav);
       controllo += K(2, 2);
     }
     const double ns = std::chrono::duration<double, std::nano>(Orologio::now() - t0).count() / giri;

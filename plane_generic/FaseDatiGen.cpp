@@ -35,8 +35,7 @@ void LeggiDatiGen(StatoGen& st) {
   LeggiTraversiGen(S, T.NTraversi, T.GruppiTraversi);
   ControllaTraversi(T);
   LeggiMaterialeESezioni(st, T.Sez);
-  LeggiAste(S, T.NNodi, T.NAste, T.Sez.NTipiSez, T.Estremi, T.SezAsta, T.TipoAsta, T.AsteWinkler,
-            T.Bw, T.Kw, T.AsteTrattiRigidi, T.Tratti);
+  LeggiAste(S, T.NNodi, T.NAste, T.Sez.NTipiSez, T.Aste, T.AsteWinkler, T.AsteTrattiRigidi);
   T.ImpostaModuli(st.ECalc, st.GCalc);
   ControllaAsteAnalizzabili(T, st.Opz.DefTag);
   ControllaAsteTelaio(T);
@@ -47,11 +46,8 @@ void StampaDatiGen(StatoGen& st, const std::string& FI) {
   const OpzioniCalcolo& o = st.Opz;
   StampaIntestazione(out, "DUVARU 2.0", FI, st.Titolo);
   const TelaioGenerico& T = st.Telaio;
-  const SezioniTelaio& Z = T.Sez;
-  StampaNodiGen(out, T.NNodi, T.X, T.Y, T.CodVincolo, T.VincoliElastici, T.CostElastiche);
-  StampaAsteGen(out, o.SistInt, o.DefTag, T.AsteWinkler, T.AsteTrattiRigidi, T.NAste, T.SezAsta,
-                T.TipoAsta, T.Estremi, Z.FormaSez, Z.B, Z.H, Z.A, Z.AChi, Z.I, T.Bw, T.Kw,
-                T.Tratti);
+  StampaNodiGen(out, T);
+  StampaAsteGen(out, o.SistInt, o.DefTag, T);
   StampaModuli(out, st.S.sep, o.SistInt, o.DefTag, st.E, st.G);
 }
 

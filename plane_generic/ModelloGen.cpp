@@ -23,7 +23,7 @@ void StampaNote(StatoGen& st) {
   out.Riga("- tenendo conto della deformazione estensionale delle aste");
   if (st.Opz.DefTag) {
     out.Riga("- tenendo conto della deformazione a taglio delle aste");
-    if (st.Telaio.AsteWinkler == 1)
+    if (st.Telaio.AsteWinkler)
       out.Riga("- trascurando la deformazione a taglio delle aste su suolo alla Winkler");
   } else {
     out.Riga("- trascurando la deformazione a taglio delle aste");

@@ -17,27 +17,25 @@ constexpr ModelloNumero kNodo("###    "), kX("#####.##    "), kY("#####.##      
 
 }  // namespace
 
-void StampaNodiGen(FileUscita& out, int NNodi, const Vettore& X, const Vettore& Y,
-                   const Array<std::string>& CodVincolo, int VincoliElastici,
-                   const Matrice& CostElastiche) {
+void StampaNodiGen(FileUscita& out, const TelaioGenerico& T) {
   out.Riga("COORDINATE E VINCOLI DEI NODI");
   out.Riga();
-  if (VincoliElastici == 1)
+  if (T.VincoliElastici == 1)
     out.Riga("nodo      x (m)       y (m)     vincolo      rigidezza del vincolo");
   else
     out.Riga("nodo      x (m)       y (m)     vincolo");
   out.Riga();
   std::string riga;
-  for (int i = 1; i <= NNodi; ++i) {
+  for (int i = 1; i <= T.NNodi; ++i) {
     riga.clear();
     FormattaEtichetta(riga, kNodo, i);
-    FormattaNumero(riga, kX, X(i));
-    FormattaNumero(riga, kY, Y(i));
-    riga += CodVincolo(i);
+    FormattaNumero(riga, kX, T.X(i));
+    FormattaNumero(riga, kY, T.Y(i));
+    riga += T.CodVincolo(i);
     riga += "  ";
-    if (VincoliElastici != 0) {
+    if (T.VincoliElastici != 0) {
       for (int k = 1; k <= 3; ++k) {
-        const double c = CostElastiche(i, k);
+        const double c = T.CostElastiche(i, k);
         if (c != 0)
           FormattaNumero(riga, kMolla, c);
         else
@@ -48,12 +46,8 @@ void StampaNodiGen(FileUscita& out, int NNodi, const Vettore& X, const Vettore& 
   }
 }
 
-void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, int AsteWinkler,
-                   int AsteTrattiRigidi, int NAste, const Array<int>& SezAsta,
-                   const Array<std::string>& TipoAsta, const Array<int>& Estremi,
-                   const Array<std::string>& FormaSez, const Vettore& B, const Vettore& H,
-                   const Vettore& A, const Vettore& AChi, const Vettore& I, const Vettore& Bw,
-                   const Vettore& Kw, const Matrice& Tratti) {
+void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, const TelaioGenerico& T) {
+  const SezioniTelaio& Z = T.Sez;
   out.Riga();
   out.Riga();
   out.Riga();
@@ -62,55 +56,57 @@ void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, int AsteWinkler,
   std::string riga = "                              b     h     area ";
   if (DefTag) riga += "   A/Chi ";
   riga += "   inerzia ";
-  if (AsteWinkler == 1) riga += "   B      K  ";
-  if (AsteTrattiRigidi == 1) riga += "  tr. rig (m)";
+  if (T.AsteWinkler) riga += "   B      K  ";
+  if (T.AsteTrattiRigidi) riga += "  tr. rig (m)";
   out.Riga(riga);
   riga = "asta  tipo  estremi  forma    m     m      m2  ";
   if (DefTag) riga += "     m2  ";
   riga += "      m4   ";
-  if (AsteWinkler == 1) riga += SistInt ? "   m    N/cm3" : "   m    kg/cm3";
-  if (AsteTrattiRigidi == 1) riga += "  sin.   des.";
+  if (T.AsteWinkler) riga += SistInt ? "   m    N/cm3" : "   m    kg/cm3";
+  if (T.AsteTrattiRigidi) riga += "  sin.   des.";
   out.Riga(riga);
   out.Riga();
-  for (int c = 1; c <= NAste; ++c) {
-    const int s = SezAsta(c);
-    const std::string& t = TipoAsta(c);
+  for (int c = 1; c <= T.NAste; ++c) {
+    const Asta& a = T.Aste(c);
+    const int s = a.SezAsta;
+    const std::string_view t = CodiceTipoAsta(a.Tipo);
     riga.clear();
     FormattaEtichetta(riga, kAsta, c);
     riga += t;
     riga += t.size() != 2 ? "  " : " ";
-    const int estremi = t == "Q8" ? 8 : 2;
-    for (int k = 1; k <= estremi; ++k) FormattaEtichetta(riga, kEstremo, Estremi(c, k));
+    const int estremi = EstremiTipoAsta(a.Tipo);
+    for (int k = 1; k <= estremi; ++k)
+      FormattaEtichetta(riga, kEstremo, a.Estremi[static_cast<std::size_t>(k)]);
     riga += "    ";
-    riga += FormaSez(s);
+    riga += Z.FormaSez(s);
     riga += "  ";
-    if (FormaSez(s) == "R") {
-      FormattaNumero(riga, kB, B(s));
-      FormattaNumero(riga, kH, H(s));
+    if (Z.FormaSez(s) == "R") {
+      FormattaNumero(riga, kB, Z.B(s));
+      FormattaNumero(riga, kH, Z.H(s));
     } else {
       riga += "  ----  ----";
     }
-    FormattaNumero(riga, kArea, A(s));
-    const bool winkler = !t.empty() && t.front() == 'W';
+    FormattaNumero(riga, kArea, Z.A(s));
+    const bool winkler = SuSuolo(a.Tipo);
     if (DefTag) {
       if (winkler)
         riga += "    ---- ";
       else
-        FormattaNumero(riga, kArea, AChi(s));
+        FormattaNumero(riga, kArea, Z.AChi(s));
     }
-    FormattaNumero(riga, kInerzia, I(s));
-    if (AsteWinkler == 1) {
+    FormattaNumero(riga, kInerzia, Z.I(s));
+    if (T.AsteWinkler) {
       if (winkler) {
-        FormattaNumero(riga, kBw, Bw(c));
-        FormattaNumero(riga, SistInt ? kKwInt : kKwTec, Kw(c));
+        FormattaNumero(riga, kBw, a.Bw);
+        FormattaNumero(riga, SistInt ? kKwInt : kKwTec, a.Kw);
       } else {
         riga += "  ----   ----";
       }
     }
-    if (AsteTrattiRigidi == 1) {
-      if (!t.empty() && t.back() == 'R') {
-        FormattaNumero(riga, kBw, Tratti(c, 1));
-        FormattaNumero(riga, kH, Tratti(c, 2));
+    if (T.AsteTrattiRigidi) {
+      if (ConTrattiRigidi(a.Tipo)) {
+        FormattaNumero(riga, kBw, a.Tratti[1]);
+        FormattaNumero(riga, kH, a.Tratti[2]);
       } else {
         riga += "  ----   ----";
       }

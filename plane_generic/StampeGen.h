@@ -6,19 +6,16 @@
 
 #include "library/base/Archivi.h"
 #include "library/base/Matrice.h"
+#include "library/telaio/TelaioGenerico.h"
 
 namespace qx {
 
-void StampaNodiGen(FileUscita& out, int NNodi, const Vettore& X, const Vettore& Y,
-                   const Array<std::string>& CodVincolo, int VincoliElastici,
-                   const Matrice& CostElastiche);
+// The nodes' coordinates, restraint codes and spring constants.
+void StampaNodiGen(FileUscita& out, const TelaioGenerico& T);
 
-void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, int AsteWinkler,
-                   int AsteTrattiRigidi, int NAste, const Array<int>& SezAsta,
-                   const Array<std::string>& TipoAsta, const Array<int>& Estremi,
-                   const Array<std::string>& FormaSez, const Vettore& B, const Vettore& H,
-                   const Vettore& A, const Vettore& AChi, const Vettore& I, const Vettore& Bw,
-                   const Vettore& Kw, const Matrice& Tratti);
+// The members with their sections (A/Chi with shear deformability DefTag), soil and rigid
+// ends; the soil constant in the units of SistInt.
+void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, const TelaioGenerico& T);
 
 void StampaCarichiGen(FileUscita& out, bool SistInt, int NNodi, int NAste, int NCarNodali,
                       int NCarAste, const Matrice& CarNodi, const Matrice& CarAste);

@@ -30,20 +30,21 @@ void FormaNodi(const TelaioRet& T, TelaioGenerico& M) {
 
 struct NuovaAsta {
   int sez, n1, n2;
-  const char* tipo;
-  double sin, des;  // rigid lengths, for "TR" and "WR"
+  TipoAsta tipo;
+  double sin, des;  // rigid lengths, for TR and WR
 };
 
-void AggiungiAsta(TelaioGenerico& M, int& NAste, const NuovaAsta& a) {
-  const int m = ++NAste;
-  M.Estremi(m, 1) = a.n1;
-  M.Estremi(m, 2) = a.n2;
-  M.TipoAsta(m) = a.tipo;
-  M.SezAsta(m) = a.sez;
-  if (a.tipo[1] == 'R') {
-    M.Tratti(m, 1) = a.sin;
-    M.Tratti(m, 2) = a.des;
+Asta& AggiungiAsta(TelaioGenerico& M, int& NAste, const NuovaAsta& a) {
+  Asta& m = M.Aste(++NAste);
+  m.Estremi[1] = a.n1;
+  m.Estremi[2] = a.n2;
+  m.Tipo = a.tipo;
+  m.SezAsta = a.sez;
+  if (ConTrattiRigidi(a.tipo)) {
+    m.Tratti[1] = a.sin;
+    m.Tratti[2] = a.des;
   }
+  return m;
 }
 
 void FormaAste(const TelaioRet& T, const Vettore& A, const Vettore& I, TelaioGenerico& M,
@@ -57,14 +58,14 @@ void FormaAste(const TelaioRet& T, const Vettore& A, const Vettore& I, TelaioGen
       int s = T.FondSez(t);
       AnnullaSezioneNulla(s, A, I);
       if (s == 0) continue;
-      AggiungiAsta(M, NAste,
-                   {s, t + 1, t + 2, wr ? "WR" : "W", wr ? T.TrattiFond[1](t) : 0,
-                    wr ? T.TrattiFond[2](t) : 0});
-      M.Bw(NAste) = T.FondB(t);
-      M.Kw(NAste) = T.FondK(t);
+      Asta& tronco = AggiungiAsta(M, NAste,
+                                  {s, t + 1, t + 2, wr ? TipoAsta::WR : TipoAsta::W,
+                                   wr ? T.TrattiFond[1](t) : 0, wr ? T.TrattiFond[2](t) : 0});
+      tronco.Bw = T.FondB(t);
+      tronco.Kw = T.FondK(t);
     }
   }
-  const char* tipo = tr ? "TR" : "T";
+  const TipoAsta tipo = tr ? TipoAsta::TR : TipoAsta::T;
   for (int f = 1; f <= T.nPiani; ++f) {
     for (int c = 1; c <= p - 1; ++c) {
       int s = T.SezTravi(c, f);
@@ -90,13 +91,15 @@ void FormaAste(const TelaioRet& T, const Vettore& A, const Vettore& I, TelaioGen
 void FormaVincoli(const TelaioRet& T, bool DefEst, int NAste, TelaioGenerico& M) {
   const int nNodi = NodiMaglia(T.nPil, T.nPiani);
   const char* codice = DefEst ? "000" : "010";
-  for (int m = 1; m <= NAste; ++m)
-    if (M.TipoAsta(m)[0] != 'W')
-      M.CodVincolo(M.Estremi(m, 1)) = M.CodVincolo(M.Estremi(m, 2)) = codice;
+  for (int m = 1; m <= NAste; ++m) {
+    const Asta& a = M.Aste(m);
+    if (!SuSuolo(a.Tipo)) M.CodVincolo(a.Estremi[1]) = M.CodVincolo(a.Estremi[2]) = codice;
+  }
   // The tronchi come second: their nodes are held horizontally only, whatever else meets there.
-  for (int m = 1; m <= NAste; ++m)
-    if (M.TipoAsta(m)[0] == 'W')
-      M.CodVincolo(M.Estremi(m, 1)) = M.CodVincolo(M.Estremi(m, 2)) = "100";
+  for (int m = 1; m <= NAste; ++m) {
+    const Asta& a = M.Aste(m);
+    if (SuSuolo(a.Tipo)) M.CodVincolo(a.Estremi[1]) = M.CodVincolo(a.Estremi[2]) = "100";
+  }
   for (int n = 1; n <= nNodi; ++n)
     if (M.CodVincolo(n).empty()) M.CodVincolo(n) = "111";
   if (T.Fondazione != 1)
@@ -153,19 +156,21 @@ void ControllaTraversi(const TelaioRet& T, const TelaioGenerico& G) {
 // The soil stiffness of a tronco divides by its width and modulus: a tronco of width or
 // modulus 0 or below is refused.
 void ControllaTronchi(const TelaioGenerico& G) {
-  for (int m = 1; m <= G.NAste; ++m)
-    if (G.TipoAsta(m)[0] == 'W' && !(G.Bw(m) > 0 && G.Kw(m) > 0))
+  for (int m = 1; m <= G.NAste; ++m) {
+    const Asta& a = G.Aste(m);
+    if (SuSuolo(a.Tipo) && !(a.Bw > 0 && a.Kw > 0))
       InterrompiLettura("Esecuzione interrotta: trave di fondazione - tronco" +
-                        TestoNumeroMessaggio(G.Estremi(m, 1) - 1) +
+                        TestoNumeroMessaggio(a.Estremi[1] - 1) +
                         "larghezza B o costante K non positiva");
+  }
 }
 
 // With shear deformability a beam or column divides by the shear area of its section.
 void ControllaAreeTaglio(const TelaioGenerico& G, bool DefTag) {
   if (!DefTag) return;
   for (int m = 1; m <= G.NAste; ++m) {
-    const int s = G.SezAsta(m);
-    if (G.TipoAsta(m)[0] != 'W' && G.Sez.AChi(s) == 0)
+    const int s = G.Aste(m).SezAsta;
+    if (!SuSuolo(G.Aste(m).Tipo) && G.Sez.AChi(s) == 0)
       InterrompiLettura("Esecuzione interrotta: Area a taglio nulla per la sezione tipo" +
                         TestoNumeroMessaggio(s));
   }
@@ -181,9 +186,10 @@ void ControllaTrattiRigidi(const TelaioRet& T, const TelaioGenerico& G) {
   // Refuses member m, the next present one, when it has bad rigid ends.
   auto controlla = [&](const std::string& posto) {
     ++m;
-    if (!G.TipoAsta(m).ends_with('R')) return;
-    const double sin = G.Tratti(m, 1), des = G.Tratti(m, 2);
-    const int a = G.Estremi(m, 1), b = G.Estremi(m, 2);
+    const Asta& asta = G.Aste(m);
+    if (!ConTrattiRigidi(asta.Tipo)) return;
+    const double sin = asta.Tratti[1], des = asta.Tratti[2];
+    const int a = asta.Estremi[1], b = asta.Estremi[2];
     const double L = std::hypot(G.X(b) - G.X(a), G.Y(b) - G.Y(a));
     // A member of zero length is the member geometry's to refuse.
     if (sin >= 0 && des >= 0 && (L == 0 || sin + des < L)) return;
@@ -218,9 +224,9 @@ void FormaSchemaRet(const TelaioRet& T, bool DefEst, TelaioGenerico& G) {
   FormaAste(T, G.Sez.A, G.Sez.I, G, G.NAste);
   FormaVincoli(T, DefEst, G.NAste, G);
   G.NTraversi = FormaTraversi(T, G);
-  G.AsteTrattiRigidi = T.TrattiRigidi != 0 ? 1 : 0;
+  G.AsteTrattiRigidi = T.TrattiRigidi != 0;
   for (int m = 1; m <= G.NAste; ++m)
-    if (G.TipoAsta(m)[0] == 'W') G.AsteWinkler = 1;
+    if (SuSuolo(G.Aste(m).Tipo)) G.AsteWinkler = true;
 }
 
 void VerificaContinuitaRitti(const TelaioRet& T, const Vettore& A, const Vettore& I) {

@@ -158,6 +158,8 @@ class LetturaTemp {
     if (!AllaFine()) Guasto();
   }
   void Chiudi();
+  // Ends the run (ErroreTemp): the file does not hold what this run wrote.
+  [[noreturn]] void Guasto() const;
 
  private:
   void Blocco(std::uint32_t tipo, std::uint32_t n1, std::uint32_t n2);
@@ -166,7 +168,6 @@ class LetturaTemp {
   void Byte(void* p, std::size_t n);
   // The next buffer of the file: the bytes read, 0 at its end, -1 on an error.
   ssize_t Leggi();
-  [[noreturn]] void Guasto() const;
   std::string percorso_;
   int fd_ = -1;
   bool proprio_ = true;

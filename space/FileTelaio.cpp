@@ -24,6 +24,13 @@ struct Scrive {
   void Testo(const std::string& t) { f.Testo(t); }
   void Intero(const int& v) { f.Interi(&v, 1); }
   void Numero(const double& v) { f.Numeri({v}); }
+  // A member: its kind, ends and section, then its soil and its rigid ends where the frame's
+  // members have some.
+  void Membro(const Asta& a, bool Winkler, bool TrattiRigidi) {
+    f.Interi({static_cast<int>(a.Tipo), a.Estremi[1], a.Estremi[2], a.SezAsta});
+    if (Winkler) f.Numeri({a.Bw, a.Kw});
+    if (TrattiRigidi) f.Numeri({a.Tratti[1], a.Tratti[2]});
+  }
 };
 
 struct Legge {
@@ -35,6 +42,26 @@ struct Legge {
   void Testo(std::string& t) { t = f.Testo(); }
   void Intero(int& v) { f.Interi(&v, 1); }
   void Numero(double& v) { f.Numeri(&v, 1); }
+  void Membro(Asta& a, bool Winkler, bool TrattiRigidi) {
+    int v[4];
+    f.Interi(v, 4);
+    if (v[0] < 0 || v[0] > static_cast<int>(TipoAsta::Q8)) f.Guasto();
+    a.Tipo = static_cast<TipoAsta>(v[0]);
+    a.Estremi[1] = v[1];
+    a.Estremi[2] = v[2];
+    a.SezAsta = v[3];
+    double n[2];
+    if (Winkler) {
+      f.Numeri(n, 2);
+      a.Bw = n[0];
+      a.Kw = n[1];
+    }
+    if (TrattiRigidi) {
+      f.Numeri(n, 2);
+      a.Tratti[1] = n[0];
+      a.Tratti[2] = n[1];
+    }
+  }
 };
 
 // A rectangular-mesh frame's description as its results need it, after its counts: plan
@@ -65,14 +92,7 @@ void TabelleGeneriche(D& d, C& tel) {
   for (int n = 1; n <= T.NNodi; ++n) d.Testo(T.CodVincolo(n));
   if (T.VincoliElastici == 1) d.Tab(T.CostElastiche, T.NNodi);
   d.Tab(tel.M.Gdl, T.NNodi);
-  for (int m = 1; m <= T.NAste; ++m) d.Testo(T.TipoAsta(m));
-  d.Tab(T.Estremi, T.NAste);
-  d.Tab(T.SezAsta, T.NAste);
-  if (T.AsteWinkler == 1) {
-    d.Tab(T.Bw, T.NAste);
-    d.Tab(T.Kw, T.NAste);
-  }
-  if (T.AsteTrattiRigidi != 0) d.Tab(T.Tratti, T.NAste);
+  for (int m = 1; m <= T.NAste; ++m) d.Membro(T.Aste(m), T.AsteWinkler, T.AsteTrattiRigidi);
   d.Tab(T.GruppiTraversi, T.NNodi + T.NTraversi);
   d.Tab(tel.ImpalcatoTraverso, T.NTraversi);
 }
@@ -106,7 +126,8 @@ void ScriviTelaio(ScritturaTemp& f, const TelaioCorrente& tel, bool Griglia) {
     TabelleRet(d, R);
   }
   const TelaioGenerico& T = tel.T;
-  f.Interi({T.NNodi, T.NAste, T.NTraversi, T.VincoliElastici, T.AsteWinkler, T.AsteTrattiRigidi});
+  f.Interi({T.NNodi, T.NAste, T.NTraversi, T.VincoliElastici, T.AsteWinkler ? 1 : 0,
+            T.AsteTrattiRigidi ? 1 : 0});
   TabelleGeneriche(d, tel);
   if (!Griglia) return;
   f.Interi({tel.PiediTelaio.Hi1() > 0 ? tel.PiediTelaio.Hi1() : 0});
@@ -135,8 +156,8 @@ void RileggiTelaio(LetturaTemp& f, StatoSpa& st) {
   T.Dimensiona(conteggi[0], conteggi[1], conteggi[2], st.NTipiSez);
   T.Sez = st.Sez;
   T.VincoliElastici = conteggi[3];
-  T.AsteWinkler = conteggi[4];
-  T.AsteTrattiRigidi = conteggi[5];
+  T.AsteWinkler = conteggi[4] != 0;
+  T.AsteTrattiRigidi = conteggi[5] != 0;
   tel.M.Gdl.Ridimensiona(0, T.NNodi, 0, 3);
   tel.ImpalcatoTraverso.Ridimensiona(0, T.NTraversi);
   TabelleGeneriche(d, tel);

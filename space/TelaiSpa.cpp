@@ -42,8 +42,7 @@ void LeggiTelaioGen(StatoSpa& st) {
   // Traverso j must carry equation j: the floors move it through the frame's retained
   // equation j.
   ControllaTraversi(T, " del telaio " + TestoNumeroMessaggio(tel.Numero));
-  LeggiAste(S, T.NNodi, T.NAste, st.NTipiSez, T.Estremi, T.SezAsta, T.TipoAsta, T.AsteWinkler, T.Bw,
-            T.Kw, T.AsteTrattiRigidi, T.Tratti);
+  LeggiAste(S, T.NNodi, T.NAste, st.NTipiSez, T.Aste, T.AsteWinkler, T.AsteTrattiRigidi);
   ControllaAsteAnalizzabili(T, st.Opz.DefTag);
   ControllaAsteTelaio(T);
 }
@@ -93,9 +92,9 @@ void LeggiTelaio(StatoSpa& st, int i) {
     LeggiTelaioRet(st);
   else
     LeggiTelaioGen(st);
-  const int suolo = tel.Ret ? tel.R.Fondazione : tel.T.AsteWinkler;
+  const bool suolo = tel.Ret ? tel.R.Fondazione == 1 : tel.T.AsteWinkler;
   if (!tel.Ret && tel.T.VincoliElastici == 1) st.ConVincoliElastici = 1;
-  if (suolo == 1) {
+  if (suolo) {
     st.ConTraviFondazione = 1;
     if (!st.Opz.DefEst)
       InterrompiLettura(
@@ -140,10 +139,8 @@ void StampaTelaio(StatoSpa& st) {
     StampaAltezze(out, tel.R);
     StampaAsteRet(out, st.Opz.SistInt, tel.R, Sezioni(z));
   } else {
-    StampaNodiGen(out, T.NNodi, T.X, T.Y, T.CodVincolo, T.VincoliElastici, T.CostElastiche);
-    StampaAsteGen(out, st.Opz.SistInt, st.Opz.DefTag, T.AsteWinkler, T.AsteTrattiRigidi, T.NAste,
-                  T.SezAsta, T.TipoAsta, T.Estremi, z.FormaSez, z.B, z.H, z.A, z.AChi, z.I, T.Bw,
-                  T.Kw, T.Tratti);
+    StampaNodiGen(out, T);
+    StampaAsteGen(out, st.Opz.SistInt, st.Opz.DefTag, T);
   }
   RigheVuote(out, 3);
   out.Riga("CORRISPONDENZA TRA TRAVERSI ED IMPALCATI");

@@ -9,17 +9,6 @@ namespace qx {
 
 namespace {
 
-// 1..7 for the codes with a form ("T", "TR", "W", "WR", "C1", "C2", "P"), 0 for any other:
-// character by character, as it is asked for every member of every solution.
-int CodiceForma(const std::string& t) {
-  const char* c = t.data();
-  if (t.size() == 1) return c[0] == 'T' ? 1 : c[0] == 'W' ? 3 : c[0] == 'P' ? 7 : 0;
-  if (t.size() != 2) return 0;
-  if (c[1] == 'R') return c[0] == 'T' ? 2 : c[0] == 'W' ? 4 : 0;
-  if (c[0] == 'C') return c[1] == '1' ? 5 : c[1] == '2' ? 6 : 0;
-  return 0;
-}
-
 template <std::size_t N>
 bool Uguali(const std::array<std::uint64_t, N>& a, const std::array<std::uint64_t, N>& b) {
   std::uint64_t diversi = 0;
@@ -42,9 +31,8 @@ bool Intera(const Matrice& m) {
 MemoriaRigidezze::MemoriaRigidezze() = default;
 
 const RigidezzaAsta* MemoriaRigidezze::Forma(const DatiRigidezza& d, LavoroAsta& Lav) {
-  Assert(d.TipoAsta != nullptr, "DatiRigidezza without a type code");
-  const int codice = CodiceForma(*d.TipoAsta);
-  if (codice == 0) return nullptr;
+  if (!TipoAstaAnalizzabile(d.Tipo)) return nullptr;
+  const int codice = 1 + static_cast<int>(d.Tipo);
   const std::array<std::uint64_t, kParole> dati = {
       d.DefTag ? 1u : 0u, Bit(d.DX), Bit(d.DY), Bit(d.A),  Bit(d.AChi), Bit(d.I),
       Bit(d.KwScaled),    Bit(d.Bw), Bit(d.Sl), Bit(d.Tl), Bit(d.E),    Bit(d.G)};
@@ -55,8 +43,7 @@ const RigidezzaAsta* MemoriaRigidezze::Forma(const DatiRigidezza& d, LavoroAsta&
   if (v.Codice == codice && Uguali(v.Dati, dati)) return &v.R;
   v.Codice = 0;  // empty until formed: a member of zero length ends the program midway
   RigidezzaAsta& r = v.R;
-  RigidezzaTipoAsta(*d.TipoAsta, d.DefTag, 0, d.DX, 0, d.DY, d.A, d.AChi, d.I, d.KwScaled, d.Bw,
-                    d.Sl, d.Tl, d.E, d.G, r.L, r.Sen, r.Cos, rot_, k_, Lav);
+  RigidezzaTipoAsta(d, r.L, r.Sen, r.Cos, rot_, k_, Lav);
   std::memcpy(r.Rot.data(), rot_.Dati(), sizeof r.Rot);
   std::memcpy(r.K.data(), k_.Dati(), sizeof r.K);
   v.Codice = codice;
@@ -67,8 +54,7 @@ const RigidezzaAsta* MemoriaRigidezze::Forma(const DatiRigidezza& d, LavoroAsta&
 bool MemoriaRigidezze::Forma(const DatiRigidezza& d, double& L, double& Sen, double& Cos,
                              Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav) {
   if (!Intera(RotAsta) || !Intera(KGlobAsta))
-    return RigidezzaTipoAsta(*d.TipoAsta, d.DefTag, 0, d.DX, 0, d.DY, d.A, d.AChi, d.I, d.KwScaled,
-                             d.Bw, d.Sl, d.Tl, d.E, d.G, L, Sen, Cos, RotAsta, KGlobAsta, Lav);
+    return RigidezzaTipoAsta(d, L, Sen, Cos, RotAsta, KGlobAsta, Lav);
   const RigidezzaAsta* r = Forma(d, Lav);
   if (r == nullptr) return false;
   std::memcpy(RotAsta.Dati(), r->Rot.data(), sizeof r->Rot);

@@ -13,21 +13,12 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "library/aste/LavoroAsta.h"
+#include "library/aste/RigidezzaTipoAsta.h"
 #include "library/base/Matrice.h"
 
 namespace qx {
-
-// What forms a member's stiffness: its type code and the options and numbers that
-// RigidezzaTipoAsta takes, the ends as their differences.
-struct DatiRigidezza {
-  const std::string* TipoAsta = nullptr;
-  bool DefTag = false;
-  double DX = 0, DY = 0;  // X2 - X1, Y2 - Y1
-  double A = 0, AChi = 0, I = 0, KwScaled = 0, Bw = 0, Sl = 0, Tl = 0, E = 0, G = 0;
-};
 
 // A kind's numbers as RigidezzaTipoAsta leaves them: the geometry, and RotAsta and KGlobAsta
 // as 7 x 7 arrays from index 0 stored by rows (term (i, j) at 7 i + j).
@@ -43,13 +34,13 @@ class MemoriaRigidezze {
 
   MemoriaRigidezze();
 
-  // As RigidezzaTipoAsta with ends (0, 0) and (DX, DY): nullptr for a code without a form;
+  // As RigidezzaTipoAsta: nullptr for a kind without a form;
   // else the kind held when the data are its own, or else the member formed with Lav and held
   // in its place. The numbers stay until the next call.
   const RigidezzaAsta* Forma(const DatiRigidezza& d, LavoroAsta& Lav);
 
   // The same into L, Sen, Cos, RotAsta and KGlobAsta (0..6, 0..6); false, writing nothing,
-  // for a code without a form.
+  // for a kind without a form.
   bool Forma(const DatiRigidezza& d, double& L, double& Sen, double& Cos, Matrice& RotAsta,
              Matrice& KGlobAsta, LavoroAsta& Lav);
 
@@ -57,7 +48,7 @@ class MemoriaRigidezze {
   static constexpr int kParole = 12;  // the numbers of DatiRigidezza, as bits
 
   struct Voce {
-    int Codice = 0;  // the type code's form, 0 for a place still empty
+    int Codice = 0;  // 1 + the kind, 0 for a place still empty
     std::array<std::uint64_t, kParole> Dati{};
     RigidezzaAsta R;
   };

@@ -6,9 +6,10 @@
 
 namespace qx {
 
-void RigAstaTrave(double Xi, double Xj, double Yi, double Yj, double E, double A, double I,
-                  double& L, double& Sen, double& Cos, Matrice& RotAsta, Matrice& KGlobAsta) {
-  Geometria(Xi, Xj, Yi, Yj, L, Sen, Cos, RotAsta);
+void RigAstaTrave(const DatiRigidezza& d, double& L, double& Sen, double& Cos, Matrice& RotAsta,
+                  Matrice& KGlobAsta) {
+  const double E = d.E, A = d.A, I = d.I;
+  Geometria(0, d.DX, 0, d.DY, L, Sen, Cos, RotAsta);
   Assert(KGlobAsta.NDim() == 2 && KGlobAsta.Hi1() == 6 && KGlobAsta.Hi2() == 6 &&
              KGlobAsta.Lo1() <= 1 && KGlobAsta.Lo2() <= 1,
          "KGlobAsta must be 6 x 6");

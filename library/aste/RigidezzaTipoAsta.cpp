@@ -10,109 +10,92 @@
 
 namespace qx {
 
-namespace {
-
-// 1, 2, 3 for the hinged codes "C1", "C2", "P"; 0 for any other code.
-int TipoCerniereDaCodice(const std::string& TipoAsta) {
-  if (TipoAsta == "C1") return 1;
-  if (TipoAsta == "C2") return 2;
-  if (TipoAsta == "P") return 3;
-  return 0;
+std::string TestoTipoAstaNonAnalizzabile(int c, TipoAsta Tipo) {
+  return "Esecuzione interrotta: Il tipo dell'asta " + TestoNumeroMessaggio(c) + " (\"" +
+         std::string(CodiceTipoAsta(Tipo)) + "\") non è calcolabile da questo programma";
 }
 
-}  // namespace
-
-bool TipoAstaAnalizzabile(const std::string& TipoAsta) {
-  return TipoAsta == "T" || TipoAsta == "TR" || TipoAsta == "W" || TipoAsta == "WR" ||
-         TipoCerniereDaCodice(TipoAsta) != 0;
-}
-
-std::string TestoTipoAstaNonAnalizzabile(int c, const std::string& TipoAsta) {
-  return "Esecuzione interrotta: Il tipo dell'asta " + TestoNumeroMessaggio(c) + " (\"" + TipoAsta +
-         "\") non è calcolabile da questo programma";
-}
-
-bool RigidezzaTipoAsta(const std::string& TipoAsta, bool DefTag, double X1, double X2, double Y1,
-                       double Y2, double A, double AChi, double I, double KwScaled, double Bw,
-                       double Sl, double Tl, double E, double G, double& L, double& Sen,
-                       double& Cos, Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav) {
-  if (TipoAsta == "T") {
-    if (DefTag) {
-      Geometria(X1, X2, Y1, Y2, L, Sen, Cos, RotAsta);
-      const double Chi = A / AChi;
-      RigAstaTraveTaglio(E, G, Chi, A, I, L, RotAsta, KGlobAsta, Lav);
-    } else {
-      RigAstaTrave(X1, X2, Y1, Y2, E, A, I, L, Sen, Cos, RotAsta, KGlobAsta);
-    }
+bool RigidezzaTipoAsta(const DatiRigidezza& d, double& L, double& Sen, double& Cos,
+                       Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav) {
+  if (!TipoAstaAnalizzabile(d.Tipo)) return false;
+  if (d.Tipo == TipoAsta::T && !d.DefTag) {
+    RigAstaTrave(d, L, Sen, Cos, RotAsta, KGlobAsta);
     return true;
   }
-  if (TipoAsta == "W") {
-    Geometria(X1, X2, Y1, Y2, L, Sen, Cos, RotAsta);
-    RigAstaWinkler(KwScaled, Bw, E, A, I, L, RotAsta, KGlobAsta, Lav);
-    return true;
+  Geometria(0, d.DX, 0, d.DY, L, Sen, Cos, RotAsta);
+  ParametriAsta p;
+  p.E = d.E;
+  p.G = d.G;
+  p.A = d.A;
+  p.I = d.I;
+  p.L = L;
+  p.k = d.KwScaled;
+  p.Bw = d.Bw;
+  if (d.DefTag && !SuSuolo(d.Tipo)) p.Chi = d.A / d.AChi;  // the soil forms have no shear
+  if (ConTrattiRigidi(d.Tipo)) {
+    p.a = d.Sl / L;
+    p.b = d.Tl / L;
   }
-  if (const int TipoCerniere = TipoCerniereDaCodice(TipoAsta); TipoCerniere != 0) {
-    Geometria(X1, X2, Y1, Y2, L, Sen, Cos, RotAsta);
-    if (DefTag) {
-      const double Chi = A / AChi;
-      RigAstaCerniereTaglio(TipoCerniere, E, G, Chi, A, I, L, RotAsta, KGlobAsta, Lav);
-    } else {
-      RigAstaCerniere(TipoCerniere, E, A, I, L, RotAsta, KGlobAsta, Lav);
-    }
-    return true;
+  switch (d.Tipo) {
+    case TipoAsta::T:
+      RigAstaTraveTaglio(p, RotAsta, KGlobAsta, Lav);
+      break;
+    case TipoAsta::W:
+      RigAstaWinkler(p, RotAsta, KGlobAsta, Lav);
+      break;
+    case TipoAsta::TR:
+      if (d.DefTag)
+        RigAstaTrattiRigidiTaglio(p, RotAsta, KGlobAsta, Lav);
+      else
+        RigAstaTrattiRigidi(p, RotAsta, KGlobAsta, Lav);
+      break;
+    case TipoAsta::WR:
+      RigAstaWinklerTrattiRigidi(p, RotAsta, KGlobAsta, Lav);
+      break;
+    default:  // C1, C2, P
+      if (d.DefTag)
+        RigAstaCerniereTaglio(TipoCerniere(d.Tipo), p, RotAsta, KGlobAsta, Lav);
+      else
+        RigAstaCerniere(TipoCerniere(d.Tipo), p, RotAsta, KGlobAsta, Lav);
+      break;
   }
-  if (TipoAsta == "TR") {
-    Geometria(X1, X2, Y1, Y2, L, Sen, Cos, RotAsta);
-    const double a = Sl / L;
-    const double b = Tl / L;
-    if (DefTag) {
-      const double Chi = A / AChi;
-      RigAstaTrattiRigidiTaglio(E, G, Chi, A, I, L, a, b, RotAsta, KGlobAsta, Lav);
-    } else {
-      RigAstaTrattiRigidi(E, A, I, L, a, b, RotAsta, KGlobAsta, Lav);
-    }
-    return true;
-  }
-  if (TipoAsta == "WR") {
-    Geometria(X1, X2, Y1, Y2, L, Sen, Cos, RotAsta);
-    const double a = Sl / L;
-    const double b = Tl / L;
-    RigAstaWinklerTrattiRigidi(KwScaled, Bw, E, A, I, L, a, b, RotAsta, KGlobAsta, Lav);
-    return true;
-  }
-  return false;
+  return true;
 }
 
 namespace {
 
 // Kloc: 6 x 6 work array for the local stiffness of W and WR members, untouched otherwise.
-void ForzeIncastroTipo(double Qx, double Qy, const std::string& TipoAsta, double Bw,
-                       double KwScaled, double Sl, double Tl, double L, double Sen, double Cos,
-                       const Matrice& RotAsta, const Matrice& RotAstaT, const Matrice& KGlobAsta,
+void ForzeIncastroTipo(double Qx, double Qy, const DatiRigidezza& d, const AstaFormata& a,
                        Matrice& F, Matrice& Kloc) {
+  const double L = a.L, Sen = a.Sen, Cos = a.Cos;
   const double qa = Cos * Qx + Sen * Qy;
   const double qt = Cos * Qy - Sen * Qx;
-  if (TipoAsta == "T") {
-    SlIncQunifTrave(qt, qa, L, F);
-  } else if (TipoAsta == "W" || TipoAsta == "WR") {
-    dettaglio_aste::Prodotto(RotAstaT, KGlobAsta, Kloc);
-    dettaglio_aste::Prodotto(Kloc, RotAsta, Kloc);
-    SlIncQunifWinkler(qt, qa, L, KwScaled, Bw, Kloc, F);
-  } else if (const int TipoCerniere = TipoCerniereDaCodice(TipoAsta); TipoCerniere != 0) {
-    SlIncQunifCerniere(TipoCerniere, qt, qa, L, F);
-  } else if (TipoAsta == "TR") {
-    SlIncQunifTrattiRigidi(qt, qa, L, Sl / L, Tl / L, F);
+  switch (d.Tipo) {
+    case TipoAsta::T:
+      SlIncQunifTrave(qt, qa, L, F);
+      break;
+    case TipoAsta::W:
+    case TipoAsta::WR:
+      dettaglio_aste::Prodotto(a.RotAstaT, a.KGlobAsta, Kloc);
+      dettaglio_aste::Prodotto(Kloc, a.RotAsta, Kloc);
+      SlIncQunifWinkler(qt, qa, L, d.KwScaled, d.Bw, Kloc, F);
+      break;
+    case TipoAsta::TR:
+      SlIncQunifTrattiRigidi(qt, qa, L, d.Sl / L, d.Tl / L, F);
+      break;
+    case TipoAsta::Q8:
+      break;
+    default:  // C1, C2, P
+      SlIncQunifCerniere(TipoCerniere(d.Tipo), qt, qa, L, F);
+      break;
   }
 }
 
 }  // namespace
 
-void ForzeIncastroAsta(double Qx, double Qy, const std::string& TipoAsta, double Bw,
-                       double KwScaled, double Sl, double Tl, double L, double Sen, double Cos,
-                       const Matrice& RotAsta, const Matrice& RotAstaT, const Matrice& KGlobAsta,
+void ForzeIncastroAsta(double Qx, double Qy, const DatiRigidezza& d, const AstaFormata& a,
                        Matrice& F, LavoroAsta& Lav) {
-  ForzeIncastroTipo(Qx, Qy, TipoAsta, Bw, KwScaled, Sl, Tl, L, Sen, Cos, RotAsta, RotAstaT,
-                    KGlobAsta, F, Lav.Kloc);
+  ForzeIncastroTipo(Qx, Qy, d, a, F, Lav.Kloc);
 }
 
 }  // namespace qx

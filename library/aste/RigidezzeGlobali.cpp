@@ -82,55 +82,53 @@ void RigGlobale(const Matrice& RotAsta, const Matrice& Aeq, const Matrice& Kb, M
   dettaglio_aste::Prodotto(w, tt, KGlobAsta);
 }
 
-void RigAstaCerniere(int TipoCerniere, double E, double A, double I, double L,
-                     const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav) {
+void RigAstaCerniere(int TipoCerniere, const ParametriAsta& p, const Matrice& RotAsta,
+                     Matrice& KGlobAsta, LavoroAsta& Lav) {
   const int n = NumeroForzeCerniere(TipoCerniere);
-  RigNatCerniere(TipoCerniere, E, A, I, L, Lav.Kb[n]);
-  EquilibrioCerniere(TipoCerniere, L, Lav.Aeq[n]);
+  RigNatCerniere(TipoCerniere, p, Lav.Kb[n]);
+  EquilibrioCerniere(TipoCerniere, p.L, Lav.Aeq[n]);
   RigGlobale(RotAsta, Lav.Aeq[n], Lav.Kb[n], KGlobAsta, Lav);
 }
 
-void RigAstaCerniereTaglio(int TipoCerniere, double E, double G, double Chi, double A, double I,
-                           double L, const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav) {
+void RigAstaCerniereTaglio(int TipoCerniere, const ParametriAsta& p, const Matrice& RotAsta,
+                           Matrice& KGlobAsta, LavoroAsta& Lav) {
   const int n = NumeroForzeCerniere(TipoCerniere);
-  RigNatCerniereTaglio(TipoCerniere, E, G, Chi, A, I, L, Lav.Kb[n]);
-  EquilibrioCerniere(TipoCerniere, L, Lav.Aeq[n]);
+  RigNatCerniereTaglio(TipoCerniere, p, Lav.Kb[n]);
+  EquilibrioCerniere(TipoCerniere, p.L, Lav.Aeq[n]);
   RigGlobale(RotAsta, Lav.Aeq[n], Lav.Kb[n], KGlobAsta, Lav);
 }
 
-void RigAstaTraveTaglio(double E, double G, double Chi, double A, double I, double L,
-                        const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav) {
-  RigNatTraveTaglio(E, G, Chi, A, I, L, Lav.Kb[3]);
-  EquilibrioTrave(L, Lav.Aeq[3]);
+void RigAstaTraveTaglio(const ParametriAsta& p, const Matrice& RotAsta, Matrice& KGlobAsta,
+                        LavoroAsta& Lav) {
+  RigNatTraveTaglio(p, Lav.Kb[3]);
+  EquilibrioTrave(p.L, Lav.Aeq[3]);
   RigGlobale(RotAsta, Lav.Aeq[3], Lav.Kb[3], KGlobAsta, Lav);
 }
 
-void RigAstaTrattiRigidi(double E, double A, double I, double L, double a, double b,
-                         const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav) {
-  RigNatTrattiRigidi(E, A, I, L, a, b, Lav.Kb[3]);
-  EquilibrioTrave(L, Lav.Aeq[3]);
+void RigAstaTrattiRigidi(const ParametriAsta& p, const Matrice& RotAsta, Matrice& KGlobAsta,
+                         LavoroAsta& Lav) {
+  RigNatTrattiRigidi(p, Lav.Kb[3]);
+  EquilibrioTrave(p.L, Lav.Aeq[3]);
   RigGlobale(RotAsta, Lav.Aeq[3], Lav.Kb[3], KGlobAsta, Lav);
 }
 
-void RigAstaTrattiRigidiTaglio(double E, double G, double Chi, double A, double I, double L,
-                               double a, double b, const Matrice& RotAsta, Matrice& KGlobAsta,
+void RigAstaTrattiRigidiTaglio(const ParametriAsta& p, const Matrice& RotAsta, Matrice& KGlobAsta,
                                LavoroAsta& Lav) {
-  RigNatTrattiRigidiTaglio(E, G, Chi, A, I, L, a, b, Lav.Kb[3], Lav);
-  EquilibrioTrave(L, Lav.Aeq[3]);
+  RigNatTrattiRigidiTaglio(p, Lav.Kb[3], Lav);
+  EquilibrioTrave(p.L, Lav.Aeq[3]);
   RigGlobale(RotAsta, Lav.Aeq[3], Lav.Kb[3], KGlobAsta, Lav);
 }
 
-void RigAstaWinkler(double k, double Bw, double E, double A, double I, double L,
-                    const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav) {
-  RigNatWinkler(k, Bw, E, A, I, L, Lav.Kb[5], Lav);
+void RigAstaWinkler(const ParametriAsta& p, const Matrice& RotAsta, Matrice& KGlobAsta,
+                    LavoroAsta& Lav) {
+  RigNatWinkler(p, Lav.Kb[5], Lav);
   EquilibrioWinkler(Lav.Aeq[5]);
   RigGlobale(RotAsta, Lav.Aeq[5], Lav.Kb[5], KGlobAsta, Lav);
 }
 
-void RigAstaWinklerTrattiRigidi(double k, double Bw, double E, double A, double I, double L,
-                                double a, double b, const Matrice& RotAsta, Matrice& KGlobAsta,
+void RigAstaWinklerTrattiRigidi(const ParametriAsta& p, const Matrice& RotAsta, Matrice& KGlobAsta,
                                 LavoroAsta& Lav) {
-  RigNatWinklerTrattiRigidi(k, Bw, E, A, I, L, a, b, Lav.Kb[5], Lav);
+  RigNatWinklerTrattiRigidi(p, Lav.Kb[5], Lav);
   EquilibrioWinkler(Lav.Aeq[5]);
   RigGlobale(RotAsta, Lav.Aeq[5], Lav.Kb[5], KGlobAsta, Lav);
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "library/aste/LavoroAsta.h"
+#include "library/aste/ParametriAsta.h"
 #include "library/base/Matrice.h"
 
 namespace qx {
@@ -23,34 +24,33 @@ void EquilibrioWinkler(Matrice& Aeq);
 void RigGlobale(const Matrice& RotAsta, const Matrice& Aeq, const Matrice& Kb, Matrice& KGlobAsta,
                 LavoroAsta& Lav);
 
-// C1, C2, P without shear deformability.
-void RigAstaCerniere(int TipoCerniere, double E, double A, double I, double L,
-                     const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav);
+// The forms, each with the numbers it reads from p (ParametriAsta).
+// C1, C2, P without shear deformability: E, A, I, L.
+void RigAstaCerniere(int TipoCerniere, const ParametriAsta& p, const Matrice& RotAsta,
+                     Matrice& KGlobAsta, LavoroAsta& Lav);
 
-// C1, C2, P with shear deformability.
-void RigAstaCerniereTaglio(int TipoCerniere, double E, double G, double Chi, double A, double I,
-                           double L, const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav);
+// C1, C2, P with shear deformability: E, G, Chi, A, I, L.
+void RigAstaCerniereTaglio(int TipoCerniere, const ParametriAsta& p, const Matrice& RotAsta,
+                           Matrice& KGlobAsta, LavoroAsta& Lav);
 
-// T with shear deformability.
-void RigAstaTraveTaglio(double E, double G, double Chi, double A, double I, double L,
-                        const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav);
+// T with shear deformability: E, G, Chi, A, I, L.
+void RigAstaTraveTaglio(const ParametriAsta& p, const Matrice& RotAsta, Matrice& KGlobAsta,
+                        LavoroAsta& Lav);
 
-// TR without shear deformability; a, b the rigid end lengths as fractions of L.
-void RigAstaTrattiRigidi(double E, double A, double I, double L, double a, double b,
-                         const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav);
+// TR without shear deformability: E, A, I, L, a, b.
+void RigAstaTrattiRigidi(const ParametriAsta& p, const Matrice& RotAsta, Matrice& KGlobAsta,
+                         LavoroAsta& Lav);
 
-// TR with shear deformability.
-void RigAstaTrattiRigidiTaglio(double E, double G, double Chi, double A, double I, double L,
-                               double a, double b, const Matrice& RotAsta, Matrice& KGlobAsta,
+// TR with shear deformability: E, G, Chi, A, I, L, a, b.
+void RigAstaTrattiRigidiTaglio(const ParametriAsta& p, const Matrice& RotAsta, Matrice& KGlobAsta,
                                LavoroAsta& Lav);
 
-// W: beam on Winkler soil, k already in force per m3.
-void RigAstaWinkler(double k, double Bw, double E, double A, double I, double L,
-                    const Matrice& RotAsta, Matrice& KGlobAsta, LavoroAsta& Lav);
+// W, beam on Winkler soil: k, Bw, E, A, I, L.
+void RigAstaWinkler(const ParametriAsta& p, const Matrice& RotAsta, Matrice& KGlobAsta,
+                    LavoroAsta& Lav);
 
-// WR: beam on Winkler soil with rigid end segments.
-void RigAstaWinklerTrattiRigidi(double k, double Bw, double E, double A, double I, double L,
-                                double a, double b, const Matrice& RotAsta, Matrice& KGlobAsta,
+// WR, beam on Winkler soil with rigid end segments: k, Bw, E, A, I, L, a, b.
+void RigAstaWinklerTrattiRigidi(const ParametriAsta& p, const Matrice& RotAsta, Matrice& KGlobAsta,
                                 LavoroAsta& Lav);
 
 }  // namespace qx

@@ -16,7 +16,8 @@ double ParametroTaglio(double E, double G, double Chi, double A, double I, doubl
 
 }  // namespace
 
-void RigNatCerniere(int TipoCerniere, double E, double A, double I, double L, Matrice& Kb) {
+void RigNatCerniere(int TipoCerniere, const ParametriAsta& p, Matrice& Kb) {
+  const double E = p.E, A = p.A, I = p.I, L = p.L;
   AzzeraMat(Kb);
   if (TipoCerniere == 3) {
     Kb(1, 1) = E * A / L;
@@ -26,8 +27,8 @@ void RigNatCerniere(int TipoCerniere, double E, double A, double I, double L, Ma
   }
 }
 
-void RigNatCerniereTaglio(int TipoCerniere, double E, double G, double Chi, double A, double I,
-                          double L, Matrice& Kb) {
+void RigNatCerniereTaglio(int TipoCerniere, const ParametriAsta& p, Matrice& Kb) {
+  const double E = p.E, G = p.G, Chi = p.Chi, A = p.A, I = p.I, L = p.L;
   AzzeraMat(Kb);
   const double fi = ParametroTaglio(E, G, Chi, A, I, L);
   if (TipoCerniere == 3) {
@@ -38,7 +39,8 @@ void RigNatCerniereTaglio(int TipoCerniere, double E, double G, double Chi, doub
   }
 }
 
-void RigNatTraveTaglio(double E, double G, double Chi, double A, double I, double L, Matrice& Kb) {
+void RigNatTraveTaglio(const ParametriAsta& p, Matrice& Kb) {
+  const double E = p.E, G = p.G, Chi = p.Chi, A = p.A, I = p.I, L = p.L;
   AzzeraMat(Kb);
   const double fi = ParametroTaglio(E, G, Chi, A, I, L);
   Kb(1, 1) = (4 * E * I / L) * (1 + fi) / (1 + 4 * fi);
@@ -48,7 +50,8 @@ void RigNatTraveTaglio(double E, double G, double Chi, double A, double I, doubl
   Kb(3, 3) = E * A / L;
 }
 
-void RigNatTrattiRigidi(double E, double A, double I, double L, double a, double b, Matrice& Kb) {
+void RigNatTrattiRigidi(const ParametriAsta& p, Matrice& Kb) {
+  const double E = p.E, A = p.A, I = p.I, L = p.L, a = p.a, b = p.b;
   AzzeraMat(Kb);
   const double r = 1 / ((1 - a) - b);
   Kb(1, 1) = (4 * E * I / L) * r * (1 + 3 * a * r + 3 * std::pow(a, 2) * std::pow(r, 2));
@@ -58,8 +61,8 @@ void RigNatTrattiRigidi(double E, double A, double I, double L, double a, double
   Kb(3, 3) = r * E * A / L;
 }
 
-void RigNatTrattiRigidiTaglio(double E, double G, double Chi, double A, double I, double L,
-                              double a, double b, Matrice& Kb, LavoroAsta& Lav) {
+void RigNatTrattiRigidiTaglio(const ParametriAsta& p, Matrice& Kb, LavoroAsta& Lav) {
+  const double L = p.L, a = p.a, b = p.b;
   const double r = 1 / ((1 - a) - b);
   Matrice& H = Lav.H3;
   AzzeraMat(H);
@@ -69,7 +72,9 @@ void RigNatTrattiRigidiTaglio(double E, double G, double Chi, double A, double I
   H(2, 2) = 1 + b * r;
   H(3, 3) = 1;
   // The flexible part's own stiffness, its shear parameter formed with the flexible length.
-  RigNatTraveTaglio(E, G, Chi, A, I, L * ((1 - a) - b), Kb);
+  ParametriAsta flessibile = p;
+  flessibile.L = L * ((1 - a) - b);
+  RigNatTraveTaglio(flessibile, Kb);
   dettaglio_aste::Prodotto(H, Kb, Kb);
   dettaglio_aste::Trasposta(H, H);
   dettaglio_aste::Prodotto(Kb, H, Kb);
@@ -78,8 +83,8 @@ void RigNatTrattiRigidiTaglio(double E, double G, double Chi, double A, double I
 // Deflection between the ends w(s) = C1·e^(λs)·sin(λs) + C2·e^(λs)·cos(λs)
 // + C3·e^(-λs)·sin(λs) + C4·e^(-λs)·cos(λs). Av gives w(0), w'(0), w(L), w'(L) from C1..C4;
 // Bf gives the end forces Vi, Mi, Vj, Mj. The bending block is Bf · Av⁻¹.
-void RigNatWinkler(double k, double Bw, double E, double A, double I, double L, Matrice& Kb,
-                   LavoroAsta& Lav) {
+void RigNatWinkler(const ParametriAsta& p, Matrice& Kb, LavoroAsta& Lav) {
+  const double k = p.k, Bw = p.Bw, E = p.E, A = p.A, I = p.I, L = p.L;
   const double lambda = std::pow(k * Bw / (4 * E * I), 0.25);
   const double x = lambda * L;
   const double ep = std::pow(2.71828182845905, x);
@@ -135,8 +140,8 @@ void RigNatWinkler(double k, double Bw, double E, double A, double I, double L, 
 // The segment at end 1 moves rigidly as vi + ψi·s, the one at end 2 as vj - ψj·t (t from
 // end 2): H carries the flexible part's end forces to the member's ends, S is the soil under
 // the two segments.
-void RigNatWinklerTrattiRigidi(double k, double Bw, double E, double A, double I, double L,
-                               double a, double b, Matrice& Kb, LavoroAsta& Lav) {
+void RigNatWinklerTrattiRigidi(const ParametriAsta& p, Matrice& Kb, LavoroAsta& Lav) {
+  const double k = p.k, Bw = p.Bw, L = p.L, a = p.a, b = p.b;
   Matrice& H = Lav.H5;
   AzzeraMat(H);
   for (int i = 1; i <= 5; ++i) H(i, i) = 1;
@@ -144,7 +149,9 @@ void RigNatWinklerTrattiRigidi(double k, double Bw, double E, double A, double I
   H(4, 3) = -b * L;
   dettaglio_aste::Trasposta(H, Lav.Ht5);
 
-  RigNatWinkler(k, Bw, E, A, I, L * ((1 - a) - b), Kb, Lav);
+  ParametriAsta flessibile = p;
+  flessibile.L = L * ((1 - a) - b);
+  RigNatWinkler(flessibile, Kb, Lav);
   dettaglio_aste::Prodotto(H, Kb, Lav.P5);
   dettaglio_aste::Prodotto(Lav.P5, Lav.Ht5, Kb);
 

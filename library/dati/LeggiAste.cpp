@@ -12,8 +12,8 @@ namespace {
 constexpr int kMaxEstremi = 8;
 
 bool CodiceAsta(const std::string& t) {
-  return t == "T" || t == "TR" || t == "W" || t == "WR" || t == "C1" || t == "C2" || t == "P" ||
-         t == "Q8";
+  TipoAsta tipo;
+  return TipoAstaDaCodice(t, tipo);
 }
 
 std::string SenzaSpazi(const std::string& t) {
@@ -66,23 +66,19 @@ int EstremoInammissibile(const RecordAsta& r, double nodi) {
 
 }  // namespace
 
-void LeggiAste(StatoLettura& S, int NNodi, int NAste, int NTipiSez, Array<int>& Estremi,
-               Array<int>& SezAsta, Array<std::string>& TipoAsta, int& AsteWinkler, Vettore& Bw,
-               Vettore& Kw, int& AsteTrattiRigidi, Matrice& Tratti) {
-  AsteWinkler = 0;
-  AsteTrattiRigidi = 0;
+void LeggiAste(StatoLettura& S, int NNodi, int NAste, int NTipiSez, Array<Asta>& Aste,
+               bool& AsteWinkler, bool& AsteTrattiRigidi) {
+  AsteWinkler = false;
+  AsteTrattiRigidi = false;
   double n_aste = InteroPari(NAste);
   if (!(n_aste >= 1)) return;
   int ultima = n_aste > 32767 ? 32767 : static_cast<int>(n_aste);
-  Assert(ultima <= Estremi.Hi1() && Estremi.Hi2() >= 2 && ultima <= SezAsta.Hi1() &&
-             ultima <= TipoAsta.Hi1(),
-         "member tables smaller than the number of members");
+  Assert(ultima <= Aste.Hi1(), "member table smaller than the number of members");
   double nodi = InteroPari(NNodi);
   double sezioni = InteroPari(NTipiSez);
   for (int c = 1; c <= ultima; ++c) {
     RecordAsta r;
     LeggiTestaAsta(S, r);
-    TipoAsta(c) = r.tipo;
 
     std::string eco = "asta " + std::to_string(c) + "      estremi: ";
     for (int k = 0; k < r.n; ++k) eco += "-" + TestoNumero(r.estremi[k], S.sep);
@@ -90,7 +86,8 @@ void LeggiAste(StatoLettura& S, int NNodi, int NAste, int NTipiSez, Array<int>& 
     AggiungiEco(S.eco,
                 "asta tipo \"" + r.tipo + "\"       sezione tipo " + TestoNumero(r.sezione, S.sep));
 
-    if (!CodiceAsta(r.tipo))
+    Asta& a = Aste(c);
+    if (!TipoAstaDaCodice(r.tipo, a.Tipo))
       InterrompiLettura(
           "Esecuzione interrotta: Il codice che identifica il tipo di asta per l'asta " +
           TestoNumeroMessaggio(c) + " non è ammissibile");
@@ -102,32 +99,30 @@ void LeggiAste(StatoLettura& S, int NNodi, int NAste, int NTipiSez, Array<int>& 
     if (k >= 0)
       InterrompiLettura("Esecuzione interrotta: Nodo " + TestoNumeroMessaggio(r.estremi[k]) +
                         " inaccettabile come estremo dell'asta " + TestoNumeroMessaggio(c));
-    // A table sized for two ends keeps only those (a program without "Q8" members).
-    int colonne = Estremi.Hi2() < r.n ? Estremi.Hi2() : r.n;
-    for (int j = 1; j <= colonne; ++j) Estremi(c, j) = static_cast<int>(r.estremi[j - 1]);
-    SezAsta(c) = static_cast<int>(s);
+    for (int j = 1; j <= r.n; ++j)
+      a.Estremi[static_cast<std::size_t>(j)] = static_cast<int>(r.estremi[j - 1]);
+    a.SezAsta = static_cast<int>(s);
 
-    if (r.tipo[0] == 'W') {
-      AsteWinkler = 1;
-      LeggiNumero(S, Bw(c));
-      LeggiNumero(S, Kw(c));
-      AggiungiEco(S.eco, "   asta su suolo alla Winkler    B = " + TestoNumero(Bw(c), S.sep) +
-                             "   K = " + TestoNumero(Kw(c), S.sep));
+    if (SuSuolo(a.Tipo)) {
+      AsteWinkler = true;
+      LeggiNumero(S, a.Bw);
+      LeggiNumero(S, a.Kw);
+      AggiungiEco(S.eco, "   asta su suolo alla Winkler    B = " + TestoNumero(a.Bw, S.sep) +
+                             "   K = " + TestoNumero(a.Kw, S.sep));
       // A soil of no width or no stiffness (or a negative one) is no soil.
-      if (!(Bw(c) > 0 && Kw(c) > 0))
+      if (!(a.Bw > 0 && a.Kw > 0))
         InterrompiLettura(
             "Esecuzione interrotta: Larghezza B o costante K del suolo non positive per la "
             "trave " +
             TestoNumeroMessaggio(c));
     }
-    if (r.tipo.back() == 'R') {
-      AsteTrattiRigidi = 1;
-      LeggiNumero(S, Tratti(c, 1));
-      LeggiNumero(S, Tratti(c, 2));
-      AggiungiEco(S.eco,
-                  "   asta con tratti rigidi       sl = " + TestoNumero(Tratti(c, 1), S.sep) +
-                      "  tl = " + TestoNumero(Tratti(c, 2), S.sep));
-      if (Tratti(c, 1) < 0 || Tratti(c, 2) < 0)
+    if (ConTrattiRigidi(a.Tipo)) {
+      AsteTrattiRigidi = true;
+      LeggiNumero(S, a.Tratti[1]);
+      LeggiNumero(S, a.Tratti[2]);
+      AggiungiEco(S.eco, "   asta con tratti rigidi       sl = " + TestoNumero(a.Tratti[1], S.sep) +
+                             "  tl = " + TestoNumero(a.Tratti[2], S.sep));
+      if (a.Tratti[1] < 0 || a.Tratti[2] < 0)
         InterrompiLettura("Esecuzione interrotta: Tratto rigido negativo per la trave " +
                           TestoNumeroMessaggio(c));
     }

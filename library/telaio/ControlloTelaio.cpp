@@ -31,14 +31,15 @@ void ControllaTraversi(const TelaioGenerico& T, const std::string& Dove) {
 
 void ControllaAsteTelaio(const TelaioGenerico& T) {
   for (int c = 1; c <= T.NAste; ++c) {
-    const int s = T.SezAsta(c);
+    const Asta& m = T.Aste(c);
+    const int s = m.SezAsta;
     if (T.Sez.A(s) == 0 && T.Sez.I(s) == 0)
       InterrompiLettura("Esecuzione interrotta: Sezione nulla (A = 0 e I = 0) per la trave " +
                         Trave(c));
-    if (!T.TipoAsta(c).ends_with('R')) continue;
-    const int a = T.Estremi(c, 1), b = T.Estremi(c, 2);
+    if (!ConTrattiRigidi(m.Tipo)) continue;
+    const int a = m.Estremi[1], b = m.Estremi[2];
     const double L = std::hypot(T.X(b) - T.X(a), T.Y(b) - T.Y(a));
-    if (L > 0 && !(T.Tratti(c, 1) + T.Tratti(c, 2) < L))
+    if (L > 0 && !(m.Tratti[1] + m.Tratti[2] < L))
       InterrompiLettura("Esecuzione interrotta: I tratti rigidi della trave " + Trave(c) +
                         " raggiungono o superano la sua lunghezza");
   }
@@ -47,7 +48,8 @@ void ControllaAsteTelaio(const TelaioGenerico& T) {
 void ControllaCarichiAste(const TelaioGenerico& T, const Matrice& CarAste) {
   for (int c = 1; c <= T.NAste; ++c) {
     if (CarAste(c, 1) == 0 && CarAste(c, 2) == 0) continue;
-    if (T.TipoAsta(c) != "P" && T.Sez.I(T.SezAsta(c)) == 0)
+    const Asta& m = T.Aste(c);
+    if (m.Tipo != TipoAsta::P && T.Sez.I(m.SezAsta) == 0)
       InterrompiLettura("Esecuzione interrotta: Carico inaccettabile sulla trave " + Trave(c) +
                         " di inerzia nulla");
   }
@@ -55,9 +57,9 @@ void ControllaCarichiAste(const TelaioGenerico& T, const Matrice& CarAste) {
 
 void ControllaAsteAnalizzabili(const TelaioGenerico& T, bool DefTag) {
   for (int c = 1; c <= T.NAste; ++c) {
-    const std::string& t = T.TipoAsta(c);
-    if (!TipoAstaAnalizzabile(t)) InterrompiLettura(TestoTipoAstaNonAnalizzabile(c, t));
-    if (DefTag && t.front() != 'W' && t != "P" && T.Sez.AChi(T.SezAsta(c)) == 0)
+    const Asta& m = T.Aste(c);
+    if (!TipoAstaAnalizzabile(m.Tipo)) InterrompiLettura(TestoTipoAstaNonAnalizzabile(c, m.Tipo));
+    if (DefTag && !SuSuolo(m.Tipo) && m.Tipo != TipoAsta::P && T.Sez.AChi(m.SezAsta) == 0)
       InterrompiLettura("Esecuzione interrotta: Area a taglio nulla per la trave " +
                         TestoNumeroMessaggio(c));
   }

@@ -27,7 +27,7 @@ void UltimeColonne(const TelaioGenerico& T, ModelloTelaio& M) {
   for (int m = 1; m <= T.NAste; ++m) {
     int eq[6], ultima = 0;
     for (int j = 0; j < 2; ++j) {
-      const int nodo = T.Estremi(m, j + 1);
+      const int nodo = T.Aste(m).Estremi[static_cast<std::size_t>(j + 1)];
       for (int k = 1; k <= 3; ++k) {
         const bool valido = nodo >= 1 && nodo <= Gdl.Hi1();  // else the assembly refuses it
         const int e = valido ? Gdl(nodo, k) : 0;
@@ -66,10 +66,11 @@ void AssemblaTelaio(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M) {
   const SezioniTelaio& S = T.Sez;
   double L = 0, Sen = 0, Cos = 0;
   for (int m = 1; m <= T.NAste; ++m) {
-    const int a = T.Estremi(m, 1), b = T.Estremi(m, 2), s = T.SezAsta(m);
+    const Asta& asta = T.Aste(m);
+    const int a = asta.Estremi[1], b = asta.Estremi[2], s = asta.SezAsta;
     const DatiRigidezza d = {
-        &T.TipoAsta(m), DefTag,  T.X(b) - T.X(a), T.Y(b) - T.Y(a), S.A(s),     S.AChi(s), S.I(s),
-        T.KwCalcolo(m), T.Bw(m), T.Tratti(m, 1),  T.Tratti(m, 2),  T.EAsta(m), T.GAsta(m)};
+        asta.Tipo,        DefTag,  T.X(b) - T.X(a), T.Y(b) - T.Y(a), S.A(s), S.AChi(s), S.I(s),
+        asta.KwCalcolo(), asta.Bw, asta.Tratti[1],  asta.Tratti[2],  asta.E, asta.G};
     W.Rigidezze.Forma(d, L, Sen, Cos, W.RotAsta, W.KGlobAsta, W.Asta);
     W.NodiElemento(1) = a;
     W.NodiElemento(2) = b;

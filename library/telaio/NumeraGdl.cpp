@@ -18,11 +18,10 @@ bool Vincolato(const std::string& codice, int k) {
 using dettaglio_telaio::Copre;
 using dettaglio_telaio::Copre2;
 
-void ControllaTabelle(int NNodi, int NAste, const Array<std::string>& TipoAsta,
-                      const Array<int>& Estremi, const Array<std::string>& CodVincolo,
-                      const Array<int>& Gdl) {
+void ControllaTabelle(int NNodi, int NAste, const Array<Asta>& Aste,
+                      const Array<std::string>& CodVincolo, const Array<int>& Gdl) {
   bool ok = Copre2(Gdl, NNodi, 3) && (NNodi <= 0 || Copre(CodVincolo, NNodi));
-  if (NAste > 0) ok = ok && Copre(TipoAsta, NAste) && Copre2(Estremi, NAste, 2);
+  if (NAste > 0) ok = ok && Copre(Aste, NAste);
   AssertThrow(ok,
               "ERRORE 1 in NumeraGdl - tabelle Gdl, CodVincolo, TipoAsta o Estremi insufficienti");
 }
@@ -97,15 +96,15 @@ void NumeraRestanti(int NNodi, const Array<std::string>& CodVincolo, Array<int>&
 
 // 1 + the largest spread of non-retained equations among the end nodes of one member.
 // An end node 0 carries no equation.
-int CalcolaBanda(int NNodi, int NAste, const Array<std::string>& TipoAsta,
-                 const Array<int>& Estremi, const Array<int>& Gdl, int NGdl, int NGdlTE) {
+int CalcolaBanda(int NNodi, int NAste, const Array<Asta>& Aste, const Array<int>& Gdl, int NGdl,
+                 int NGdlTE) {
   int banda = 0;
   for (int m = 1; m <= NAste; ++m) {
-    const int e = TipoAsta(m) == "Q8" ? 8 : 2;
-    AssertThrow(Estremi.Hi2() >= e, "ERRORE 4 in NumeraGdl - nodo di un'asta fuori dai limiti");
+    const Asta& a = Aste(m);
+    const int e = EstremiTipoAsta(a.Tipo);
     int lo = NGdl, hi = NGdlTE;
     for (int j = 1; j <= e; ++j) {
-      const int nodo = Estremi(m, j);
+      const int nodo = a.Estremi[static_cast<std::size_t>(j)];
       AssertThrow(nodo >= 0 && nodo <= NNodi,
                   "ERRORE 4 in NumeraGdl - nodo di un'asta fuori dai limiti");
       if (nodo == 0) continue;
@@ -141,7 +140,7 @@ namespace {
 void Numera(const TelaioGenerico& T, ModelloTelaio& M, Array<PiedeTelaio>* PiediTelaio,
             int NPiedi) {
   M.Gdl.Ridimensiona(0, std::max(T.NNodi, 0), 0, 3);
-  ControllaTabelle(T.NNodi, T.NAste, T.TipoAsta, T.Estremi, T.CodVincolo, M.Gdl);
+  ControllaTabelle(T.NNodi, T.NAste, T.Aste, T.CodVincolo, M.Gdl);
   int c = 0;
   Marca(T.NNodi, M.Gdl);
   NumeraTraversi(T.NNodi, T.NTraversi, T.CodVincolo, T.GruppiTraversi, M.Gdl, c);
@@ -151,7 +150,7 @@ void Numera(const TelaioGenerico& T, ModelloTelaio& M, Array<PiedeTelaio>* Piedi
   M.NGdlTE = c;
   NumeraRestanti(T.NNodi, T.CodVincolo, M.Gdl, c);
   M.NGdl = c;
-  M.Banda = CalcolaBanda(T.NNodi, T.NAste, T.TipoAsta, T.Estremi, M.Gdl, M.NGdl, M.NGdlTE);
+  M.Banda = CalcolaBanda(T.NNodi, T.NAste, T.Aste, M.Gdl, M.NGdl, M.NGdlTE);
 }
 
 }  // namespace

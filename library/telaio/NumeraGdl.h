@@ -27,7 +27,7 @@ struct PiedeTelaio {
 // Sizes M.Gdl (0..NNodi, 0..3) and fills it and the counts of the model: NGdlT traverso
 // equations (1..NGdlT), NGdlTE retained equations (traverso then foot equations), NGdl
 // equations in all, Banda stored diagonals of the non-retained block. Without feet NGdlTE
-// is NGdlT. A "Q8" member has 8 ends in T.Estremi.
+// is NGdlT. A "Q8" member has 8 ends.
 // A node number outside its table, a traverso list without its closing 0 or tables smaller
 // than the counts end the program (ErroreFatale) instead of being read out of bounds.
 void NumeraGdl(const TelaioGenerico& T, ModelloTelaio& M);

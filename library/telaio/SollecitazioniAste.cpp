@@ -20,12 +20,9 @@ using dettaglio_telaio::Copre2;
 void ControllaTabelleAste(const TelaioGenerico& T, const Matrice& CarAste,
                           const ForzeEstremita& F) {
   const int NAste = T.NAste;
-  const bool ok = Copre(T.EAsta, NAste) && Copre(T.GAsta, NAste) && Copre(T.TipoAsta, NAste) &&
-                  Copre2(T.Estremi, NAste, 2) && Copre(T.SezAsta, NAste) && Copre(T.Kw, NAste) &&
-                  Copre(T.Bw, NAste) && (T.AsteTrattiRigidi == 0 || Copre2(T.Tratti, NAste, 2)) &&
-                  Copre2(CarAste, NAste, 2) && Copre(F.N1, NAste) && Copre(F.V1, NAste) &&
-                  Copre(F.M1, NAste) && Copre(F.N2, NAste) && Copre(F.V2, NAste) &&
-                  Copre(F.M2, NAste);
+  const bool ok = Copre(T.Aste, NAste) && Copre2(CarAste, NAste, 2) && Copre(F.N1, NAste) &&
+                  Copre(F.V1, NAste) && Copre(F.M1, NAste) && Copre(F.N2, NAste) &&
+                  Copre(F.V2, NAste) && Copre(F.M2, NAste);
   AssertThrow(ok, "ERRORE 1 in SollecitazioniAste - tabelle delle aste insufficienti");
 }
 
@@ -78,9 +75,9 @@ void SollecitazioniAste(bool DefTag, const TelaioGenerico& T, ModelloTelaio& M,
   int eq[6];
 
   for (int m = 1; m <= NAste; ++m) {
-    const std::string& tipo = T.TipoAsta(m);
-    if (tipo.size() == 2 && tipo[0] == 'Q' && tipo[1] == '8') continue;  // tipo == "Q8"
-    const int ni = T.Estremi(m, 1), nj = T.Estremi(m, 2), s = T.SezAsta(m);
+    const Asta& asta = T.Aste(m);
+    if (!TipoAstaAnalizzabile(asta.Tipo)) continue;  // Q8
+    const int ni = asta.Estremi[1], nj = asta.Estremi[2], s = asta.SezAsta;
     AssertThrow(ni >= 1 && ni <= maxNodo && nj >= 1 && nj <= maxNodo && s >= 1 && s <= maxSez,
                 "ERRORE 2 in SollecitazioniAste - nodo o sezione di un'asta fuori dai limiti "
                 "delle tabelle");
@@ -95,12 +92,21 @@ void SollecitazioniAste(bool DefTag, const TelaioGenerico& T, ModelloTelaio& M,
     }
 
     // 1-2. The member's stiffness as assembled (formed again, or the kind's as held).
-    const double Sl = T.AsteTrattiRigidi != 0 ? T.Tratti(m, 1) : 0.0;
-    const double Tl = T.AsteTrattiRigidi != 0 ? T.Tratti(m, 2) : 0.0;
-    const double Kw = T.KwCalcolo(m);
-    const DatiRigidezza dati = {
-        &tipo, DefTag, X(nj) - X(ni), Y(nj) - Y(ni), A(s), AChi(s), I(s), Kw, T.Bw(m),
-        Sl,    Tl,     T.EAsta(m),    T.GAsta(m)};
+    const double Sl = T.AsteTrattiRigidi ? asta.Tratti[1] : 0.0;
+    const double Tl = T.AsteTrattiRigidi ? asta.Tratti[2] : 0.0;
+    const DatiRigidezza dati = {asta.Tipo,
+                                DefTag,
+                                X(nj) - X(ni),
+                                Y(nj) - Y(ni),
+                                A(s),
+                                AChi(s),
+                                I(s),
+                                asta.KwCalcolo(),
+                                asta.Bw,
+                                Sl,
+                                Tl,
+                                asta.E,
+                                asta.G};
     const RigidezzaAsta* R = W.Rigidezze.Forma(dati, W.Asta);
     AssertThrow(R != nullptr, "ERRORE 4 in SollecitazioniAste - tipo di asta senza rigidezza");
 
@@ -115,8 +121,8 @@ void SollecitazioniAste(bool DefTag, const TelaioGenerico& T, ModelloTelaio& M,
       std::memcpy(W.KGlobAsta.Dati(), R->K.data(), sizeof R->K);
       for (int i = 1; i <= 6; ++i)
         for (int j = 1; j <= 6; ++j) W.RotAstaT(i, j) = W.RotAsta(j, i);
-      ForzeIncastroAsta(CarAste(m, 1), CarAste(m, 2), tipo, T.Bw(m), Kw, Sl, Tl, R->L, R->Sen,
-                        R->Cos, W.RotAsta, W.RotAstaT, W.KGlobAsta, W.F, W.Asta);
+      ForzeIncastroAsta(CarAste(m, 1), CarAste(m, 2), dati,
+                        {R->L, R->Sen, R->Cos, W.RotAsta, W.RotAstaT, W.KGlobAsta}, W.F, W.Asta);
       for (int k = 0; k < 6; ++k) f[k] = W.F(k + 1, 1) + f[k];
     }
 

@@ -17,7 +17,7 @@ namespace qx {
 //   N1 = -f1, V1 = f2, M1 = -f3, N2 = f4, V2 = -f5, M2 = f6   (f the local end forces).
 // The end forces in global axes are subtracted from CarNodi, which then holds the nodal
 // residuals: support actions at restrained components, equilibrium errors at free ones
-// (spring forces are left in). Tratti count only when T.AsteTrattiRigidi is not 0.
+// (spring forces are left in). Tratti count only when T.AsteTrattiRigidi.
 // CarAste (member, 1..2) = px, py; CarNodi (node, 1..3); F sized by the caller to NAste.
 // Only M.Gdl and the work arrays of M are used. Node, section or equation numbers outside
 // their tables end the program (ErroreFatale).

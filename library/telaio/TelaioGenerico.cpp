@@ -18,20 +18,16 @@ void TelaioGenerico::Dimensiona(int nNodi, int nAste, int nTraversi, int nTipiSe
   CostElastiche.Ridimensiona(0, nNodi, 0, 3);
   VincoliElastici = 0;
   GruppiTraversi.Ridimensiona(0, nNodi + nTraversi);
-  TipoAsta.Ridimensiona(0, nAste);
-  Estremi.Ridimensiona(0, nAste, 0, 8);
-  SezAsta.Ridimensiona(0, nAste);
-  for (Vettore* v : {&Bw, &Kw, &EAsta, &GAsta}) v->Ridimensiona(0, nAste);
-  Tratti.Ridimensiona(0, nAste, 0, 2);
-  AsteWinkler = 0;
-  AsteTrattiRigidi = 0;
+  Aste.Ridimensiona(0, nAste);
+  AsteWinkler = false;
+  AsteTrattiRigidi = false;
   Sez.Dimensiona(nTipiSez);
 }
 
 void TelaioGenerico::ImpostaModuli(double ECalc, double GCalc) {
   for (int m = 1; m <= NAste; ++m) {
-    EAsta(m) = ECalc;
-    GAsta(m) = GCalc;
+    Aste(m).E = ECalc;
+    Aste(m).G = GCalc;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "library/base/Matrice.h"
+#include "library/dati/Asta.h"
 
 namespace qx {
 
@@ -35,31 +36,19 @@ struct TelaioGenerico {
   // The NTraversi node lists one after another from index 1, each closed by 0.
   Array<int> GruppiTraversi;
 
-  // Members 1..NAste: type code, end nodes (member, 1..2; 1..8 for "Q8"), section type,
-  // Winkler width Bw (m) and constant Kw (as read), rigid end lengths Tratti (member, 1..2,
-  // m); AsteWinkler / AsteTrattiRigidi are 1 when some member has soil / rigid ends.
-  Array<std::string> TipoAsta;
-  Array<int> Estremi;
-  Array<int> SezAsta;
-  Vettore Bw, Kw;
-  Matrice Tratti;
-  int AsteWinkler = 0, AsteTrattiRigidi = 0;
-
-  // Each member's moduli E and G in calculation units (force per m2).
-  Vettore EAsta, GAsta;
+  // Members 1..NAste (Asta: kind, ends, section, soil, rigid ends, moduli); AsteWinkler /
+  // AsteTrattiRigidi when some member has soil / rigid ends.
+  Array<Asta> Aste;
+  bool AsteWinkler = false, AsteTrattiRigidi = false;
 
   SezioniTelaio Sez;
 
   // Sets the counts and sizes every table from index 0 (GruppiTraversi to hold NNodi nodes
-  // and NTraversi closing zeros, Estremi 8 ends per member), all empty or zero.
+  // and NTraversi closing zeros), all empty or zero.
   void Dimensiona(int NNodi, int NAste, int NTraversi, int NTipiSez);
 
   // Every member takes the moduli ECalc, GCalc.
   void ImpostaModuli(double ECalc, double GCalc);
-
-  // The Winkler constant of member m in calculation units (force per m3): Kw is read in
-  // N/cm3 or kg/cm3, 1000 times kN/m3 or t/m3.
-  double KwCalcolo(int m) const { return 1000 * Kw(m); }
 };
 
 }  // namespace qx

@@ -71,33 +71,34 @@ TEST(LettoriGen, NodiTraversiECarichi) {
 }
 
 TEST(StampeGen, RigheDelleTabelleDiDati) {
-  Vettore X(0, 2), Y(0, 2);
-  Array<std::string> cod(0, 2);
-  Matrice cost(0, 2, 0, 3);
-  X(1) = 0, Y(1) = 3.5, cod(1) = "111";
-  X(2) = 5, Y(2) = 3.5, cod(2) = "0C0", cost(2, 2) = 1500;
-  auto r = prova::RigheStampate([&](FileUscita& o) { StampaNodiGen(o, 2, X, Y, cod, 1, cost); });
+  TelaioGenerico T;
+  T.Dimensiona(2, 2, 0, 2);
+  T.X(1) = 0, T.Y(1) = 3.5, T.CodVincolo(1) = "111";
+  T.X(2) = 5, T.Y(2) = 3.5, T.CodVincolo(2) = "0C0", T.CostElastiche(2, 2) = 1500;
+  T.VincoliElastici = 1;
+  auto r = prova::RigheStampate([&](FileUscita& o) { StampaNodiGen(o, T); });
   EXPECT_EQ(r[2], "nodo      x (m)       y (m)     vincolo      rigidezza del vincolo");
   EXPECT_EQ(r[5], "  2        5.00        3.50       0C0         -     15.0000E+02       -    ");
-  r = prova::RigheStampate([&](FileUscita& o) { StampaNodiGen(o, 1, X, Y, cod, 0, cost); });
+  T.NNodi = 1;
+  T.VincoliElastici = 0;
+  r = prova::RigheStampate([&](FileUscita& o) { StampaNodiGen(o, T); });
   EXPECT_EQ(r.back(), "  1        0.00        3.50       111  ");
   // Members: a "T" on a rectangle and a "WR" on a generic section, both flags set.
-  Vettore B(0, 2), H(0, 2), A(0, 2), AChi(0, 2), I(0, 2), Bw(0, 2), Kw(0, 2);
-  Array<std::string> tipo(0, 2), forma(0, 2);
-  Array<int> sez(0, 2), est(0, 2, 0, 8);
-  Matrice tratti(0, 2, 0, 2);
-  sez(1) = 1, sez(2) = 2, tipo(1) = "T", tipo(2) = "WR", forma(1) = "R", forma(2) = "G";
-  B(1) = 0.3, H(1) = 0.5, A(1) = 0.15, AChi(1) = 0.125, I(1) = 0.003125;
-  A(2) = 0.2, AChi(2) = 0.15, I(2) = 0.001, Bw(2) = 0.8, Kw(2) = 5;
-  est(1, 1) = 1, est(1, 2) = 2, est(2, 1) = 2, est(2, 2) = 3, tratti(2, 1) = 0.2,
-         tratti(2, 2) = 0.25;
-  r = prova::RigheStampate([&](FileUscita& o) {
-    StampaAsteGen(o, true, false, 0, 0, 1, sez, tipo, est, forma, B, H, A, AChi, I, Bw, Kw, tratti);
-  });
+  SezioniTelaio& Z = T.Sez;
+  Z.FormaSez(1) = "R", Z.FormaSez(2) = "G";
+  Z.B(1) = 0.3, Z.H(1) = 0.5, Z.A(1) = 0.15, Z.AChi(1) = 0.125, Z.I(1) = 0.003125;
+  Z.A(2) = 0.2, Z.AChi(2) = 0.15, Z.I(2) = 0.001;
+  Asta &a1 = T.Aste(1), &a2 = T.Aste(2);
+  a1.SezAsta = 1, a2.SezAsta = 2, a1.Tipo = TipoAsta::T, a2.Tipo = TipoAsta::WR;
+  a2.Bw = 0.8, a2.Kw = 5;
+  a1.Estremi[1] = 1, a1.Estremi[2] = 2, a2.Estremi[1] = 2, a2.Estremi[2] = 3;
+  a2.Tratti[1] = 0.2, a2.Tratti[2] = 0.25;
+  T.NAste = 1;
+  r = prova::RigheStampate([&](FileUscita& o) { StampaAsteGen(o, true, false, T); });
   EXPECT_EQ(r.back(), "  1     T     1   2    R    0.30  0.50   0.1500   0.003125");
-  r = prova::RigheStampate([&](FileUscita& o) {
-    StampaAsteGen(o, true, false, 1, 1, 2, sez, tipo, est, forma, B, H, A, AChi, I, Bw, Kw, tratti);
-  });
+  T.NAste = 2;
+  T.AsteWinkler = T.AsteTrattiRigidi = true;
+  r = prova::RigheStampate([&](FileUscita& o) { StampaAsteGen(o, true, false, T); });
   EXPECT_EQ(r.back(),
             "  2     WR    2   3    G    ----  ----   0.2000   0.001000  0.80    5.0  0.20   0.25");
   EXPECT_EQ(r[5],

@@ -54,7 +54,7 @@ TEST(ErroriGen, DatiRifiutati) {
   // The portal with a second traverso: node 1, restrained in x, in traverso 1.
   const std::string kTraversoVincolato =
       Sostituisci(Sostituisci(kPortale, "4, 3, 1, 1", "4, 3, 2, 1"), "2, 3, 0", "1, 2, 0\n3, 0");
-  const std::string q8 = qx::TestoTipoAstaNonAnalizzabile(3, "Q8");
+  const std::string q8 = qx::TestoTipoAstaNonAnalizzabile(3, qx::TipoAsta::Q8);
   const Caso casi[] = {
       {"codice vincolo corto", Sostituisci(kPortale, "0, 0, 111", "0, 0, 11"), kErrCalcolo,
        "Esecuzione interrotta: Elemento  3 del codice vincolo nodo  1 non ammissibile ",

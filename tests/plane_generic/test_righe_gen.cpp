@@ -69,19 +69,18 @@ TEST(RigheGen, EcoConVirgolaDecimale) {
 // Member table with shear deformability, a Winkler member in technical units and no rigid
 // ends; load tables of an empty scheme and in technical units.
 TEST(RigheGen, TabelleDiDatiTecniche) {
-  Vettore B(0, 2), H(0, 2), A(0, 2), AChi(0, 2), I(0, 2), Bw(0, 2), Kw(0, 2);
-  Array<std::string> tipo(0, 2), forma(0, 2);
-  Array<int> sez(0, 2), est(0, 2, 0, 8);
-  Matrice tratti(0, 2, 0, 2);
-  sez(1) = 1, sez(2) = 2;
-  tipo(1) = "W", tipo(2) = "TR", forma(1) = "R", forma(2) = "G";
-  B(1) = 0.4, H(1) = 0.6, A(1) = 0.24, AChi(1) = 0.2, I(1) = 0.0072;
-  A(2) = 0.3, AChi(2) = 0.25, I(2) = 0.01;
-  Bw(1) = 1.2, Kw(1) = 2.5;
-  est(1, 1) = 1, est(1, 2) = 2, est(2, 1) = 12, est(2, 2) = 345;
-  auto r = prova::RigheStampate([&](FileUscita& o) {
-    StampaAsteGen(o, false, true, 1, 0, 2, sez, tipo, est, forma, B, H, A, AChi, I, Bw, Kw, tratti);
-  });
+  TelaioGenerico T;
+  T.Dimensiona(0, 2, 0, 2);
+  SezioniTelaio& Z = T.Sez;
+  Asta &a1 = T.Aste(1), &a2 = T.Aste(2);
+  a1.SezAsta = 1, a2.SezAsta = 2;
+  a1.Tipo = TipoAsta::W, a2.Tipo = TipoAsta::TR, Z.FormaSez(1) = "R", Z.FormaSez(2) = "G";
+  Z.B(1) = 0.4, Z.H(1) = 0.6, Z.A(1) = 0.24, Z.AChi(1) = 0.2, Z.I(1) = 0.0072;
+  Z.A(2) = 0.3, Z.AChi(2) = 0.25, Z.I(2) = 0.01;
+  a1.Bw = 1.2, a1.Kw = 2.5;
+  a1.Estremi[1] = 1, a1.Estremi[2] = 2, a2.Estremi[1] = 12, a2.Estremi[2] = 345;
+  T.AsteWinkler = true;
+  auto r = prova::RigheStampate([&](FileUscita& o) { StampaAsteGen(o, false, true, T); });
   const std::vector<std::string> attese = {
       "",
       "",

@@ -88,12 +88,13 @@ struct MagliaProva {
   Vettore& Y = G.Y;
   Array<std::string>& CodVincolo = G.CodVincolo;
   Array<int>& GruppiTraversi = G.GruppiTraversi;
-  Array<std::string>& TipoAsta = G.TipoAsta;
-  Array<int>& Estremi = G.Estremi;
-  Array<int>& SezAsta = G.SezAsta;
-  Vettore& Bw = G.Bw;
-  Vettore& Kw = G.Kw;
-  Matrice& Tratti = G.Tratti;
+  // Member m of the built model: its type code, ends, section, soil and rigid ends.
+  std::string TipoAsta(int m) const { return std::string(CodiceTipoAsta(G.Aste(m).Tipo)); }
+  int Estremi(int m, int k) const { return G.Aste(m).Estremi[static_cast<std::size_t>(k)]; }
+  int SezAsta(int m) const { return G.Aste(m).SezAsta; }
+  double Bw(int m) const { return G.Aste(m).Bw; }
+  double Kw(int m) const { return G.Aste(m).Kw; }
+  double Tratti(int m, int k) const { return G.Aste(m).Tratti[static_cast<std::size_t>(k)]; }
   int NAste = 0, NTraversi = 0;
 };
 

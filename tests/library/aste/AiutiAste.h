@@ -8,8 +8,16 @@
 #include <cmath>
 
 #include "library/base/Matrice.h"
+#include "library/base/TipoAsta.h"
 
 namespace qx::test_aste {
+
+// The kind of a type code, for the tables of cases written as codes.
+inline TipoAsta Tipo(std::string_view codice) {
+  TipoAsta t = TipoAsta::Q8;
+  EXPECT_TRUE(TipoAstaDaCodice(codice, t)) << codice;
+  return t;
+}
 
 inline Matrice Mat6() {
   return Matrice(0, 6, 0, 6);

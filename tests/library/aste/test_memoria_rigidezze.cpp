@@ -16,7 +16,7 @@ namespace {
 
 using namespace test_aste;
 
-struct Asta {
+struct Membro {
   std::string tipo;
   bool taglio;
   double x1, x2, y1, y2, Sl, Tl, Kw;
@@ -26,13 +26,13 @@ bool StessiBit(const Matrice& a, const Matrice& b) {
   return a.Size() == b.Size() && std::memcmp(a.Dati(), b.Dati(), a.Size() * sizeof(double)) == 0;
 }
 
-// Each member formed through the memory against RigidezzaTipoAsta on its real ends (a column
-// standing anywhere in the frame, a beam along a floor at any height). The list repeats kinds
-// (hits), varies the lengths past the places held (kinds that take each other's place) and
+// Each member formed through the memory against RigidezzaTipoAsta with a work set of its own (a
+// column standing anywhere in the frame, a beam along a floor at any height). The list repeats
+// kinds (hits), varies the lengths past the places held (kinds that take each other's place) and
 // has every type with and without shear.
 TEST(MemoriaRigidezze, StessiBitDellaFormaPerOgniAsta) {
   const char* const tipi[] = {"T", "TR", "W", "WR", "C1", "C2", "P"};
-  std::vector<Asta> aste;
+  std::vector<Membro> aste;
   for (int giro = 0; giro < 3; ++giro) {
     for (const char* t : tipi) {
       for (const bool taglio : {false, true}) {
@@ -49,15 +49,14 @@ TEST(MemoriaRigidezze, StessiBitDellaFormaPerOgniAsta) {
   LavoroAsta lav, lavDiretto;
   Matrice R = Mat6(), K = Mat6(), Rd = Mat6(), Kd = Mat6();
   for (std::size_t m = 0; m < aste.size(); ++m) {
-    const Asta& a = aste[m];
+    const Membro& a = aste[m];
     SCOPED_TRACE(testing::Message() << "member " << m << " " << a.tipo << (a.taglio ? " V" : ""));
     const double A = 0.18, AChi = 0.15, I = 0.0054, Bw = 0.8, E = 3e7, G = 1.25e7;
     double L, s, c, Ld, sd, cd;
-    const DatiRigidezza d = {&a.tipo,     a.taglio, a.x2 - a.x1, a.y2 - a.y1, A, AChi, I,
-                             1000 * a.Kw, Bw,       a.Sl,        a.Tl,        E, G};
+    const DatiRigidezza d = {Tipo(a.tipo), a.taglio, a.x2 - a.x1, a.y2 - a.y1, A, AChi, I,
+                             1000 * a.Kw,  Bw,       a.Sl,        a.Tl,        E, G};
     ASSERT_TRUE(memoria.Forma(d, L, s, c, R, K, lav));
-    ASSERT_TRUE(RigidezzaTipoAsta(a.tipo, a.taglio, a.x1, a.x2, a.y1, a.y2, A, AChi, I, 1000 * a.Kw,
-                                  Bw, a.Sl, a.Tl, E, G, Ld, sd, cd, Rd, Kd, lavDiretto));
+    ASSERT_TRUE(RigidezzaTipoAsta(d, Ld, sd, cd, Rd, Kd, lavDiretto));
     EXPECT_EQ(std::memcmp(&L, &Ld, sizeof L), 0);
     EXPECT_EQ(std::memcmp(&s, &sd, sizeof s), 0);
     EXPECT_EQ(std::memcmp(&c, &cd, sizeof c), 0);
@@ -66,7 +65,7 @@ TEST(MemoriaRigidezze, StessiBitDellaFormaPerOgniAsta) {
   }
 }
 
-// A code without a form writes nothing; a member of zero length ends the program each time it
+// A kind without a form writes nothing; a member of zero length ends the program each time it
 // is formed (nothing is held for it), and the kinds held before keep their numbers.
 TEST(MemoriaRigidezze, SenzaFormaELunghezzaNulla) {
   MemoriaRigidezze memoria;
@@ -74,19 +73,13 @@ TEST(MemoriaRigidezze, SenzaFormaELunghezzaNulla) {
   Matrice R = Mat6(), K = Mat6();
   R.Riempi(5);
   double L = -1, s = -1, c = -1;
-  const std::string q8 = "Q8", t = "T";
-  DatiRigidezza d = {&q8, false, 3, 0, 0.18, 0.15, 0.0054, 0, 0, 0, 0, 3e7, 1.25e7};
+  DatiRigidezza d = {TipoAsta::Q8, false, 3, 0, 0.18, 0.15, 0.0054, 0, 0, 0, 0, 3e7, 1.25e7};
   EXPECT_FALSE(memoria.Forma(d, L, s, c, R, K, lav));
+  EXPECT_EQ(memoria.Forma(d, lav), nullptr);
   EXPECT_EQ(L, -1);
   EXPECT_EQ(R(1, 1), 5);
-  // Codes next to the ones with a form: none of them has one.
-  for (const std::string codice : {"", "t", "TT", "TRR", "R", "CR", "QR", "C3", "C", "PT", "W1"}) {
-    d.TipoAsta = &codice;
-    EXPECT_FALSE(memoria.Forma(d, L, s, c, R, K, lav)) << '"' << codice << '"';
-    EXPECT_EQ(memoria.Forma(d, lav), nullptr) << '"' << codice << '"';
-  }
 
-  d.TipoAsta = &t;
+  d.Tipo = TipoAsta::T;
   ASSERT_TRUE(memoria.Forma(d, L, s, c, R, K, lav));
   EXPECT_EQ(L, 3);
   const Matrice K3 = K;

@@ -53,14 +53,15 @@ TEST(Geometria, LunghezzaNullaFatale) {
   }
   EXPECT_EQ(L, 0);
   Matrice K = Mat6();
-  EXPECT_THROW(RigAstaTrave(1, 1, 2, 2, E, A, I, L, s, c, R, K), ErroreFatale);
+  EXPECT_THROW(RigAstaTrave({.DX = 1 - 1, .DY = 2 - 2, .A = A, .I = I, .E = E}, L, s, c, R, K),
+               ErroreFatale);
 }
 
 // The closed form of the plain beam for horizontal, vertical and inclined members.
 TEST(RigAstaTrave, TerminiChiusiEquilibrio) {
   Matrice R = Mat6(), K = Mat6();
   double L, s, c;
-  RigAstaTrave(1, 7, 2, 2, E, A, I, L, s, c, R, K);
+  RigAstaTrave({.DX = 7 - 1, .DY = 2 - 2, .A = A, .I = I, .E = E}, L, s, c, R, K);
   const double l = 6;
   EXPECT_DOUBLE_EQ(K(1, 1), E * A / l);
   EXPECT_DOUBLE_EQ(K(2, 2), 12 * E * I / (l * l * l));
@@ -72,13 +73,13 @@ TEST(RigAstaTrave, TerminiChiusiEquilibrio) {
   AttesoSimmetrica(K);
   AttesoEquilibrio(K, 6, 0);
 
-  RigAstaTrave(0, 0, 0, 4, E, A, I, L, s, c, R, K);
+  RigAstaTrave({.DX = 0, .DY = 4, .A = A, .I = I, .E = E}, L, s, c, R, K);
   EXPECT_DOUBLE_EQ(K(1, 1), 12 * E * I / 64);
   EXPECT_DOUBLE_EQ(K(2, 2), E * A / 4);
   EXPECT_DOUBLE_EQ(K(1, 3), -6 * E * I / 16);
   AttesoEquilibrio(K, 0, 4);
 
-  RigAstaTrave(1, -2, 1, 5, E, A, I, L, s, c, R, K);
+  RigAstaTrave({.DX = -2 - 1, .DY = 5 - 1, .A = A, .I = I, .E = E}, L, s, c, R, K);
   double Kl[6][6], Kg[6][6];
   LocaleTrave(12 * E * I / std::pow(L, 3), 6 * E * I / (L * L), 4 * E * I / L, 2 * E * I / L,
               E * A / L, Kl);
@@ -96,7 +97,7 @@ TEST(RigAstaTraveTaglio, Timoshenko) {
   double L, s, c;
   for (double chi : {0.0, 1.2, 30.0}) {
     Geometria(0.5, 3.5, -1, 3, L, s, c, R);  // L = 5
-    RigAstaTraveTaglio(E, G, chi, A, I, L, R, K, lav);
+    RigAstaTraveTaglio({.E = E, .G = G, .Chi = chi, .A = A, .I = I, .L = L}, R, K, lav);
     const double F = 12 * E * I * chi / (G * A * L * L);
     double Kl[6][6], Kg[6][6];
     LocaleTrave(12 * E * I / (L * L * L * (1 + F)), 6 * E * I / (L * L * (1 + F)),
@@ -106,7 +107,7 @@ TEST(RigAstaTraveTaglio, Timoshenko) {
     AttesoSimmetrica(K);
     AttesoEquilibrio(K, 3, 4);
     if (chi == 0) {
-      RigAstaTrave(0.5, 3.5, -1, 3, E, A, I, L, s, c, R, Kt);
+      RigAstaTrave({.DX = 3.5 - 0.5, .DY = 3 + 1, .A = A, .I = I, .E = E}, L, s, c, R, Kt);
       for (int i = 1; i <= 6; ++i)
         for (int j = 1; j <= 6; ++j) EXPECT_NEAR(K(i, j), Kt(i, j), 1e-9 * Scala(Kt));
     }
@@ -124,9 +125,10 @@ TEST(RigAstaCerniere, MomentoNulloAllaCerniera) {
     for (double chi : {0.0, 1.2}) {
       Geometria(0, 4, 0, 0, L, s, c, R);
       if (chi == 0)
-        RigAstaCerniere(tipo, E, A, I, L, R, K, lav);
+        RigAstaCerniere(tipo, {.E = E, .A = A, .I = I, .L = L}, R, K, lav);
       else
-        RigAstaCerniereTaglio(tipo, E, G, chi, A, I, L, R, K, lav);
+        RigAstaCerniereTaglio(tipo, {.E = E, .G = G, .Chi = chi, .A = A, .I = I, .L = L}, R, K,
+                              lav);
       SCOPED_TRACE(testing::Message() << "tipo " << tipo << " chi " << chi);
       AttesoSimmetrica(K);
       AttesoEquilibrio(K, 4, 0);
@@ -163,7 +165,7 @@ TEST(RigAstaCerniere, BiellaInclinata) {
   Matrice R = Mat6(), K = Mat6();
   double L, s, c;
   Geometria(0, 3, 0, 4, L, s, c, R);
-  RigAstaCerniere(3, E, A, I, L, R, K, lav);
+  RigAstaCerniere(3, {.E = E, .A = A, .I = I, .L = L}, R, K, lav);
   const double k = E * A / 5;
   const double atteso[3][3] = {{c * c, c * s, 0}, {c * s, s * s, 0}, {0, 0, 0}};
   for (int i = 0; i < 3; ++i)
@@ -178,30 +180,31 @@ TEST(RigNat, TerminiNaturali) {
   LavoroAsta lav;
   Matrice Kb(0, 3, 0, 3);
   const double L = 5;
-  RigNatTrattiRigidi(E, A, I, L, 0, 0, Kb);
+  RigNatTrattiRigidi({.E = E, .A = A, .I = I, .L = L, .a = 0, .b = 0}, Kb);
   EXPECT_DOUBLE_EQ(Kb(1, 1), 4 * E * I / L);
   EXPECT_DOUBLE_EQ(Kb(1, 2), 2 * E * I / L);
   EXPECT_DOUBLE_EQ(Kb(3, 3), E * A / L);
   EXPECT_EQ(Kb(1, 3), 0);
-  RigNatTrattiRigidi(E, A, I, L, 0.1, 0.1, Kb);
+  RigNatTrattiRigidi({.E = E, .A = A, .I = I, .L = L, .a = 0.1, .b = 0.1}, Kb);
   EXPECT_DOUBLE_EQ(Kb(1, 1), 4 * E * I / L * 1.25 * 1.421875);
   EXPECT_DOUBLE_EQ(Kb(2, 2), 4 * E * I / L * 1.25 * 1.421875);
   EXPECT_DOUBLE_EQ(Kb(1, 2), 2 * E * I / L * 1.25 * 1.84375);
   EXPECT_DOUBLE_EQ(Kb(3, 3), 1.25 * E * A / L);
 
   Matrice Kt(1, 3, 1, 3);  // from index 1 is accepted as well
-  RigNatTrattiRigidiTaglio(E, G, 0, A, I, L, 0.15, 0.05, Kt, lav);
-  RigNatTrattiRigidi(E, A, I, L, 0.15, 0.05, Kb);
+  RigNatTrattiRigidiTaglio({.E = E, .G = G, .Chi = 0, .A = A, .I = I, .L = L, .a = 0.15, .b = 0.05},
+                           Kt, lav);
+  RigNatTrattiRigidi({.E = E, .A = A, .I = I, .L = L, .a = 0.15, .b = 0.05}, Kb);
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j) EXPECT_NEAR(Kt(i, j), Kb(i, j), 1e-12 * Kb(1, 1));
 
-  RigNatTraveTaglio(E, G, 0, A, I, L, Kb);
+  RigNatTraveTaglio({.E = E, .G = G, .Chi = 0, .A = A, .I = I, .L = L}, Kb);
   EXPECT_DOUBLE_EQ(Kb(1, 1), 4 * E * I / L);
   EXPECT_DOUBLE_EQ(Kb(2, 1), 2 * E * I / L);
 
   Matrice K1(0, 1, 0, 1);
   K1(0, 0) = 9;
-  RigNatCerniere(3, E, A, I, L, K1);
+  RigNatCerniere(3, {.E = E, .A = A, .I = I, .L = L}, K1);
   EXPECT_DOUBLE_EQ(K1(1, 1), E * A / L);
   EXPECT_EQ(K1(0, 0), 9);
 }
@@ -217,9 +220,10 @@ TEST(RigAstaTrattiRigidi, CatenaCinematica) {
   const double a = 0.12, b = 0.07;
   for (double chi : {0.0, 1.2}) {
     if (chi == 0)
-      RigAstaTrattiRigidi(E, A, I, L, a, b, R, K, lav);
+      RigAstaTrattiRigidi({.E = E, .A = A, .I = I, .L = L, .a = a, .b = b}, R, K, lav);
     else
-      RigAstaTrattiRigidiTaglio(E, G, chi, A, I, L, a, b, R, K, lav);
+      RigAstaTrattiRigidiTaglio(
+          {.E = E, .G = G, .Chi = chi, .A = A, .I = I, .L = L, .a = a, .b = b}, R, K, lav);
     const double l = L * (1 - a - b);
     const double F = 12 * E * I * chi / (G * A * l * l);
     double Kf[6][6];
@@ -238,9 +242,9 @@ TEST(RigAstaTrattiRigidi, CatenaCinematica) {
     AttesoSimmetrica(K);
     AttesoEquilibrio(K, 6, 8);
   }
-  RigAstaTrattiRigidi(E, A, I, L, 0, 0, R, K, lav);
+  RigAstaTrattiRigidi({.E = E, .A = A, .I = I, .L = L, .a = 0, .b = 0}, R, K, lav);
   Matrice Kt = Mat6();
-  RigAstaTrave(2, 8, 1, 9, E, A, I, L, s, c, R, Kt);
+  RigAstaTrave({.DX = 8 - 2, .DY = 9 - 1, .A = A, .I = I, .E = E}, L, s, c, R, Kt);
   for (int i = 1; i <= 6; ++i)
     for (int j = 1; j <= 6; ++j) EXPECT_NEAR(K(i, j), Kt(i, j), 1e-12 * Scala(Kt));
 }
@@ -251,7 +255,7 @@ TEST(RigGlobale, TraveNaturaleComeFormaChiusa) {
   Matrice R = Mat6(), K = Mat6(), Kt = Mat6();
   Matrice Kb(0, 3, 0, 3), Aeq(0, 6, 0, 3);
   double L, s, c;
-  RigAstaTrave(-1, 2, 4, 0, E, A, I, L, s, c, R, Kt);
+  RigAstaTrave({.DX = 2 + 1, .DY = 0 - 4, .A = A, .I = I, .E = E}, L, s, c, R, Kt);
   Kb(1, 1) = Kb(2, 2) = 4 * E * I / L;
   Kb(1, 2) = Kb(2, 1) = 2 * E * I / L;
   Kb(3, 3) = E * A / L;

@@ -22,11 +22,21 @@ using namespace test_aste;
 
 constexpr double E = 3.0e7, G = 0.45 * 3.0e7, A = 0.18, AChi = 0.15, I = 0.0054;
 
+// Every code the readers store names a kind and back; only Q8 has no stiffness; any other text
+// (the readers' upper-casing and "R" still to come, blanks kept) names none.
 TEST(TipoAstaAnalizzabile, SoloITipiConRigidezza) {
-  for (const char* t : {"T", "TR", "W", "WR", "C1", "C2", "P"})
-    EXPECT_TRUE(TipoAstaAnalizzabile(t));
-  for (const char* t : {"Q8", "R", "t", "T ", "", "C3", "X"}) EXPECT_FALSE(TipoAstaAnalizzabile(t));
-  EXPECT_EQ(TestoTipoAstaNonAnalizzabile(3, "Q8"),
+  for (const char* t : {"T", "TR", "W", "WR", "C1", "C2", "P"}) {
+    EXPECT_TRUE(TipoAstaAnalizzabile(Tipo(t)));
+    EXPECT_EQ(CodiceTipoAsta(Tipo(t)), t);
+  }
+  EXPECT_FALSE(TipoAstaAnalizzabile(Tipo("Q8")));
+  EXPECT_EQ(CodiceTipoAsta(TipoAsta::Q8), "Q8");
+  for (const char* t : {"R", "t", "T ", "", "C3", "X", "Q"}) {
+    TipoAsta k = TipoAsta::C2;
+    EXPECT_FALSE(TipoAstaDaCodice(t, k)) << t;
+    EXPECT_EQ(k, TipoAsta::C2);
+  }
+  EXPECT_EQ(TestoTipoAstaNonAnalizzabile(3, TipoAsta::Q8),
             "Esecuzione interrotta: Il tipo dell'asta  3 (\"Q8\") non è calcolabile da questo "
             "programma");
 }
@@ -41,8 +51,8 @@ struct Uscite {
 // earlier members have used).
 bool Forma(const std::string& tipo, bool DefTag, double achi, Uscite& u, LavoroAsta* lav,
            double Sl = 0.4, double Tl = 0.2) {
-  return RigidezzaTipoAsta(tipo, DefTag, 1, 5, 2, 5, A, achi, I, 3000, 0.8, Sl, Tl, E, G, u.L, u.s,
-                           u.c, u.R, u.K, lav ? *lav : u.lav);
+  const DatiRigidezza d = {Tipo(tipo), DefTag, 5 - 1, 5 - 2, A, achi, I, 3000, 0.8, Sl, Tl, E, G};
+  return RigidezzaTipoAsta(d, u.L, u.s, u.c, u.R, u.K, lav ? *lav : u.lav);
 }
 
 // Each code goes to its builder with the member's own data; a work set reused from member to
@@ -71,18 +81,26 @@ TEST(RigidezzaTipoAsta, SceltaPerTipo) {
                  {"WR", true}}) {
     SCOPED_TRACE(testing::Message() << k.tipo << " " << k.taglio);
     const std::string t = k.tipo;
-    if (t == "T" && !k.taglio) RigAstaTrave(1, 5, 2, 5, E, A, I, l, ss, cc, R, Ka);
-    if (t == "T" && k.taglio) RigAstaTraveTaglio(E, G, chi, A, I, L, R, Ka, lav);
-    if (t == "W") RigAstaWinkler(3000, 0.8, E, A, I, L, R, Ka, lav);
-    if (t == "WR") RigAstaWinklerTrattiRigidi(3000, 0.8, E, A, I, L, a, b, R, Ka, lav);
-    if (t == "TR" && !k.taglio) RigAstaTrattiRigidi(E, A, I, L, a, b, R, Ka, lav);
-    if (t == "TR" && k.taglio) RigAstaTrattiRigidiTaglio(E, G, chi, A, I, L, a, b, R, Ka, lav);
+    if (t == "T" && !k.taglio)
+      RigAstaTrave({.DX = 5 - 1, .DY = 5 - 2, .A = A, .I = I, .E = E}, l, ss, cc, R, Ka);
+    if (t == "T" && k.taglio)
+      RigAstaTraveTaglio({.E = E, .G = G, .Chi = chi, .A = A, .I = I, .L = L}, R, Ka, lav);
+    if (t == "W")
+      RigAstaWinkler({.E = E, .A = A, .I = I, .L = L, .k = 3000, .Bw = 0.8}, R, Ka, lav);
+    if (t == "WR")
+      RigAstaWinklerTrattiRigidi(
+          {.E = E, .A = A, .I = I, .L = L, .a = a, .b = b, .k = 3000, .Bw = 0.8}, R, Ka, lav);
+    if (t == "TR" && !k.taglio)
+      RigAstaTrattiRigidi({.E = E, .A = A, .I = I, .L = L, .a = a, .b = b}, R, Ka, lav);
+    if (t == "TR" && k.taglio)
+      RigAstaTrattiRigidiTaglio(
+          {.E = E, .G = G, .Chi = chi, .A = A, .I = I, .L = L, .a = a, .b = b}, R, Ka, lav);
     const int tc = t == "C1" ? 1 : t == "C2" ? 2 : 3;
     if (t[0] == 'C' || t == "P") {
       if (k.taglio)
-        RigAstaCerniereTaglio(tc, E, G, chi, A, I, L, R, Ka, lav);
+        RigAstaCerniereTaglio(tc, {.E = E, .G = G, .Chi = chi, .A = A, .I = I, .L = L}, R, Ka, lav);
       else
-        RigAstaCerniere(tc, E, A, I, L, R, Ka, lav);
+        RigAstaCerniere(tc, {.E = E, .A = A, .I = I, .L = L}, R, Ka, lav);
     }
     Uscite u1, u2;
     EXPECT_TRUE(Forma(t, k.taglio, AChi, u1, nullptr));
@@ -113,11 +131,11 @@ TEST(RigidezzaTipoAsta, TaglioTrascurabileEWinklerSenzaTaglio) {
     for (int j = 1; j <= 6; ++j) EXPECT_EQ(u1.K(i, j), u2.K(i, j));
 }
 
-// A code without a form writes nothing: a caller that assembled anyway would add the matrix of
+// A kind without a form writes nothing: a caller that assembled anyway would add the matrix of
 // the member before, so the frame programs refuse such members first.
 TEST(RigidezzaTipoAsta, TipoSenzaFormaNonScriveNulla) {
   LavoroAsta lav;
-  for (const char* t : {"Q8", "X"}) {
+  for (const char* t : {"Q8"}) {
     for (LavoroAsta* p : {static_cast<LavoroAsta*>(nullptr), &lav}) {
       Uscite u;
       u.R.Riempi(5);
@@ -140,9 +158,10 @@ TEST(RigidezzaTipoAsta, LunghezzaNullaFatale) {
   for (const char* t : {"T", "TR", "W", "WR", "C1", "C2", "P"}) {
     Uscite u;
     for (bool taglio : {false, true})
-      EXPECT_THROW(RigidezzaTipoAsta(t, taglio, 2, 2, 3, 3, A, AChi, I, 3000, 1, 0, 0, E, G, u.L,
-                                     u.s, u.c, u.R, u.K, lav),
-                   ErroreFatale)
+      EXPECT_THROW(
+          RigidezzaTipoAsta({Tipo(t), taglio, 2 - 2, 3 - 3, A, AChi, I, 3000, 1, 0, 0, E, G}, u.L,
+                            u.s, u.c, u.R, u.K, lav),
+          ErroreFatale)
           << t;
   }
 }
@@ -158,7 +177,13 @@ TEST(ForzeIncastroAsta, ComponentiLocaliPerTipo) {
     Forma(t, false, AChi, u, nullptr);
     TrasponeMat(u.R, Rt);
     const double qa = u.c * Qx + u.s * Qy, qt = u.c * Qy - u.s * Qx;
-    ForzeIncastroAsta(Qx, Qy, t, 0.8, 3000, 0.4, 0.2, u.L, u.s, u.c, u.R, Rt, u.K, F, lav);
+    DatiRigidezza d;
+    d.Tipo = Tipo(t);
+    d.Bw = 0.8;
+    d.KwScaled = 3000;
+    d.Sl = 0.4;
+    d.Tl = 0.2;
+    ForzeIncastroAsta(Qx, Qy, d, {u.L, u.s, u.c, u.R, Rt, u.K}, F, lav);
     const std::string s = t;
     if (s == "T") SlIncQunifTrave(qt, qa, u.L, Fa);
     if (s == "TR") SlIncQunifTrattiRigidi(qt, qa, u.L, 0.4 / u.L, 0.2 / u.L, Fa);
@@ -179,7 +204,11 @@ TEST(ForzeIncastroAsta, ComponentiLocaliPerTipo) {
     }
   }
   F.Riempi(4);
-  ForzeIncastroAsta(Qx, Qy, "Q8", 0.8, 3000, 0, 0, 5, 0.6, 0.8, u.R, Rt, u.K, F, lav);
+  DatiRigidezza q8;
+  q8.Tipo = TipoAsta::Q8;
+  q8.Bw = 0.8;
+  q8.KwScaled = 3000;
+  ForzeIncastroAsta(Qx, Qy, q8, {5, 0.6, 0.8, u.R, Rt, u.K}, F, lav);
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(F(i, 1), 4);
 }
 

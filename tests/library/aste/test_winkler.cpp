@@ -42,7 +42,7 @@ TEST(RigNatWinkler, Hetenyi) {
   Matrice Kb(0, 5, 0, 5);
   for (double L : {1.0, 5.0, 12.0}) {
     for (double kb : {800.0, 3000.0, 60000.0}) {
-      RigNatWinkler(kb, 1.0, E, A, I, L, Kb, lav);
+      RigNatWinkler({.E = E, .A = A, .I = I, .L = L, .k = kb, .Bw = 1.0}, Kb, lav);
       double H[4][4];
       Hetenyi(kb, L, H);
       SCOPED_TRACE(testing::Message() << "L " << L << " kb " << kb);
@@ -60,8 +60,8 @@ TEST(RigNatWinkler, Hetenyi) {
   }
   // Width and modulus enter as their product.
   Matrice K2(0, 5, 0, 5);
-  RigNatWinkler(2000, 1.5, E, A, I, 5, K2, lav);
-  RigNatWinkler(3000, 1.0, E, A, I, 5, Kb, lav);
+  RigNatWinkler({.E = E, .A = A, .I = I, .L = 5, .k = 2000, .Bw = 1.5}, K2, lav);
+  RigNatWinkler({.E = E, .A = A, .I = I, .L = 5, .k = 3000, .Bw = 1.0}, Kb, lav);
   for (int i = 1; i <= 5; ++i)
     for (int j = 1; j <= 5; ++j) EXPECT_NEAR(K2(i, j), Kb(i, j), 1e-12 * Kb(2, 2));
 }
@@ -70,14 +70,14 @@ TEST(RigNatWinkler, SuoloEvanescenteDaTravePiana) {
   LavoroAsta lav;
   Matrice Kb(0, 5, 0, 5);
   const double L = 5;
-  RigNatWinkler(1e-6, 1, E, A, I, L, Kb, lav);
+  RigNatWinkler({.E = E, .A = A, .I = I, .L = L, .k = 1e-6, .Bw = 1}, Kb, lav);
   const double k12 = 12 * E * I / (L * L * L), k6 = 6 * E * I / (L * L);
   EXPECT_NEAR(Kb(1, 1), k12, 1e-6 * k12);
   EXPECT_NEAR(Kb(1, 2), k6, 1e-6 * k6);
   EXPECT_NEAR(Kb(1, 3), -k12, 1e-6 * k12);
   EXPECT_NEAR(Kb(2, 2), 4 * E * I / L, 1e-6 * E * I);
   EXPECT_NEAR(Kb(2, 4), 2 * E * I / L, 1e-6 * E * I);
-  RigNatWinkler(3000, 1, E, A, I, L, Kb, lav);
+  RigNatWinkler({.E = E, .A = A, .I = I, .L = L, .k = 3000, .Bw = 1}, Kb, lav);
   for (int i = 1; i <= 5; ++i)
     for (int j = i + 1; j <= 5; ++j) EXPECT_NEAR(Kb(i, j), Kb(j, i), 1e-12 * Kb(2, 2));
 }
@@ -86,7 +86,7 @@ TEST(RigNatWinkler, SuoloNulloFatale) {
   LavoroAsta lav;
   Matrice Kb(0, 5, 0, 5);
   try {
-    RigNatWinkler(0, 1, E, A, I, 5, Kb, lav);
+    RigNatWinkler({.E = E, .A = A, .I = I, .L = 5, .k = 0, .Bw = 1}, Kb, lav);
     FAIL();
   } catch (const ErroreFatale& e) {
     EXPECT_EQ(e.Testo(), "ERRORE 3 in InversaMat - matrice singolare");
@@ -101,7 +101,7 @@ TEST(RigAstaWinkler, GlobaleDaHetenyi) {
   double L, s, c;
   Geometria(1, 4, 1, 5, L, s, c, R);  // L = 5
   const double kb = 0.8 * 5000.0;
-  RigAstaWinkler(5000, 0.8, E, A, I, L, R, K, lav);
+  RigAstaWinkler({.E = E, .A = A, .I = I, .L = L, .k = 5000, .Bw = 0.8}, R, K, lav);
   double H[4][4];
   Hetenyi(kb, L, H);
   const int pos[4] = {1, 2, 4, 5};  // v1, ψ1, v2, ψ2 among u1, v1, ψ1, u2, v2, ψ2
@@ -129,7 +129,8 @@ TEST(RigNatWinklerTrattiRigidi, CatenaConSuoloSottoITratti) {
   LavoroAsta lav;
   Matrice Kb(0, 5, 0, 5);
   const double L = 6, a = 0.1, b = 0.2, kb = 4000;
-  RigNatWinklerTrattiRigidi(kb, 1, E, A, I, L, a, b, Kb, lav);
+  RigNatWinklerTrattiRigidi({.E = E, .A = A, .I = I, .L = L, .a = a, .b = b, .k = kb, .Bw = 1}, Kb,
+                            lav);
   const double l = L * (1 - a - b), sa = a * L, sb = b * L;
   double H[4][4];
   Hetenyi(kb, l, H);
@@ -152,8 +153,9 @@ TEST(RigNatWinklerTrattiRigidi, CatenaConSuoloSottoITratti) {
 
   // Without segments it is the plain Winkler beam.
   Matrice K0(0, 5, 0, 5);
-  RigNatWinklerTrattiRigidi(kb, 1, E, A, I, L, 0, 0, Kb, lav);
-  RigNatWinkler(kb, 1, E, A, I, L, K0, lav);
+  RigNatWinklerTrattiRigidi({.E = E, .A = A, .I = I, .L = L, .a = 0, .b = 0, .k = kb, .Bw = 1}, Kb,
+                            lav);
+  RigNatWinkler({.E = E, .A = A, .I = I, .L = L, .k = kb, .Bw = 1}, K0, lav);
   for (int i = 1; i <= 5; ++i)
     for (int j = 1; j <= 5; ++j) EXPECT_NEAR(Kb(i, j), K0(i, j), 1e-12 * K0(2, 2));
 }
@@ -166,7 +168,8 @@ TEST(SlIncQunifWinkler, MomentoIncastroHetenyi) {
   Matrice R = Mat6(), K = Mat6(), Kl = Mat6(), F = Col6();
   double Lg, s, c;
   Geometria(0, L, 0, 0, Lg, s, c, R);
-  RigAstaWinkler(kb, 1, E, A, I, L, R, K, lav);  // horizontal: local = global
+  RigAstaWinkler({.E = E, .A = A, .I = I, .L = L, .k = kb, .Bw = 1}, R, K,
+                 lav);  // horizontal: local = global
   SlIncQunifWinkler(q, qa, L, kb, 1, K, F);
   const double lam = std::sqrt(std::sqrt(kb / (4 * E * I))), l = lam * L;
   const double M =
@@ -177,7 +180,7 @@ TEST(SlIncQunifWinkler, MomentoIncastroHetenyi) {
   EXPECT_DOUBLE_EQ(F(1, 1), -qa * L / 2);
   EXPECT_DOUBLE_EQ(F(4, 1), -qa * L / 2);
   // Soil so weak that the beam is a plain fixed beam.
-  RigAstaWinkler(1e-4, 1, E, A, I, L, R, K, lav);
+  RigAstaWinkler({.E = E, .A = A, .I = I, .L = L, .k = 1e-4, .Bw = 1}, R, K, lav);
   SlIncQunifWinkler(q, 0, L, 1e-4, 1, K, F);
   EXPECT_NEAR(F(2, 1), -q * L / 2, 1e-5 * std::fabs(q * L));
   EXPECT_NEAR(F(3, 1), -q * L * L / 12, 1e-5 * std::fabs(q * L * L));

@@ -9,17 +9,26 @@
 namespace qx {
 namespace {
 
+// The member table and the two flags, with the members' fields by member number; the flags
+// hold -1 until the reader has set them.
 struct TabelleAste {
-  explicit TabelleAste(int n, int colonne = 8)
-      : estremi(0, n, 0, colonne), sez(0, n), tipo(0, n), bw(0, n), kw(0, n), tratti(0, n, 0, 2) {}
-  void Leggi(StatoLettura& S, int nodi, int aste, int sezioni) {
-    LeggiAste(S, nodi, aste, sezioni, estremi, sez, tipo, winkler, bw, kw, rigidi, tratti);
+  explicit TabelleAste(int n) : aste(0, n) {}
+  void Leggi(StatoLettura& S, int nodi, int n, int sezioni) {
+    bool w = true, r = true;
+    struct Copia {
+      bool &w, &r;
+      int &winkler, &rigidi;
+      ~Copia() { winkler = w, rigidi = r; }
+    } copia{w, r, winkler, rigidi};
+    LeggiAste(S, nodi, n, sezioni, aste, w, r);
   }
-  Array<int> estremi;
-  Array<int> sez;
-  Array<std::string> tipo;
-  Vettore bw, kw;
-  Matrice tratti;
+  std::string tipo(int m) const { return std::string(CodiceTipoAsta(aste(m).Tipo)); }
+  int& estremi(int m, int k) { return aste(m).Estremi[static_cast<std::size_t>(k)]; }
+  int& sez(int m) { return aste(m).SezAsta; }
+  double& bw(int m) { return aste(m).Bw; }
+  double& kw(int m) { return aste(m).Kw; }
+  double& tratti(int m, int k) { return aste(m).Tratti[static_cast<std::size_t>(k)]; }
+  Array<Asta> aste;
   int winkler = -1, rigidi = -1;
 };
 
@@ -184,16 +193,17 @@ TEST(LeggiAste, Rifiuti) {
             "asta 3      estremi: -1-2\nasta tipo \"X\"       sezione tipo 1\n");
 }
 
-TEST(LeggiAste, TabellaDiDueEstremiConAstaQ8) {
-  // A caller that sized the ends for two keeps two of the eight; nothing is written outside.
-  Lettura L("Q8,1,2,3,4,5,6,7,8,1\n");
-  TabelleAste t(1, 2);
-  L.Esegui([&] { t.Leggi(L.S, 8, 1, 1); });
+TEST(LeggiAste, EstremiDiAstaQ8) {
+  // A Q8 keeps its eight ends; a member of two ends leaves the other six as they were.
+  Lettura L("T,1,2,1\nQ8,1,2,3,4,5,6,7,8,1\n");
+  TabelleAste t(2);
+  t.estremi(1, 3) = 9;
+  L.Esegui([&] { t.Leggi(L.S, 8, 2, 1); });
   EXPECT_EQ(L.Errore, 0);
-  EXPECT_EQ(t.tipo(1), "Q8");
-  EXPECT_EQ(t.estremi(1, 1), 1);
-  EXPECT_EQ(t.estremi(1, 2), 2);
-  EXPECT_EQ(L.S.eco.Righe()[0], "asta 1      estremi: -1-2-3-4-5-6-7-8");
+  EXPECT_EQ(t.tipo(2), "Q8");
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(t.estremi(2, k), k);
+  EXPECT_EQ(t.estremi(1, 3), 9);
+  EXPECT_EQ(L.S.eco.Righe()[2], "asta 2      estremi: -1-2-3-4-5-6-7-8");
 }
 
 TEST(LeggiAste, NessunaAsta) {

@@ -49,12 +49,9 @@ void LeggiTutto(Lettura& L) {
     Array<std::string> forma(0, sezioni);
     Vettore b(0, sezioni), h(0, sezioni), a(0, sezioni), in(0, sezioni), achi(0, sezioni);
     LeggiSezioni(S, sezioni, forma, b, h, a, in, achi);
-    Array<int> estremi(0, aste, 0, 8), sez(0, aste);
-    Matrice tratti(0, aste, 0, 2);
-    Vettore bw(0, aste), kw(0, aste);
-    Array<std::string> tipo(0, aste);
-    int winkler, rigidi;
-    LeggiAste(S, nodi, aste, sezioni, estremi, sez, tipo, winkler, bw, kw, rigidi, tratti);
+    Array<Asta> membri(0, aste);
+    bool winkler, rigidi;
+    LeggiAste(S, nodi, aste, sezioni, membri, winkler, rigidi);
     for (long guardia = 0; guardia < 10000000; ++guardia) {
       std::string t;
       LeggiDato(S, t);

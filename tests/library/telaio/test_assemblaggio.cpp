@@ -44,12 +44,13 @@ struct Portale {
   Matrice Molle;
 
   Portale() {
-    Array<std::string> tipo(0, 3), cod(0, 4);
-    Array<int> est(0, 3, 0, 2), gruppi(0, 3);
+    Array<std::string> cod(0, 4);
+    Array<Asta> membri(0, 3);
+    Array<int> gruppi(0, 3);
     for (int m = 1; m <= 3; ++m) {
-      tipo(m) = "T";
-      est(m, 1) = aste[m - 1][0];
-      est(m, 2) = aste[m - 1][1];
+      membri(m).Tipo = TipoAsta::T;
+      membri(m).Estremi[1] = aste[m - 1][0];
+      membri(m).Estremi[2] = aste[m - 1][1];
     }
     cod(1) = "111";
     cod(2) = "000";
@@ -61,8 +62,7 @@ struct Portale {
     T.NNodi = 4;
     T.NAste = 3;
     T.NTraversi = 1;
-    T.TipoAsta = tipo;
-    T.Estremi = est;
+    T.Aste = membri;
     T.CodVincolo = cod;
     T.GruppiTraversi = gruppi;
     NumeraGdl(T, M);

@@ -31,12 +31,12 @@ struct Telaio {
     Spost.Ridimensiona(0, e);
   }
   void Asta(int m, const char* tipo, int ni, int nj) {
-    T.TipoAsta(m) = tipo;
-    T.Estremi(m, 1) = ni;
-    T.Estremi(m, 2) = nj;
-    T.SezAsta(m) = 1;
-    T.EAsta(m) = E;
-    T.GAsta(m) = 0.45 * E;
+    EXPECT_TRUE(TipoAstaDaCodice(tipo, T.Aste(m).Tipo)) << tipo;
+    T.Aste(m).Estremi[1] = ni;
+    T.Aste(m).Estremi[2] = nj;
+    T.Aste(m).SezAsta = 1;
+    T.Aste(m).E = E;
+    T.Aste(m).G = 0.45 * E;
   }
   void Forma(int trattiRigidi = 0) {
     T.AsteTrattiRigidi = trattiRigidi;
@@ -104,8 +104,8 @@ TEST(FormaCarichi, RisultanteEMomentoDelCarico) {
     t.T.X(2) = 4;
     t.T.Y(2) = 6;  // L = 5
     t.Asta(1, tipo, 1, 2);
-    t.T.Tratti(1, 1) = 0.5;
-    t.T.Tratti(1, 2) = 0.8;
+    t.T.Aste(1).Tratti[1] = 0.5;
+    t.T.Aste(1).Tratti[2] = 0.8;
     const double px = 2, py = -9, L = 5;
     t.CarAste(1, 1) = px;
     t.CarAste(1, 2) = py;
@@ -125,8 +125,8 @@ TEST(FormaCarichi, InterruttoreTrattiRigidi) {
   for (Telaio* t : {&tr, &tt}) {
     t->T.X(2) = 6;
     t->CarAste(1, 2) = -10;
-    t->T.Tratti(1, 1) = 1;
-    t->T.Tratti(1, 2) = 0.5;
+    t->T.Aste(1).Tratti[1] = 1;
+    t->T.Aste(1).Tratti[2] = 0.5;
   }
   tr.Asta(1, "TR", 1, 2);
   tt.Asta(1, "T", 1, 2);
@@ -142,11 +142,11 @@ TEST(FormaCarichi, InterruttoreTrattiRigidi) {
   for (Telaio* t : {&w0, &w1}) {
     t->T.X(2) = 6;
     t->Asta(1, "WR", 1, 2);
-    t->T.Bw(1) = 1;
-    t->T.Kw(1) = 3;
+    t->T.Aste(1).Bw = 1;
+    t->T.Aste(1).Kw = 3;
     t->CarAste(1, 2) = -10;
-    t->T.Tratti(1, 1) = 1;
-    t->T.Tratti(1, 2) = 0.5;
+    t->T.Aste(1).Tratti[1] = 1;
+    t->T.Aste(1).Tratti[2] = 0.5;
   }
   w0.Forma(0);
   w1.Forma(1);
@@ -160,8 +160,8 @@ TEST(FormaCarichi, TraveWinkler) {
   const double L = 5, q = -20, kw = 3, bw = 1, Iw = 0.0054;
   t.T.X(2) = L;
   t.Asta(1, "W", 1, 2);
-  t.T.Kw(1) = kw;
-  t.T.Bw(1) = bw;
+  t.T.Aste(1).Kw = kw;
+  t.T.Aste(1).Bw = bw;
   t.CarAste(1, 2) = q;
   t.Forma();
   const double lam = std::sqrt(std::sqrt(1000 * kw * bw / (4 * E * Iw))), l = lam * L;

@@ -40,10 +40,10 @@ struct DuePiani {
     T.Sez.A(1) = 0.16, T.Sez.I(1) = 0.4 * 0.4 * 0.4 * 0.4 / 12;
     T.Sez.A(2) = 0.18, T.Sez.I(2) = 0.3 * 0.6 * 0.6 * 0.6 / 12;
     for (int m = 1; m <= 6; ++m) {
-      T.TipoAsta(m) = "T";
-      T.Estremi(m, 1) = aste[m - 1][0];
-      T.Estremi(m, 2) = aste[m - 1][1];
-      T.SezAsta(m) = m <= 4 ? 1 : 2;
+      T.Aste(m).Tipo = TipoAsta::T;
+      T.Aste(m).Estremi[1] = aste[m - 1][0];
+      T.Aste(m).Estremi[2] = aste[m - 1][1];
+      T.Aste(m).SezAsta = m <= 4 ? 1 : 2;
     }
     T.ImpostaModuli(kE, 0.45 * kE);
     FormaModello(T, false, M);
@@ -53,7 +53,7 @@ struct DuePiani {
   prova::Piena Piena() const {
     prova::Piena K(M.NGdl, std::vector<double>(M.NGdl, 0.0));
     for (int m = 1; m <= 6; ++m) {
-      const int i = aste[m - 1][0], j = aste[m - 1][1], s = T.SezAsta(m);
+      const int i = aste[m - 1][0], j = aste[m - 1][1], s = T.Aste(m).SezAsta;
       prova::AggiungiPiena(
           K, M.Gdl, aste[m - 1],
           prova::RigidezzaGlobaleTrave(T.X(i), T.Y(i), T.X(j), T.Y(j), kE, T.Sez.A(s), T.Sez.I(s)));

@@ -27,14 +27,12 @@ struct Telaio {
   void Numera() {
     const int nn = static_cast<int>(codici.size());
     const int na = static_cast<int>(tipi.size());
-    Array<std::string> tipo(0, na), cod(0, nn);
-    int colonne = 2;
-    for (const auto& e : estremi) colonne = std::max(colonne, static_cast<int>(e.size()));
-    Array<int> est(0, na, 0, colonne);
+    Array<std::string> cod(0, nn);
+    Array<Asta> aste(0, na);
     for (int m = 1; m <= na; ++m) {
-      tipo(m) = tipi[m - 1];
+      EXPECT_TRUE(TipoAstaDaCodice(tipi[m - 1], aste(m).Tipo)) << tipi[m - 1];
       for (std::size_t j = 0; j < estremi[m - 1].size(); ++j)
-        est(m, static_cast<int>(j) + 1) = estremi[m - 1][j];
+        aste(m).Estremi[j + 1] = estremi[m - 1][j];
     }
     for (int n = 1; n <= nn; ++n) cod(n) = codici[n - 1];
     std::vector<int> lista;
@@ -50,8 +48,7 @@ struct Telaio {
     T.NNodi = nn;
     T.NAste = na;
     T.NTraversi = static_cast<int>(gruppi.size());
-    T.TipoAsta = tipo;
-    T.Estremi = est;
+    T.Aste = aste;
     T.CodVincolo = cod;
     T.GruppiTraversi = gt;
     ModelloTelaio M;
@@ -244,7 +241,8 @@ TEST(NumeraGdl, RifiutaIndiciFuoriDalleSueTabelle) {
   t.estremi = {{-2, 1}};
   fallisce(t, "ERRORE 4 in NumeraGdl - nodo di un'asta fuori dai limiti");
   t = base;
-  t.tipi = {"Q8"};  // Estremi has only two columns
+  t.tipi = {"Q8"};  // every one of its eight ends is checked
+  t.estremi = {{1, 2, 3, 1, 2, 3, 1, 4}};
   fallisce(t, "ERRORE 4 in NumeraGdl - nodo di un'asta fuori dai limiti");
 
   // A group list that runs past its table without the closing 0, and too small tables.
@@ -252,12 +250,11 @@ TEST(NumeraGdl, RifiutaIndiciFuoriDalleSueTabelle) {
   T.NNodi = 3;
   T.NAste = 1;
   T.NTraversi = 1;
-  T.TipoAsta.Ridimensiona(0, 1);
-  T.TipoAsta(1) = "T";
+  T.Aste.Ridimensiona(0, 1);
+  T.Aste(1).Tipo = TipoAsta::T;
   T.CodVincolo.Ridimensiona(0, 3);
-  T.Estremi.Ridimensiona(0, 1, 0, 2);
-  T.Estremi(1, 1) = 1;
-  T.Estremi(1, 2) = 2;
+  T.Aste(1).Estremi[1] = 1;
+  T.Aste(1).Estremi[2] = 2;
   T.GruppiTraversi.Ridimensiona(0, 2);
   T.GruppiTraversi(1) = 1;
   T.GruppiTraversi(2) = 2;

@@ -33,19 +33,19 @@ struct Modello {
     CarNodi.Ridimensiona(0, nn, 0, 3);
   }
   void Asta(int m, const char* tipo, int i, int j, int s, double E) {
-    T.TipoAsta(m) = tipo;
-    T.Estremi(m, 1) = i;
-    T.Estremi(m, 2) = j;
-    T.SezAsta(m) = s;
-    T.EAsta(m) = E;
-    T.GAsta(m) = 0.45 * E;
+    EXPECT_TRUE(TipoAstaDaCodice(tipo, T.Aste(m).Tipo)) << tipo;
+    T.Aste(m).Estremi[1] = i;
+    T.Aste(m).Estremi[2] = j;
+    T.Aste(m).SezAsta = s;
+    T.Aste(m).E = E;
+    T.Aste(m).G = 0.45 * E;
   }
   void Sollecitazioni(bool DefTag, int AsteTrattiRigidi) {
     T.AsteTrattiRigidi = AsteTrattiRigidi;
     SollecitazioniAste(DefTag, T, M, CarAste, CarNodi, Spost, F);
   }
   double Lunghezza(int m) const {
-    const int i = T.Estremi(m, 1), j = T.Estremi(m, 2);
+    const int i = T.Aste(m).Estremi[1], j = T.Aste(m).Estremi[2];
     return std::hypot(T.X(j) - T.X(i), T.Y(j) - T.Y(i));
   }
 };
@@ -69,8 +69,8 @@ Modello PortaleCaricato() {
   md.Asta(2, "TR", 2, 3, 2, 3e7);
   md.Asta(3, "C1", 3, 4, 1, 2.5e7);
   md.Asta(4, "P", 1, 3, 1, 2e8);
-  md.T.Tratti(2, 1) = 0.2;
-  md.T.Tratti(2, 2) = 0.3;
+  md.T.Aste(2).Tratti[1] = 0.2;
+  md.T.Aste(2).Tratti[2] = 0.3;
   md.T.CostElastiche(3, 1) = 700;
   md.T.CostElastiche(4, 1) = 500;
   md.T.CostElastiche(4, 3) = 300;
@@ -95,7 +95,6 @@ struct Soluzione {
 // displacements in md.Spost.
 Soluzione Risolvi(Modello& md, bool DefTag, int trattiRigidi) {
   LavoroAsta lav;
-  Array<std::string>& tipo = md.T.TipoAsta;
   Array<int> gruppi(0, 3);
   gruppi(1) = 2;
   gruppi(2) = 3;
@@ -112,13 +111,25 @@ Soluzione Risolvi(Modello& md, bool DefTag, int trattiRigidi) {
   Matrice Rot(0, 6, 0, 6), K(0, 6, 0, 6);
   Array<int> nodi(0, 2);
   for (int m = 1; m <= md.T.NAste; ++m) {
-    const int i = md.T.Estremi(m, 1), j = md.T.Estremi(m, 2), sz = md.T.SezAsta(m);
+    const int i = md.T.Aste(m).Estremi[1], j = md.T.Aste(m).Estremi[2], sz = md.T.Aste(m).SezAsta;
     double L, sn, cs;
-    const double Sl = trattiRigidi ? md.T.Tratti(m, 1) : 0,
-                 Tl = trattiRigidi ? md.T.Tratti(m, 2) : 0;
-    RigidezzaTipoAsta(tipo(m), DefTag, md.T.X(i), md.T.X(j), md.T.Y(i), md.T.Y(j), md.T.Sez.A(sz),
-                      md.T.Sez.AChi(sz), md.T.Sez.I(sz), 1000 * md.T.Kw(m), md.T.Bw(m), Sl, Tl,
-                      md.T.EAsta(m), md.T.GAsta(m), L, sn, cs, Rot, K, lav);
+    const double Sl = trattiRigidi ? md.T.Aste(m).Tratti[1] : 0,
+                 Tl = trattiRigidi ? md.T.Aste(m).Tratti[2] : 0;
+    const Asta& a = md.T.Aste(m);
+    const DatiRigidezza d = {a.Tipo,
+                             DefTag,
+                             md.T.X(j) - md.T.X(i),
+                             md.T.Y(j) - md.T.Y(i),
+                             md.T.Sez.A(sz),
+                             md.T.Sez.AChi(sz),
+                             md.T.Sez.I(sz),
+                             1000 * a.Kw,
+                             a.Bw,
+                             Sl,
+                             Tl,
+                             a.E,
+                             a.G};
+    RigidezzaTipoAsta(d, L, sn, cs, Rot, K, lav);
     nodi(1) = i;
     nodi(2) = j;
     AssemblaRigidezza(2, nodi, md.M.Gdl, K, nr, s.Banda, KTT, KTA, KAA);
@@ -188,7 +199,7 @@ TEST(SollecitazioniAste, TelaioRisoltoLasciaSoloAzioniDiVincoloEDiMolla) {
       R[2] += md.CarNodi(n, 3) + x * md.CarNodi(n, 2) - y * md.CarNodi(n, 1);
     }
     for (int m = 1; m <= md.T.NAste; ++m) {
-      const int i = md.T.Estremi(m, 1), j = md.T.Estremi(m, 2);
+      const int i = md.T.Aste(m).Estremi[1], j = md.T.Aste(m).Estremi[2];
       const double L = md.Lunghezza(m), xm = (md.T.X(i) + md.T.X(j)) / 2,
                    ym = (md.T.Y(i) + md.T.Y(j)) / 2;
       const double qx = md.CarAste(m, 1) * L, qy = md.CarAste(m, 2) * L;
@@ -201,7 +212,7 @@ TEST(SollecitazioniAste, TelaioRisoltoLasciaSoloAzioniDiVincoloEDiMolla) {
     // Each member in equilibrium under its own end forces and load, in the beam convention:
     // N2 - N1 = -qa·L, V2 - V1 = qt·L, M2 - M1 = V1·L + qt·L²/2.
     for (int m = 1; m <= md.T.NAste; ++m) {
-      const int i = md.T.Estremi(m, 1), j = md.T.Estremi(m, 2);
+      const int i = md.T.Aste(m).Estremi[1], j = md.T.Aste(m).Estremi[2];
       const double L = md.Lunghezza(m), c = (md.T.X(j) - md.T.X(i)) / L,
                    sn = (md.T.Y(j) - md.T.Y(i)) / L;
       const double qa = c * md.CarAste(m, 1) + sn * md.CarAste(m, 2);
@@ -224,11 +235,11 @@ TEST(SollecitazioniAste, FormeWinklerEConCerniereLascianoSoloAzioniDiMolla) {
   for (bool DefTag : {false, true}) {
     SCOPED_TRACE(DefTag ? "shear" : "no shear");
     Modello md = PortaleCaricato();
-    md.T.TipoAsta(1) = "C2";
-    md.T.TipoAsta(2) = "WR";
-    md.T.TipoAsta(3) = "W";
-    md.T.Kw(2) = 4, md.T.Bw(2) = 0.8;
-    md.T.Kw(3) = 2.5, md.T.Bw(3) = 0.4;
+    md.T.Aste(1).Tipo = TipoAsta::C2;
+    md.T.Aste(2).Tipo = TipoAsta::WR;
+    md.T.Aste(3).Tipo = TipoAsta::W;
+    md.T.Aste(2).Kw = 4, md.T.Aste(2).Bw = 0.8;
+    md.T.Aste(3).Kw = 2.5, md.T.Aste(3).Bw = 0.4;
     md.CarAste(2, 1) = 4;
     md.CarAste(3, 1) = -6;
     md.CarAste(3, 2) = 2;
@@ -325,9 +336,9 @@ TEST(SollecitazioniAste, AsteInFormaChiusa) {
     // uniformly by qt / (k·Bw) without bending, so every end force vanishes.
     const double c = 0.8, sn = 0.6, qt = -40, k = 5000, bw = 0.8;
     Modello md = Mensola(5, std::atan2(sn, c));
-    md.T.TipoAsta(1) = "W";
-    md.T.Kw(1) = k / 1000;
-    md.T.Bw(1) = bw;
+    md.T.Aste(1).Tipo = TipoAsta::W;
+    md.T.Aste(1).Kw = k / 1000;
+    md.T.Aste(1).Bw = bw;
     md.Spost.Ridimensiona(0, 6);
     for (int n = 1; n <= 2; ++n)
       for (int j = 1; j <= 3; ++j) md.M.Gdl(n, j) = 3 * (n - 1) + j;
@@ -353,19 +364,16 @@ TEST(SollecitazioniAste, RifiutaIndiciFuoriDalleSueTabelle) {
   const std::string fuori =
       "ERRORE 2 in SollecitazioniAste - nodo o sezione di un'asta fuori dai limiti delle tabelle";
   Modello md = Mensola(4);
-  md.T.Estremi(1, 2) = 3;
+  md.T.Aste(1).Estremi[2] = 3;
   attende(md, fuori);
-  md.T.Estremi(1, 2) = 0;
+  md.T.Aste(1).Estremi[2] = 0;
   attende(md, fuori);
   md = Mensola(4);
-  md.T.SezAsta(1) = 2;
+  md.T.Aste(1).SezAsta = 2;
   attende(md, fuori);
   md = Mensola(4);
   md.M.Gdl(2, 3) = 4;
   attende(md, "ERRORE 3 in SollecitazioniAste - numero di equazione fuori dai limiti di Spost");
-  md = Mensola(4);
-  md.T.TipoAsta(1) = "X";
-  attende(md, "ERRORE 4 in SollecitazioniAste - tipo di asta senza rigidezza");
   md = Mensola(4);
   md.F.N1.Ridimensiona(0, 1);
   attende(md, "ERRORE 1 in SollecitazioniAste - tabelle delle aste insufficienti");
