@@ -59,8 +59,8 @@ struct Telaio {
         T.CodVincolo(n) = p == 0 ? "111" : "000";
       }
     SezioniTelaio& S = T.Sez;
-    S.A(1) = 0.16, S.AChi(1) = 0.16 / 1.2, S.I(1) = 0.4 * 0.4 * 0.4 * 0.4 / 12;  // columns
-    S.A(2) = 0.18, S.AChi(2) = 0.18 / 1.2, S.I(2) = 0.3 * 0.6 * 0.6 * 0.6 / 12;  // beams
+    S(1).A = 0.16, S(1).AChi = 0.16 / 1.2, S(1).I = 0.4 * 0.4 * 0.4 * 0.4 / 12;  // columns
+    S(2).A = 0.18, S(2).AChi = 0.18 / 1.2, S(2).I = 0.3 * 0.6 * 0.6 * 0.6 / 12;  // beams
     CarAste.Ridimensiona(0, nAste, 0, 2);
     int m = 0;
     for (int p = 1; p <= kPiani; ++p) {

@@ -78,23 +78,23 @@ void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, const TelaioGener
     for (int k = 1; k <= estremi; ++k)
       FormattaEtichetta(riga, kEstremo, a.Estremi[static_cast<std::size_t>(k)]);
     riga += "    ";
-    riga += Z.FormaSez(s);
+    riga += Z(s).FormaSez;
     riga += "  ";
-    if (Z.FormaSez(s) == "R") {
-      FormattaNumero(riga, kB, Z.B(s));
-      FormattaNumero(riga, kH, Z.H(s));
+    if (Z(s).FormaSez == "R") {
+      FormattaNumero(riga, kB, Z(s).B);
+      FormattaNumero(riga, kH, Z(s).H);
     } else {
       riga += "  ----  ----";
     }
-    FormattaNumero(riga, kArea, Z.A(s));
+    FormattaNumero(riga, kArea, Z(s).A);
     const bool winkler = SuSuolo(a.Tipo);
     if (DefTag) {
       if (winkler)
         riga += "    ---- ";
       else
-        FormattaNumero(riga, kArea, Z.AChi(s));
+        FormattaNumero(riga, kArea, Z(s).AChi);
     }
-    FormattaNumero(riga, kInerzia, Z.I(s));
+    FormattaNumero(riga, kInerzia, Z(s).I);
     if (T.AsteWinkler) {
       if (winkler) {
         FormattaNumero(riga, kBw, a.Bw);

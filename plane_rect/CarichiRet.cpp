@@ -27,8 +27,8 @@ void CaricaNodi(const TelaioRet& T, const Array<std::string>& CodVincolo, const 
 
 }  // namespace
 
-void FormaCarichiRet(const TelaioRet& T, const Vettore& A, const Vettore& I,
-                     const SchemaCaricoRet& C, int NTraversi, const Array<std::string>& CodVincolo,
+void FormaCarichiRet(const TelaioRet& T, const SezioniTelaio& Sez, const SchemaCaricoRet& C,
+                     int NTraversi, const Array<std::string>& CodVincolo,
                      const Array<int>& GruppiTraversi, Matrice& CarAste, Matrice& CarNodi) {
   AzzeraMat(CarNodi);
   AzzeraMat(CarAste);
@@ -37,10 +37,10 @@ void FormaCarichiRet(const TelaioRet& T, const Vettore& A, const Vettore& I,
     int m = 0;
     if (T.Fondazione == 1)
       for (int t = 0; t <= p; ++t)
-        if (AstaPresente(T.FondSez(t), A, I)) CarAste(++m, 2) = C.CarVertFond(t);
+        if (AstaPresente(T.FondSez(t), Sez)) CarAste(++m, 2) = C.CarVertFond(t);
     for (int f = 1; f <= T.nPiani; ++f)
       for (int c = 1; c <= p - 1; ++c)
-        if (AstaPresente(T.SezTravi(c, f), A, I)) CarAste(++m, 2) = C.CarVertTravi(c, f);
+        if (AstaPresente(T.SezTravi(c, f), Sez)) CarAste(++m, 2) = C.CarVertTravi(c, f);
   }
   if (C.ConMomNodi == 1) CaricaNodi(T, CodVincolo, C.MomNodi, C.MomNodiFond, 3, CarNodi);
   if (C.ConForzeVert == 1)
@@ -55,7 +55,7 @@ void FormaCarichiRet(const TelaioRet& T, const Vettore& A, const Vettore& I,
   }
 }
 
-void DistribuisciRisultatiRet(const TelaioRet& T, bool DefEst, const Vettore& A, const Vettore& I,
+void DistribuisciRisultatiRet(const TelaioRet& T, bool DefEst, const SezioniTelaio& Sez,
                               int NTraversi, const Array<int>& GruppiTraversi,
                               const Array<int>& Gdl, const Vettore& Spost, const Matrice& CarNodi,
                               const ForzeEstremita& F, RisultatiRet& R) {
@@ -70,7 +70,7 @@ void DistribuisciRisultatiRet(const TelaioRet& T, bool DefEst, const Vettore& A,
   int m = 0;
   if (T.Fondazione == 1) {
     for (int t = 0; t <= p; ++t) {
-      if (!AstaPresente(T.FondSez(t), A, I)) continue;
+      if (!AstaPresente(T.FondSez(t), Sez)) continue;
       ++m;
       R.MsinFond(t) = F.M1(m);
       R.VsinFond(t) = F.V1(m);
@@ -80,7 +80,7 @@ void DistribuisciRisultatiRet(const TelaioRet& T, bool DefEst, const Vettore& A,
   }
   for (int f = 1; f <= T.nPiani; ++f) {
     for (int c = 1; c <= p - 1; ++c) {
-      if (!AstaPresente(T.SezTravi(c, f), A, I)) continue;
+      if (!AstaPresente(T.SezTravi(c, f), Sez)) continue;
       ++m;
       R.MsinTravi(c, f) = F.M1(m);
       R.VsinTravi(c, f) = F.V1(m);
@@ -93,7 +93,7 @@ void DistribuisciRisultatiRet(const TelaioRet& T, bool DefEst, const Vettore& A,
       // An inextensible column's axial force starts from zero at every solution, also where
       // no column stands, so nothing of an earlier scheme or mode runs down the line.
       if (!DefEst) R.SforzoPilastri(c, f) = 0;
-      if (!AstaPresente(T.SezPilastri(c, f), A, I)) continue;
+      if (!AstaPresente(T.SezPilastri(c, f), Sez)) continue;
       ++m;
       R.MinfPilastri(c, f) = F.M1(m);
       R.MsupPilastri(c, f) = F.M2(m);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "library/base/Matrice.h"
+#include "library/dati/Sezione.h"
 #include "library/telaio/ForzeEstremita.h"
 #include "plane_rect/RisultatiRet.h"
 #include "plane_rect/TelaioRet.h"
@@ -16,8 +17,8 @@ namespace qx {
 // flag is exactly 1: vertical loads of present tronchi and beams (py, in member order),
 // nodal moments and vertical forces of nodes not coded "111", and the horizontal force of
 // each traverso on the first node of its list.
-void FormaCarichiRet(const TelaioRet& T, const Vettore& A, const Vettore& I,
-                     const SchemaCaricoRet& C, int NTraversi, const Array<std::string>& CodVincolo,
+void FormaCarichiRet(const TelaioRet& T, const SezioniTelaio& Sez, const SchemaCaricoRet& C,
+                     int NTraversi, const Array<std::string>& CodVincolo,
                      const Array<int>& GruppiTraversi, Matrice& CarAste, Matrice& CarNodi);
 
 // One solution into R: the traverso displacements from Spost at the first node of each list,
@@ -25,7 +26,7 @@ void FormaCarichiRet(const TelaioRet& T, const Vettore& A, const Vettore& I,
 // (DefEst false) the axial force of a column is the sum of the vertical residuals CarNodi
 // (node, 2) of its top node and of every node of its line above, rebuilt from zero. Cells of
 // absent members are not written.
-void DistribuisciRisultatiRet(const TelaioRet& T, bool DefEst, const Vettore& A, const Vettore& I,
+void DistribuisciRisultatiRet(const TelaioRet& T, bool DefEst, const SezioniTelaio& Sez,
                               int NTraversi, const Array<int>& GruppiTraversi,
                               const Array<int>& Gdl, const Vettore& Spost, const Matrice& CarNodi,
                               const ForzeEstremita& F, RisultatiRet& R);

@@ -10,15 +10,6 @@
 
 namespace qx {
 
-namespace {
-
-SezioniRet Sezioni(const StatoRet& st) {
-  const SezioniTelaio& z = st.Telaio.Sez;
-  return {z.FormaSez, z.B, z.H, z.A, z.AChi, z.I};
-}
-
-}  // namespace
-
 void LeggiTelaioRet(StatoRet& st) {
   StatoLettura& S = st.S;
   TelaioRet& T = st.T;
@@ -35,17 +26,17 @@ void LeggiTelaioRet(StatoRet& st) {
   LeggiLuci(S, T);
   LeggiMaterialeESezioni(st, Z);
   LeggiAsteRet(S, T);
-  if (!st.Opz.DefEst) VerificaContinuitaRitti(T, Z.A, Z.I);
+  if (!st.Opz.DefEst) VerificaContinuitaRitti(T, Z);
 }
 
 void StampaDatiRet(StatoRet& st, const std::string& FI) {
   FileUscita& out = st.Report();
   const OpzioniCalcolo& o = st.Opz;
-  const SezioniRet sez = Sezioni(st);
+  const SezioniTelaio& sez = st.Telaio.Sez;
   StampaIntestazione(out, "RUVEDE 2.4", FI, st.Titolo);
   StampaAltezze(out, st.T);
   StampaAsteRet(out, o.SistInt, st.T, sez);
-  StampaSezioni(out, o.DefTag, st.T.nSez, sez);
+  StampaSezioni(out, o.DefTag, sez);
   StampaModuli(out, st.S.sep, o.SistInt, o.DefTag, st.E, st.G);
 }
 

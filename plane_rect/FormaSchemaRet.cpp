@@ -47,8 +47,7 @@ Asta& AggiungiAsta(TelaioGenerico& M, int& NAste, const NuovaAsta& a) {
   return m;
 }
 
-void FormaAste(const TelaioRet& T, const Vettore& A, const Vettore& I, TelaioGenerico& M,
-               int& NAste) {
+void FormaAste(const TelaioRet& T, const SezioniTelaio& Sez, TelaioGenerico& M, int& NAste) {
   const int p = T.nPil;
   const bool tr = T.TrattiRigidi != 0;
   NAste = 0;
@@ -56,7 +55,7 @@ void FormaAste(const TelaioRet& T, const Vettore& A, const Vettore& I, TelaioGen
     const bool wr = T.TrattiRigidi == 2;
     for (int t = 0; t <= p; ++t) {
       int s = T.FondSez(t);
-      AnnullaSezioneNulla(s, A, I);
+      AnnullaSezioneNulla(s, Sez);
       if (s == 0) continue;
       Asta& tronco = AggiungiAsta(M, NAste,
                                   {s, t + 1, t + 2, wr ? TipoAsta::WR : TipoAsta::W,
@@ -69,7 +68,7 @@ void FormaAste(const TelaioRet& T, const Vettore& A, const Vettore& I, TelaioGen
   for (int f = 1; f <= T.nPiani; ++f) {
     for (int c = 1; c <= p - 1; ++c) {
       int s = T.SezTravi(c, f);
-      AnnullaSezioneNulla(s, A, I);
+      AnnullaSezioneNulla(s, Sez);
       if (s == 0) continue;
       AggiungiAsta(M, NAste,
                    {s, NodoMaglia(p, c, f), NodoMaglia(p, c + 1, f), tipo,
@@ -79,7 +78,7 @@ void FormaAste(const TelaioRet& T, const Vettore& A, const Vettore& I, TelaioGen
   for (int f = 1; f <= T.nPiani; ++f) {
     for (int c = 1; c <= p; ++c) {
       int s = T.SezPilastri(c, f);
-      AnnullaSezioneNulla(s, A, I);
+      AnnullaSezioneNulla(s, Sez);
       if (s == 0) continue;
       AggiungiAsta(M, NAste,
                    {s, NodoMaglia(p, c, f - 1), NodoMaglia(p, c, f), tipo,
@@ -170,7 +169,7 @@ void ControllaAreeTaglio(const TelaioGenerico& G, bool DefTag) {
   if (!DefTag) return;
   for (int m = 1; m <= G.NAste; ++m) {
     const int s = G.Aste(m).SezAsta;
-    if (!SuSuolo(G.Aste(m).Tipo) && G.Sez.AChi(s) == 0)
+    if (!SuSuolo(G.Aste(m).Tipo) && G.Sez(s).AChi == 0)
       InterrompiLettura("Esecuzione interrotta: Area a taglio nulla per la sezione tipo" +
                         TestoNumeroMessaggio(s));
   }
@@ -181,7 +180,7 @@ void ControllaAreeTaglio(const TelaioGenerico& G, bool DefTag) {
 // reader does. The members are walked in their numbering order (tronchi, beams, columns).
 void ControllaTrattiRigidi(const TelaioRet& T, const TelaioGenerico& G) {
   const int p = T.nPil;
-  const Vettore &A = G.Sez.A, &I = G.Sez.I;
+  const SezioniTelaio& Sez = G.Sez;
   int m = 0;
   // Refuses member m, the next present one, when it has bad rigid ends.
   auto controlla = [&](const std::string& posto) {
@@ -199,16 +198,16 @@ void ControllaTrattiRigidi(const TelaioRet& T, const TelaioGenerico& G) {
   };
   if (T.Fondazione == 1)
     for (int t = 0; t <= p; ++t)
-      if (AstaPresente(T.FondSez(t), A, I))
+      if (AstaPresente(T.FondSez(t), Sez))
         controlla("trave di fondazione - tronco" + TestoNumeroMessaggio(t));
   for (int f = 1; f <= T.nPiani; ++f)
     for (int c = 1; c <= p - 1; ++c)
-      if (AstaPresente(T.SezTravi(c, f), A, I))
+      if (AstaPresente(T.SezTravi(c, f), Sez))
         controlla("campata" + TestoNumeroMessaggio(T.Numerazione(c)) +
                   TestoNumeroMessaggio(T.Numerazione(c + 1)) + "piano" + TestoNumeroMessaggio(f));
   for (int f = 1; f <= T.nPiani; ++f)
     for (int c = 1; c <= p; ++c)
-      if (AstaPresente(T.SezPilastri(c, f), A, I))
+      if (AstaPresente(T.SezPilastri(c, f), Sez))
         controlla("ritto" + TestoNumeroMessaggio(T.Numerazione(c)) + "piano" +
                   TestoNumeroMessaggio(f));
 }
@@ -221,7 +220,7 @@ void FormaSchemaRet(const TelaioRet& T, bool DefEst, TelaioGenerico& G) {
                LimiteTraversiMaglia(T.nPil, T.nPiani), 0);
   G.Sez = std::move(sezioni);
   FormaNodi(T, G);
-  FormaAste(T, G.Sez.A, G.Sez.I, G, G.NAste);
+  FormaAste(T, G.Sez, G, G.NAste);
   FormaVincoli(T, DefEst, G.NAste, G);
   G.NTraversi = FormaTraversi(T, G);
   G.AsteTrattiRigidi = T.TrattiRigidi != 0;
@@ -229,17 +228,17 @@ void FormaSchemaRet(const TelaioRet& T, bool DefEst, TelaioGenerico& G) {
     if (SuSuolo(G.Aste(m).Tipo)) G.AsteWinkler = true;
 }
 
-void VerificaContinuitaRitti(const TelaioRet& T, const Vettore& A, const Vettore& I) {
+void VerificaContinuitaRitti(const TelaioRet& T, const SezioniTelaio& Sez) {
   const int p = T.nPil;
   for (int f = 1; f <= T.nPiani; ++f) {
     for (int c = 1; c <= p; ++c) {
       if (T.SezPilastri(c, f) != 0) continue;
       bool sopra = false;
       for (int g = f + 1; g <= T.nPiani && !sopra; ++g)
-        sopra = AstaPresente(T.SezPilastri(c, g), A, I);
+        sopra = AstaPresente(T.SezPilastri(c, g), Sez);
       for (int g = f; g <= T.nPiani && !sopra; ++g) {
-        if (c > 1) sopra = AstaPresente(T.SezTravi(c - 1, g), A, I);
-        if (!sopra && c < p) sopra = AstaPresente(T.SezTravi(c, g), A, I);
+        if (c > 1) sopra = AstaPresente(T.SezTravi(c - 1, g), Sez);
+        if (!sopra && c < p) sopra = AstaPresente(T.SezTravi(c, g), Sez);
       }
       if (sopra)
         InterrompiLettura("Esecuzione interrotta: ritto " + TestoNumeroMessaggio(T.Numerazione(c)) +

@@ -44,7 +44,7 @@ void LeggiBloccoNodi(StatoLettura& S, const TelaioRet& T, const Array<std::strin
 }  // namespace
 
 void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, int NTraversi,
-                     const Array<std::string>& CodVincolo, const Vettore& A, const Vettore& I,
+                     const Array<std::string>& CodVincolo, const SezioniTelaio& Sez,
                      SchemaCaricoRet& C) {
   C.ConCarVert = C.ConMomNodi = C.ConForzeVert = C.ConForzeOriz = 0;
   LeggiNumero(S, C.ConCarVert);
@@ -59,11 +59,11 @@ void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, int NTraversi,
     AggiungiEco(S.eco, "carichi verticali");
     for (int i = T.nPiani; i >= 1; --i) {
       for (int j = 1; j <= p - 1; ++j) {
-        if (!AstaPresente(T.SezTravi(j, i), A, I)) continue;
+        if (!AstaPresente(T.SezTravi(j, i), Sez)) continue;
         LeggiNumero(S, C.CarVertTravi(j, i));
         AggiungiEco(S.eco, "campata " + Eco(S, T.Numerazione(j)) + Eco(S, T.Numerazione(j + 1)) +
                                "   piano " + Eco(S, i) + "   py = " + Eco(S, C.CarVertTravi(j, i)));
-        ControllaCaricoSostenibile(C.CarVertTravi(j, i), I(T.SezTravi(j, i)),
+        ControllaCaricoSostenibile(C.CarVertTravi(j, i), Sez(T.SezTravi(j, i)).I,
                                    "campata" + TestoNumeroMessaggio(T.Numerazione(j)) +
                                        TestoNumeroMessaggio(T.Numerazione(j + 1)) + "piano" +
                                        TestoNumeroMessaggio(i));
@@ -71,11 +71,11 @@ void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, int NTraversi,
     }
     if (T.Fondazione == 1) {
       for (int t = 0; t <= p; ++t) {
-        if (!AstaPresente(T.FondSez(t), A, I)) continue;
+        if (!AstaPresente(T.FondSez(t), Sez)) continue;
         LeggiNumero(S, C.CarVertFond(t));
         AggiungiEco(S.eco, "trave di fondazione, tratto " + Eco(S, t) +
                                "   py = " + Eco(S, C.CarVertFond(t)));
-        ControllaCaricoSostenibile(C.CarVertFond(t), I(T.FondSez(t)),
+        ControllaCaricoSostenibile(C.CarVertFond(t), Sez(T.FondSez(t)).I,
                                    "trave di fondazione - tronco" + TestoNumeroMessaggio(t));
       }
     }

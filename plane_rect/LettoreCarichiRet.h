@@ -6,6 +6,7 @@
 #include <string>
 
 #include "library/base/Matrice.h"
+#include "library/dati/Sezione.h"
 #include "library/dati/StatoLettura.h"
 #include "plane_rect/TelaioRet.h"
 
@@ -19,7 +20,7 @@ namespace qx {
 // other than 0 on a beam or tronco whose section has no inertia is refused ("Esecuzione
 // interrotta: campata 1 2piano 3carico py -10  non accettabile su una trave di inerzia nulla").
 void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, int NTraversi,
-                     const Array<std::string>& CodVincolo, const Vettore& A, const Vettore& I,
+                     const Array<std::string>& CodVincolo, const SezioniTelaio& Sez,
                      SchemaCaricoRet& C);
 
 // The masses (t) of traversi NTraversi..1; a mass that is not positive is refused.

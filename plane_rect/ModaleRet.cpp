@@ -47,7 +47,7 @@ void ParteModaleRet(StatoRet& st) {
                D.Partecipazione, st.C.ForzeTraversi);
     if (!st.Opz.OutRid) {
       StampaTraversiRet(st);
-      StampaRisultatiRet(out, st.S.Traboccati, SistInt, 0, st.T, st.A(), st.I(), st.R,
+      StampaRisultatiRet(out, st.S.Traboccati, SistInt, 0, st.T, st.Telaio.Sez, st.R,
                          st.Soluzione());
     }
     CombinaSRSSRet(st.Somme, k == 1 ? 0 : 1, st.T, n, st.R);

@@ -27,7 +27,7 @@ void DimensionaSchemi(StatoRet& st) {
 void FormaModelloRet(StatoRet& st) {
   const TelaioRet& T = st.T;
   TelaioGenerico& G = st.Telaio;
-  if (st.Opz.CalcRig) st.Telai = TrovaTelai(T, G.Sez.I);
+  if (st.Opz.CalcRig) st.Telai = TrovaTelai(T, G.Sez);
   FormaSchemaRet(T, st.Opz.DefEst, G);
   G.ImpostaModuli(st.ECalc, st.GCalc);
   st.TraversiPiani = TraversiSonoPiani(T, G.NTraversi, G.GruppiTraversi);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "library/base/Matrice.h"
+#include "library/dati/Sezione.h"
 
 namespace qx {
 
@@ -33,14 +34,14 @@ inline int LimiteTraversiMaglia(int nPil, int nPiani) {
 }
 
 // A null section type (area and inertia both exactly 0) counts as type 0.
-inline void AnnullaSezioneNulla(int& Sez, const Vettore& A, const Vettore& I) {
-  if (Sez != 0 && A(Sez) == 0 && I(Sez) == 0) Sez = 0;
+inline void AnnullaSezioneNulla(int& s, const SezioniTelaio& Sez) {
+  if (s != 0 && Sez(s).A == 0 && Sez(s).I == 0) s = 0;
 }
 
 // True when a member of section type Sez exists (neither 0 nor a null section type).
-inline bool AstaPresente(int Sez, const Vettore& A, const Vettore& I) {
-  AnnullaSezioneNulla(Sez, A, I);
-  return Sez != 0;
+inline bool AstaPresente(int s, const SezioniTelaio& Sez) {
+  AnnullaSezioneNulla(s, Sez);
+  return s != 0;
 }
 
 }  // namespace qx

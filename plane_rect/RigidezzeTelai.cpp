@@ -8,11 +8,11 @@
 
 namespace qx {
 
-std::vector<int> TrovaTelai(const TelaioRet& T, const Vettore& I) {
+std::vector<int> TrovaTelai(const TelaioRet& T, const SezioniTelaio& Sez) {
   std::vector<int> telai;
   for (int i = 1; i <= T.nPil - 1; ++i) {
     bool legata = false;
-    for (int f = 1; f <= T.nPiani && !legata; ++f) legata = I(T.SezTravi(i, f)) != 0;
+    for (int f = 1; f <= T.nPiani && !legata; ++f) legata = Sez(T.SezTravi(i, f)).I != 0;
     if (!legata) telai.push_back(i);
   }
   telai.push_back(T.nPil);

@@ -8,6 +8,7 @@
 #include "library/base/Archivi.h"
 #include "library/base/CampiTraboccati.h"
 #include "library/base/Matrice.h"
+#include "library/dati/Sezione.h"
 #include "plane_rect/RisultatiRet.h"
 #include "plane_rect/TelaioRet.h"
 
@@ -16,7 +17,7 @@ namespace qx {
 // The last column line of each telaio, in order (at least one telaio, of every line when
 // each bay has a beam of non-zero inertia at some floor). A bay whose beams all have inertia
 // 0 (or are absent) separates two telai. As many telai as the frame has, without a limit.
-std::vector<int> TrovaTelai(const TelaioRet& T, const Vettore& I);
+std::vector<int> TrovaTelai(const TelaioRet& T, const SezioniTelaio& Sez);
 
 // True when the traversi are the floors: exactly one traverso on every floor, in floor
 // order (the first node of list f lies on floor f).

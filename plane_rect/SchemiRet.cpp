@@ -35,7 +35,7 @@ void AnalizzaSchemiRet(StatoRet& st) {
 void LeggiSchemaRet(StatoRet& st) {
   StatoLettura& S = st.S;
   AggiungiEco(S.eco, "    Schema di carico n. " + TestoNumero(st.NumSchema, S.sep));
-  LeggiCarichiRet(S, st.T, st.Telaio.NTraversi, st.Telaio.CodVincolo, st.A(), st.I(), st.C);
+  LeggiCarichiRet(S, st.T, st.Telaio.NTraversi, st.Telaio.CodVincolo, st.Telaio.Sez, st.C);
   if (!(st.C.ConForzeOriz > 1)) return;
   AggiungiEco(S.eco, "richiesta analisi modale, con uso di " +
                          TestoNumero(st.C.ConForzeOriz, S.sep) + "modi");
@@ -52,9 +52,9 @@ void LeggiSchemaRet(StatoRet& st) {
 void ParteStaticaRet(StatoRet& st) {
   FileUscita& out = st.Report();
   IntestazioneSchema(out, st.NumSchema, st.S.sep, false);
-  StampaCarichiRet(out, st.Opz.SistInt, st.T, st.Telaio.NTraversi, st.Telaio.CodVincolo, st.A(),
-                   st.I(), st.C);
-  FormaCarichiRet(st.T, st.A(), st.I(), st.C, st.Telaio.NTraversi, st.Telaio.CodVincolo,
+  StampaCarichiRet(out, st.Opz.SistInt, st.T, st.Telaio.NTraversi, st.Telaio.CodVincolo,
+                   st.Telaio.Sez, st.C);
+  FormaCarichiRet(st.T, st.Telaio.Sez, st.C, st.Telaio.NTraversi, st.Telaio.CodVincolo,
                   st.Telaio.GruppiTraversi, st.CarAste, st.CarNodi);
   SoluzioneStatica(st.Telaio, st.Opz.DefTag, st.Modello, st.CarAste, st.CarNodi, st.Spost,
                    st.Forze);
@@ -63,7 +63,7 @@ void ParteStaticaRet(StatoRet& st) {
 }
 
 void DistribuisciRet(StatoRet& st) {
-  DistribuisciRisultatiRet(st.T, st.Opz.DefEst, st.A(), st.I(), st.Telaio.NTraversi,
+  DistribuisciRisultatiRet(st.T, st.Opz.DefEst, st.Telaio.Sez, st.Telaio.NTraversi,
                            st.Telaio.GruppiTraversi, st.Modello.Gdl, st.Spost, st.CarNodi, st.Forze,
                            st.R);
 }
@@ -85,10 +85,10 @@ void PassoRisultatiRet(StatoRet& st, int CodiceCaso) {
     out.Riga("ANALISI MODALE - inviluppo dei modi");
   }
   StampaTraversiRet(st);
-  StampaRisultatiRet(out, st.S.Traboccati, st.Opz.SistInt, CodiceCaso, st.T, st.A(), st.I(), st.R,
+  StampaRisultatiRet(out, st.S.Traboccati, st.Opz.SistInt, CodiceCaso, st.T, st.Telaio.Sez, st.R,
                      st.Soluzione());
   RegistraSpostamenti(st.Tab, st.Telaio.NTraversi, 1, st.R.SpostTrav);
-  ScriviRisultatiRet(st.Tab, st.T, st.A(), st.I(), st.R);
+  ScriviRisultatiRet(st.Tab, st.T, st.Telaio.Sez, st.R);
   StampaNoteRet(st);
 }
 

@@ -128,8 +128,8 @@ int Etichetta(double numerazione) {
 }  // namespace
 
 void StampaRisultatiRet(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int CodiceCaso,
-                        const TelaioRet& T, const Vettore& A, const Vettore& I,
-                        const RisultatiRet& R, const SoluzioneRet& Sol) {
+                        const TelaioRet& T, const SezioniTelaio& Sez, const RisultatiRet& R,
+                        const SoluzioneRet& Sol) {
   const int p = T.nPil;
   const char* pict = SistInt ? "   #######.## " : "   ######.### ";
   const char* unita_travi =
@@ -149,7 +149,7 @@ void StampaRisultatiRet(FileUscita& out, CampiTraboccati& Campi, bool SistInt, i
       FormattaEtichetta(riga, kModello<"### -">, T.Numerazione(b));
       FormattaEtichetta(riga, kModello<"###   ">, T.Numerazione(b + 1));
       FormattaEtichetta(riga, kModello<"##">, f);
-      StampaQuattro(out, Campi, riga, AstaPresente(T.SezTravi(b, f), A, I), pict, R.MsinTravi(b, f),
+      StampaQuattro(out, Campi, riga, AstaPresente(T.SezTravi(b, f), Sez), pict, R.MsinTravi(b, f),
                     R.MdesTravi(b, f), R.VsinTravi(b, f), R.VdesTravi(b, f));
     }
   }
@@ -165,7 +165,7 @@ void StampaRisultatiRet(FileUscita& out, CampiTraboccati& Campi, bool SistInt, i
       riga.clear();
       FormattaEtichetta(riga, kModello<"   ###     ">, T.Numerazione(c));
       FormattaEtichetta(riga, kModello<"##">, f);
-      StampaQuattro(out, Campi, riga, AstaPresente(T.SezPilastri(c, f), A, I), pict,
+      StampaQuattro(out, Campi, riga, AstaPresente(T.SezPilastri(c, f), Sez), pict,
                     R.MsupPilastri(c, f), R.MinfPilastri(c, f), R.VPilastri(c, f),
                     R.SforzoPilastri(c, f));
     }
@@ -186,29 +186,29 @@ void StampaRisultatiRet(FileUscita& out, CampiTraboccati& Campi, bool SistInt, i
         FormattaEtichetta(riga, kModello<"### -">, T.Numerazione(t));
         FormattaEtichetta(riga, kModello<"###     ">, T.Numerazione(t + 1));
       }
-      StampaQuattro(out, Campi, riga, AstaPresente(T.FondSez(t), A, I), pict, R.MsinFond(t),
+      StampaQuattro(out, Campi, riga, AstaPresente(T.FondSez(t), Sez), pict, R.MsinFond(t),
                     R.MdesFond(t), R.VsinFond(t), R.VdesFond(t));
     }
   }
   if (CodiceCaso >= 0) StampaSquilibri(out, Campi, SistInt, T, Sol);
 }
 
-void ScriviRisultatiRet(TabelleRisultati& Tab, const TelaioRet& T, const Vettore& A,
-                        const Vettore& I, const RisultatiRet& R) {
+void ScriviRisultatiRet(TabelleRisultati& Tab, const TelaioRet& T, const SezioniTelaio& Sez,
+                        const RisultatiRet& R) {
   const int p = T.nPil;
   for (int b = 1; b <= p - 1; ++b)
     for (int f = T.nPiani; f >= 1; --f)
-      if (AstaPresente(T.SezTravi(b, f), A, I))
+      if (AstaPresente(T.SezTravi(b, f), Sez))
         TabelleOutput(Tab, 2, Etichetta(T.Numerazione(b)), Etichetta(T.Numerazione(b + 1)), f,
                       R.MsinTravi(b, f), R.MdesTravi(b, f), R.VsinTravi(b, f), R.VdesTravi(b, f));
   for (int c = 1; c <= p; ++c)
     for (int f = T.nPiani; f >= 1; --f)
-      if (AstaPresente(T.SezPilastri(c, f), A, I))
+      if (AstaPresente(T.SezPilastri(c, f), Sez))
         TabelleOutput(Tab, 3, Etichetta(T.Numerazione(c)), 0, f, R.MsupPilastri(c, f),
                       R.MinfPilastri(c, f), R.VPilastri(c, f), R.SforzoPilastri(c, f));
   if (T.Fondazione != 1) return;
   for (int t = 0; t <= p; ++t) {
-    if (!AstaPresente(T.FondSez(t), A, I)) continue;
+    if (!AstaPresente(T.FondSez(t), Sez)) continue;
     const bool sbalzo = t == 0 || t == p;
     TabelleOutput(Tab, 2, sbalzo ? 0 : Etichetta(T.Numerazione(t)),
                   sbalzo ? 0 : Etichetta(T.Numerazione(t + 1)), 0, R.MsinFond(t), R.MdesFond(t),

@@ -8,6 +8,7 @@
 #include "library/base/Archivi.h"
 #include "library/base/CampiTraboccati.h"
 #include "library/base/Matrice.h"
+#include "library/dati/Sezione.h"
 #include "library/risultati/TabelleOutput.h"
 #include "plane_rect/RisultatiRet.h"
 #include "plane_rect/TelaioRet.h"
@@ -27,12 +28,12 @@ struct SoluzioneRet {
 // 0 or more (a static case or one mode) also the node displacements and the unbalance.
 // Every value too wide for its field is counted in `Campi`.
 void StampaRisultatiRet(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int CodiceCaso,
-                        const TelaioRet& T, const Vettore& A, const Vettore& I,
-                        const RisultatiRet& R, const SoluzioneRet& Sol);
+                        const TelaioRet& T, const SezioniTelaio& Sez, const RisultatiRet& R,
+                        const SoluzioneRet& Sol);
 
 // Records of kind 2 for the beams (bay, then floor from the top), 3 for the columns, then
 // kind 2 at floor 0 for the tronchi, the cantilevers labelled 0, 0; absent members send none.
-void ScriviRisultatiRet(TabelleRisultati& Tab, const TelaioRet& T, const Vettore& A,
-                        const Vettore& I, const RisultatiRet& R);
+void ScriviRisultatiRet(TabelleRisultati& Tab, const TelaioRet& T, const SezioniTelaio& Sez,
+                        const RisultatiRet& R);
 
 }  // namespace qx

@@ -10,18 +10,18 @@ namespace qx {
 namespace {
 
 // The section cells of one member: type, b, h, inertia, then the rigid lengths.
-void StampaDatiSezione(std::string& riga, int s, const SezioniRet& Sez, int TrattiRigidi,
+void StampaDatiSezione(std::string& riga, int s, const SezioniTelaio& Sez, int TrattiRigidi,
                        double sin, double des) {
   if (s == 0) {
     FormattaEtichetta(riga, kModello<"###  ----  ----  --------">, s);
-  } else if (Sez.FormaSez(s) == "R") {
+  } else if (Sez(s).FormaSez == "R") {
     FormattaEtichetta(riga, kModello<"### ">, s);
-    FormattaNumero(riga, kModello<"##.## ">, Sez.B(s));
-    FormattaNumero(riga, kModello<"##.## ">, Sez.H(s));
-    FormattaNumero(riga, kModello<"##.######">, Sez.I(s));
+    FormattaNumero(riga, kModello<"##.## ">, Sez(s).B);
+    FormattaNumero(riga, kModello<"##.## ">, Sez(s).H);
+    FormattaNumero(riga, kModello<"##.######">, Sez(s).I);
   } else {
     FormattaEtichetta(riga, kModello<"###  ----  ---- ">, s);
-    FormattaNumero(riga, kModello<"##.######">, Sez.I(s));
+    FormattaNumero(riga, kModello<"##.######">, Sez(s).I);
   }
   if (TrattiRigidi == 0) return;
   for (double t : {sin, des}) {
@@ -34,8 +34,9 @@ void StampaDatiSezione(std::string& riga, int s, const SezioniRet& Sez, int Trat
 
 // One beam or column row: its floors from the top down, one floor per line with rigid ends,
 // else two.
-void StampaPianiAsta(FileUscita& out, std::string& riga, const TelaioRet& T, const SezioniRet& Sez,
-                     const Array<int>& Tipi, const std::array<Matrice, 3>& Tratti, int c) {
+void StampaPianiAsta(FileUscita& out, std::string& riga, const TelaioRet& T,
+                     const SezioniTelaio& Sez, const Array<int>& Tipi,
+                     const std::array<Matrice, 3>& Tratti, int c) {
   const bool tr = T.TrattiRigidi != 0;
   for (int f = T.nPiani; f >= 1; --f) {
     if (f < T.nPiani && (tr || (T.nPiani - f) % 2 == 0)) {
@@ -131,7 +132,7 @@ void StampaAltezze(FileUscita& out, const TelaioRet& T) {
   if (T.Altezze(1) < 0) stampa_riga(0);
 }
 
-void StampaAsteRet(FileUscita& out, bool SistInt, const TelaioRet& T, const SezioniRet& Sez) {
+void StampaAsteRet(FileUscita& out, bool SistInt, const TelaioRet& T, const SezioniTelaio& Sez) {
   const bool tr = T.TrattiRigidi != 0;
   const char* gruppo1 = tr             ? "    tratto rigido"
                         : T.nPiani > 1 ? "  piano sez.  b     h    inerzia"
@@ -194,10 +195,11 @@ void StampaAsteRet(FileUscita& out, bool SistInt, const TelaioRet& T, const Sezi
   }
 }
 
-void StampaSezioni(FileUscita& out, bool DefTag, int NTipiSez, const SezioniRet& Sez) {
+void StampaSezioni(FileUscita& out, bool DefTag, const SezioniTelaio& Sez) {
+  const int NTipiSez = Sez.NTipiSez;
   double massima = 0;
   for (int t = 1; t <= NTipiSez; ++t)
-    if (Sez.I(t) > massima) massima = Sez.I(t);
+    if (Sez(t).I > massima) massima = Sez(t).I;
   const bool grandi = massima > 0.0005;
   const char* area = grandi ? " ###.####" : " ##.#####";
   const char* inerzia = grandi ? " ###.######" : " ##.########";
@@ -213,22 +215,22 @@ void StampaSezioni(FileUscita& out, bool DefTag, int NTipiSez, const SezioniRet&
   for (int t = 1; t <= NTipiSez; ++t) {
     riga.clear();
     FormattaEtichetta(riga, kModello<" ###       ">, t);
-    riga += Sez.FormaSez(t);
-    if (Sez.FormaSez(t) == "R") {
-      FormattaNumero(riga, kModello<"    ##.## ">, Sez.B(t));
-      FormattaNumero(riga, kModello<"##.##">, Sez.H(t));
+    riga += Sez(t).FormaSez;
+    if (Sez(t).FormaSez == "R") {
+      FormattaNumero(riga, kModello<"    ##.## ">, Sez(t).B);
+      FormattaNumero(riga, kModello<"##.##">, Sez(t).H);
     } else {
       riga += "     ----  ----";
     }
-    FormattaNumero(riga, area, Sez.A(t));
-    if (DefTag) FormattaNumero(riga, area, Sez.AChi(t));
-    FormattaNumero(riga, inerzia, Sez.I(t));
+    FormattaNumero(riga, area, Sez(t).A);
+    if (DefTag) FormattaNumero(riga, area, Sez(t).AChi);
+    FormattaNumero(riga, inerzia, Sez(t).I);
     out.Riga(riga);
   }
 }
 
 void StampaCarichiRet(FileUscita& out, bool SistInt, const TelaioRet& T, int NTraversi,
-                      const Array<std::string>& CodVincolo, const Vettore& A, const Vettore& I,
+                      const Array<std::string>& CodVincolo, const SezioniTelaio& Sez,
                       const SchemaCaricoRet& C) {
   const int p = T.nPil;
   const bool fond = T.Fondazione == 1;
@@ -279,7 +281,7 @@ void StampaCarichiRet(FileUscita& out, bool SistInt, const TelaioRet& T, int NTr
         StampaPiano(riga, f);
         riga += " ";
         const int s = f == 0 ? T.FondSez(c) : T.SezTravi(c, f);
-        if (AstaPresente(s, A, I))
+        if (AstaPresente(s, Sez))
           FormattaNumero(riga, valore, f == 0 ? C.CarVertFond(c) : C.CarVertTravi(c, f));
         else
           riga += "   ---- ";

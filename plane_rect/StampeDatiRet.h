@@ -8,19 +8,10 @@
 
 #include "library/base/Archivi.h"
 #include "library/base/Matrice.h"
+#include "library/dati/Sezione.h"
 #include "plane_rect/TelaioRet.h"
 
 namespace qx {
-
-// The section tables of the section reader.
-struct SezioniRet {
-  const Array<std::string>& FormaSez;
-  const Vettore& B;
-  const Vettore& H;
-  const Vettore& A;
-  const Vettore& AChi;
-  const Vettore& I;
-};
 
 // Labels, appended to `riga` (no line end): a bay (8 characters; "  sb.sin", "  sb.des" for
 // the cantilevers 0 and nPil), a floor (5; "fond." for 0), a column line (8; "estr.sin",
@@ -30,10 +21,10 @@ void StampaPiano(std::string& riga, int f);
 void StampaRitto(std::string& riga, int c, int nPil, const Vettore& Numerazione);
 
 void StampaAltezze(FileUscita& out, const TelaioRet& T);
-void StampaAsteRet(FileUscita& out, bool SistInt, const TelaioRet& T, const SezioniRet& Sez);
-void StampaSezioni(FileUscita& out, bool DefTag, int NTipiSez, const SezioniRet& Sez);
+void StampaAsteRet(FileUscita& out, bool SistInt, const TelaioRet& T, const SezioniTelaio& Sez);
+void StampaSezioni(FileUscita& out, bool DefTag, const SezioniTelaio& Sez);
 void StampaCarichiRet(FileUscita& out, bool SistInt, const TelaioRet& T, int NTraversi,
-                      const Array<std::string>& CodVincolo, const Vettore& A, const Vettore& I,
+                      const Array<std::string>& CodVincolo, const SezioniTelaio& Sez,
                       const SchemaCaricoRet& C);
 void StampaMasseRet(FileUscita& out, int NTraversi, const Vettore& Masse);
 

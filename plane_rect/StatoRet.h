@@ -46,8 +46,6 @@ struct StatoRet : StatoCalcolo {
   DatiModali Modi;
   SommeQuadratiRet Somme;
 
-  const Vettore& A() const { return Telaio.Sez.A; }
-  const Vettore& I() const { return Telaio.Sez.I; }
   SoluzioneRet Soluzione() const {
     return {Telaio.NNodi, Telaio.NTraversi, Modello.NGdlT, Telaio.CodVincolo, Modello.Gdl,
             Spost,        CarNodi};

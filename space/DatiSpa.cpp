@@ -126,9 +126,7 @@ void StampaDatiSpa(StatoSpa& st, const std::string& FI) {
     out.Riga(riga);
   }
   if (st.ConGraticcio) StampaGraticcio(out, st.S.sep, st.NNodiGraticcio);
-  const SezioniTelaio& z = st.Sez;
-  StampaSezioni(out, st.Opz.DefTag, st.NTipiSez,
-                SezioniRet{z.FormaSez, z.B, z.H, z.A, z.AChi, z.I});
+  StampaSezioni(out, st.Opz.DefTag, st.Sez);
   StampaModuli(out, st.S.sep, st.Opz.SistInt, st.Opz.DefTag, st.E, st.G);
 }
 

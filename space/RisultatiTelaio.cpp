@@ -201,8 +201,8 @@ void DistribuisceRisultatiTelaio(StatoSpa& st) {
   DimensionaRisultatiRet(tel.R, T.NTraversi, tel.Ris);
   // The traverso displacements it gives are the frame's own; the space frame's stand in
   // SpostTrav.
-  DistribuisciRisultatiRet(tel.R, st.Opz.DefEst, st.Sez.A, st.Sez.I, T.NTraversi, T.GruppiTraversi,
-                           tel.M.Gdl, tel.Spost, tel.CarNodi, tel.F, tel.Ris);
+  DistribuisciRisultatiRet(tel.R, st.Opz.DefEst, st.Sez, T.NTraversi, T.GruppiTraversi, tel.M.Gdl,
+                           tel.Spost, tel.CarNodi, tel.F, tel.Ris);
 }
 
 void ScriviRigheTabelle(StatoSpa& st, bool ConValori) {
@@ -211,7 +211,7 @@ void ScriviRigheTabelle(StatoSpa& st, bool ConValori) {
   st.Tab.SenzaValori = !ConValori;
   RegistraSpostamenti(st.Tab, T.NTraversi, tel.Numero, tel.SpostTrav);
   if (tel.Ret)
-    ScriviRisultatiRet(st.Tab, tel.R, st.Sez.A, st.Sez.I, tel.Ris);
+    ScriviRisultatiRet(st.Tab, tel.R, st.Sez, tel.Ris);
   else
     ScriviRisultatiGen(st.Tab, T, tel.F);
   st.Tab.SenzaValori = false;
@@ -233,8 +233,6 @@ void StampaRisultatiTelaio(StatoSpa& st, int CasoRisultato, ScritturaTemp* FileM
   }
   tel.Trascurabili = tel.Ret && CasoRisultato == -1 ? SolTrascurabiliRet(o.SistInt, tel.R, tel.Ris)
                                                     : SolTrascurabili(o.SistInt, T.NAste, tel.F);
-  const Vettore& A = st.Sez.A;
-  const Vettore& I = st.Sez.I;
   if (CasoRisultato <= 0) ScriviRigheTabelle(st, true);
   if (!modoRidotto) {
     StampaSpostamentiTraversi(out, st.S.Traboccati,
@@ -244,7 +242,7 @@ void StampaRisultatiTelaio(StatoSpa& st, int CasoRisultato, ScritturaTemp* FileM
       out.Riga();
       out.Riga("I valori delle caratteristiche della sollecitazione sono trascurabili");
     } else if (tel.Ret) {
-      StampaRisultatiRet(out, st.S.Traboccati, o.SistInt, CasoRisultato, tel.R, A, I, tel.Ris,
+      StampaRisultatiRet(out, st.S.Traboccati, o.SistInt, CasoRisultato, tel.R, st.Sez, tel.Ris,
                          SoluzioneRet{T.NNodi, T.NTraversi, tel.M.NGdlT, T.CodVincolo, tel.M.Gdl,
                                       tel.Spost, tel.CarNodi});
     } else {

@@ -22,10 +22,6 @@ namespace qx {
 
 namespace {
 
-SezioniRet Sezioni(const SezioniTelaio& z) {
-  return {z.FormaSez, z.B, z.H, z.A, z.AChi, z.I};
-}
-
 void LeggiTelaioGen(StatoSpa& st) {
   StatoLettura& S = st.S;
   TelaioCorrente& tel = st.Tel;
@@ -78,7 +74,7 @@ void LeggiTelaioRet(StatoSpa& st) {
   LeggiAltezze(S, R);
   LeggiLuci(S, R);
   LeggiAsteRet(S, R);
-  if (!st.Opz.DefEst) VerificaContinuitaRitti(R, st.Sez.A, st.Sez.I);
+  if (!st.Opz.DefEst) VerificaContinuitaRitti(R, st.Sez);
 }
 
 }  // namespace
@@ -137,7 +133,7 @@ void StampaTelaio(StatoSpa& st) {
   out.Riga();
   if (tel.Ret) {
     StampaAltezze(out, tel.R);
-    StampaAsteRet(out, st.Opz.SistInt, tel.R, Sezioni(z));
+    StampaAsteRet(out, st.Opz.SistInt, tel.R, z);
   } else {
     StampaNodiGen(out, T);
     StampaAsteGen(out, st.Opz.SistInt, st.Opz.DefTag, T);

@@ -68,30 +68,29 @@ void LeggiMateriale(StatoLettura& S, const bool& SistInt, double& E, double& G, 
 
 namespace {
 
-// The values of one section after its shape code.
-void LeggiValoriSezione(StatoLettura& S, int s, Array<std::string>& FormaSez, Vettore& B,
-                        Vettore& H, Vettore& A, Vettore& I, Vettore& AChi) {
-  const std::string& forma = FormaSez(s);
+// The values of section s after its shape code.
+void LeggiValoriSezione(StatoLettura& S, int s, Sezione& z) {
+  const std::string& forma = z.FormaSez;
   if (forma == "R") {
-    LeggiNumero(S, B(s));
-    LeggiNumero(S, H(s));
-    AggiungiEco(S.eco, "   sezione rettangolare     B = " + TestoNumero(B(s), S.sep) +
-                           "   H = " + TestoNumero(H(s), S.sep));
-    A(s) = B(s) * H(s);
-    I(s) = B(s) * std::pow(H(s), 3.0) / 12;
-    AChi(s) = A(s) / 1.2;
+    LeggiNumero(S, z.B);
+    LeggiNumero(S, z.H);
+    AggiungiEco(S.eco, "   sezione rettangolare     B = " + TestoNumero(z.B, S.sep) +
+                           "   H = " + TestoNumero(z.H, S.sep));
+    z.A = z.B * z.H;
+    z.I = z.B * std::pow(z.H, 3.0) / 12;
+    z.AChi = z.A / 1.2;
   } else if (forma == "G") {
-    LeggiNumero(S, A(s));
-    LeggiNumero(S, AChi(s));
-    LeggiNumero(S, I(s));
-    AggiungiEco(S.eco, "   sezione generica     A = " + TestoNumero(A(s), S.sep) + "   A/Chi = " +
-                           TestoNumero(AChi(s), S.sep) + "   I = " + TestoNumero(I(s), S.sep));
+    LeggiNumero(S, z.A);
+    LeggiNumero(S, z.AChi);
+    LeggiNumero(S, z.I);
+    AggiungiEco(S.eco, "   sezione generica     A = " + TestoNumero(z.A, S.sep) + "   A/Chi = " +
+                           TestoNumero(z.AChi, S.sep) + "   I = " + TestoNumero(z.I, S.sep));
   } else {
     InterrompiLettura("Esecuzione interrotta: Il codice che identifica la forma della sezione " +
                       TestoNumeroMessaggio(s) + " non è ammissibile");
   }
   // Zero sections keep their meaning; negative ones would give a negative stiffness.
-  bool negativa = A(s) < 0 || AChi(s) < 0 || I(s) < 0 || (forma == "R" && (B(s) < 0 || H(s) < 0));
+  bool negativa = z.A < 0 || z.AChi < 0 || z.I < 0 || (forma == "R" && (z.B < 0 || z.H < 0));
   if (negativa)
     InterrompiLettura("Esecuzione interrotta: La sezione " + TestoNumeroMessaggio(s) +
                       " ha dimensioni o costanti negative");
@@ -99,21 +98,19 @@ void LeggiValoriSezione(StatoLettura& S, int s, Array<std::string>& FormaSez, Ve
 
 }  // namespace
 
-void LeggiSezioni(StatoLettura& S, const double& NTipiSez, Array<std::string>& FormaSez, Vettore& B,
-                  Vettore& H, Vettore& A, Vettore& I, Vettore& AChi) {
+void LeggiSezioni(StatoLettura& S, const double& NTipiSez, Array<Sezione>& Sezioni) {
   double n = InteroPari(NTipiSez);
   if (!(n >= 1)) return;
   int ultima = n > 32767 ? 32767 : static_cast<int>(n);
-  Assert(ultima <= FormaSez.Hi1() && ultima <= B.Hi1() && ultima <= H.Hi1() && ultima <= A.Hi1() &&
-             ultima <= I.Hi1() && ultima <= AChi.Hi1(),
-         "section tables smaller than the number of section types");
+  Assert(ultima <= Sezioni.Hi1(), "section table smaller than the number of section types");
   for (int s = 1; s <= ultima; ++s) {
-    std::string& forma = FormaSez(s);
+    Sezione& z = Sezioni(s);
+    std::string& forma = z.FormaSez;
     LeggiDato(S, forma);
     forma = Maiuscolo(forma);
     AggiungiEco(S.eco, "tipo di sezione " + std::to_string(s));
     AggiungiEco(S.eco, "   forma della sezione \"" + forma + "\"");
-    LeggiValoriSezione(S, s, FormaSez, B, H, A, I, AChi);
+    LeggiValoriSezione(S, s, z);
   }
 }
 

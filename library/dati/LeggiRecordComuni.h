@@ -5,6 +5,7 @@
 #include <string>
 
 #include "library/base/Matrice.h"
+#include "library/dati/Sezione.h"
 #include "library/dati/StatoLettura.h"
 
 namespace qx {
@@ -27,11 +28,10 @@ void LeggiMateriale(StatoLettura& S, const bool& SistInt, double& E, double& G, 
                     double& GCalc);
 
 // Section types 1..NTipiSez (nearest integer, a half going to the even one): "R" with B, H
-// (A = B H, I = B H^3 / 12, AChi = A / 1.2) or "G" with A, AChi, I. The arrays are sized by
-// the caller at least to NTipiSez; no dimension or constant may be negative. Three echo
-// lines per section.
-void LeggiSezioni(StatoLettura& S, const double& NTipiSez, Array<std::string>& FormaSez, Vettore& B,
-                  Vettore& H, Vettore& A, Vettore& I, Vettore& AChi);
+// (A = B H, I = B H^3 / 12, AChi = A / 1.2) or "G" with A, AChi, I, into Sezioni(s). The table
+// is sized by the caller at least to NTipiSez; no dimension or constant may be negative. Three
+// echo lines per section.
+void LeggiSezioni(StatoLettura& S, const double& NTipiSez, Array<Sezione>& Sezioni);
 
 // The dimension record of a generic plane frame: four counts, the nodes, the members, the
 // traversi and a fourth one whose echo label and name in messages the caller gives (the

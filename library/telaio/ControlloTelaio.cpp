@@ -33,7 +33,7 @@ void ControllaAsteTelaio(const TelaioGenerico& T) {
   for (int c = 1; c <= T.NAste; ++c) {
     const Asta& m = T.Aste(c);
     const int s = m.SezAsta;
-    if (T.Sez.A(s) == 0 && T.Sez.I(s) == 0)
+    if (T.Sez(s).A == 0 && T.Sez(s).I == 0)
       InterrompiLettura("Esecuzione interrotta: Sezione nulla (A = 0 e I = 0) per la trave " +
                         Trave(c));
     if (!ConTrattiRigidi(m.Tipo)) continue;
@@ -49,7 +49,7 @@ void ControllaCarichiAste(const TelaioGenerico& T, const Matrice& CarAste) {
   for (int c = 1; c <= T.NAste; ++c) {
     if (CarAste(c, 1) == 0 && CarAste(c, 2) == 0) continue;
     const Asta& m = T.Aste(c);
-    if (m.Tipo != TipoAsta::P && T.Sez.I(m.SezAsta) == 0)
+    if (m.Tipo != TipoAsta::P && T.Sez(m.SezAsta).I == 0)
       InterrompiLettura("Esecuzione interrotta: Carico inaccettabile sulla trave " + Trave(c) +
                         " di inerzia nulla");
   }
@@ -59,7 +59,7 @@ void ControllaAsteAnalizzabili(const TelaioGenerico& T, bool DefTag) {
   for (int c = 1; c <= T.NAste; ++c) {
     const Asta& m = T.Aste(c);
     if (!TipoAstaAnalizzabile(m.Tipo)) InterrompiLettura(TestoTipoAstaNonAnalizzabile(c, m.Tipo));
-    if (DefTag && !SuSuolo(m.Tipo) && m.Tipo != TipoAsta::P && T.Sez.AChi(m.SezAsta) == 0)
+    if (DefTag && !SuSuolo(m.Tipo) && m.Tipo != TipoAsta::P && T.Sez(m.SezAsta).AChi == 0)
       InterrompiLettura("Esecuzione interrotta: Area a taglio nulla per la trave " +
                         TestoNumeroMessaggio(c));
   }

@@ -23,8 +23,8 @@ void AggiungiCaricoAsta(int m, const TelaioGenerico& T, const Array<int>& Gdl,
   if (SuSuolo(asta.Tipo)) {
     ParametriAsta p;
     p.E = asta.E;
-    p.A = T.Sez.A(s);
-    p.I = T.Sez.I(s);
+    p.A = T.Sez(s).A;
+    p.I = T.Sez(s).I;
     p.L = L;
     p.k = asta.KwCalcolo();
     p.Bw = asta.Bw;

@@ -68,8 +68,9 @@ void AssemblaTelaio(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M) {
   for (int m = 1; m <= T.NAste; ++m) {
     const Asta& asta = T.Aste(m);
     const int a = asta.Estremi[1], b = asta.Estremi[2], s = asta.SezAsta;
+    const Sezione& z = S(s);
     const DatiRigidezza d = {
-        asta.Tipo,        DefTag,  T.X(b) - T.X(a), T.Y(b) - T.Y(a), S.A(s), S.AChi(s), S.I(s),
+        asta.Tipo,        DefTag,  T.X(b) - T.X(a), T.Y(b) - T.Y(a), z.A,    z.AChi, z.I,
         asta.KwCalcolo(), asta.Bw, asta.Tratti[1],  asta.Tratti[2],  asta.E, asta.G};
     W.Rigidezze.Forma(d, L, Sen, Cos, W.RotAsta, W.KGlobAsta, W.Asta);
     W.NodiElemento(1) = a;

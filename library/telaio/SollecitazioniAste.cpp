@@ -56,7 +56,8 @@ void SollecitazioniAste(bool DefTag, const TelaioGenerico& T, ModelloTelaio& M,
   if (NAste <= 0) return;
   ControllaTabelleAste(T, CarAste, F);
   const Array<int>& Gdl = M.Gdl;
-  const Vettore &X = T.X, &Y = T.Y, &A = T.Sez.A, &AChi = T.Sez.AChi, &I = T.Sez.I;
+  const Vettore &X = T.X, &Y = T.Y;
+  const Array<Sezione>& Sez = T.Sez.Tipi;
   // Highest node and section number that every table indexed by them holds.
   int maxNodo = std::min({X.Hi1(), Y.Hi1()});
   if (Copre2(Gdl, 0, 3) && Copre2(CarNodi, 0, 3)) {
@@ -65,9 +66,7 @@ void SollecitazioniAste(bool DefTag, const TelaioGenerico& T, ModelloTelaio& M,
     maxNodo = 0;
   }
   if (X.Lo1() > 1 || Y.Lo1() > 1) maxNodo = 0;
-  const int maxSez = (A.Lo1() <= 1 && AChi.Lo1() <= 1 && I.Lo1() <= 1)
-                         ? std::min({A.Hi1(), AChi.Hi1(), I.Hi1()})
-                         : 0;
+  const int maxSez = Sez.Lo1() <= 1 ? Sez.Hi1() : 0;
   const int maxEq = Spost.Lo1() <= 1 ? Spost.Hi1() : 0;
 
   LavoroTelaio& W = M.Lavoro;
@@ -94,13 +93,14 @@ void SollecitazioniAste(bool DefTag, const TelaioGenerico& T, ModelloTelaio& M,
     // 1-2. The member's stiffness as assembled (formed again, or the kind's as held).
     const double Sl = T.AsteTrattiRigidi ? asta.Tratti[1] : 0.0;
     const double Tl = T.AsteTrattiRigidi ? asta.Tratti[2] : 0.0;
+    const Sezione& z = Sez(s);
     const DatiRigidezza dati = {asta.Tipo,
                                 DefTag,
                                 X(nj) - X(ni),
                                 Y(nj) - Y(ni),
-                                A(s),
-                                AChi(s),
-                                I(s),
+                                z.A,
+                                z.AChi,
+                                z.I,
                                 asta.KwCalcolo(),
                                 asta.Bw,
                                 Sl,

@@ -8,7 +8,7 @@ void LeggiMaterialeESezioni(StatoCalcolo& st, SezioniTelaio& Sez) {
   StatoLettura& S = st.S;
   LeggiSistemaMisura(S, st.Opz.SistInt, st.E);
   LeggiMateriale(S, st.Opz.SistInt, st.E, st.G, st.ECalc, st.GCalc);
-  LeggiSezioni(S, Sez.NTipiSez, Sez.FormaSez, Sez.B, Sez.H, Sez.A, Sez.I, Sez.AChi);
+  LeggiSezioni(S, Sez.NTipiSez, Sez.Tipi);
 }
 
 }  // namespace qx

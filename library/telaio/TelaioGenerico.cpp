@@ -2,12 +2,6 @@
 
 namespace qx {
 
-void SezioniTelaio::Dimensiona(int n) {
-  NTipiSez = n;
-  FormaSez.Ridimensiona(0, n);
-  for (Vettore* v : {&B, &H, &A, &AChi, &I}) v->Ridimensiona(0, n);
-}
-
 void TelaioGenerico::Dimensiona(int nNodi, int nAste, int nTraversi, int nTipiSez) {
   NNodi = nNodi;
   NAste = nAste;

@@ -8,19 +8,9 @@
 
 #include "library/base/Matrice.h"
 #include "library/dati/Asta.h"
+#include "library/dati/Sezione.h"
 
 namespace qx {
-
-// The section types 1..NTipiSez: form "R" (B, H in m) or "G" (B = H = 0), area A (m2), shear
-// area AChi (m2), inertia I (m4).
-struct SezioniTelaio {
-  int NTipiSez = 0;
-  Array<std::string> FormaSez;
-  Vettore B, H, A, AChi, I;
-
-  // Sizes every table 0..NTipiSez, all empty or zero.
-  void Dimensiona(int NTipiSez);
-};
 
 struct TelaioGenerico {
   int NNodi = 0, NAste = 0, NTraversi = 0;

@@ -85,9 +85,9 @@ TEST(StampeGen, RigheDelleTabelleDiDati) {
   EXPECT_EQ(r.back(), "  1        0.00        3.50       111  ");
   // Members: a "T" on a rectangle and a "WR" on a generic section, both flags set.
   SezioniTelaio& Z = T.Sez;
-  Z.FormaSez(1) = "R", Z.FormaSez(2) = "G";
-  Z.B(1) = 0.3, Z.H(1) = 0.5, Z.A(1) = 0.15, Z.AChi(1) = 0.125, Z.I(1) = 0.003125;
-  Z.A(2) = 0.2, Z.AChi(2) = 0.15, Z.I(2) = 0.001;
+  Z(1).FormaSez = "R", Z(2).FormaSez = "G";
+  Z(1).B = 0.3, Z(1).H = 0.5, Z(1).A = 0.15, Z(1).AChi = 0.125, Z(1).I = 0.003125;
+  Z(2).A = 0.2, Z(2).AChi = 0.15, Z(2).I = 0.001;
   Asta &a1 = T.Aste(1), &a2 = T.Aste(2);
   a1.SezAsta = 1, a2.SezAsta = 2, a1.Tipo = TipoAsta::T, a2.Tipo = TipoAsta::WR;
   a2.Bw = 0.8, a2.Kw = 5;

@@ -74,9 +74,9 @@ TEST(RigheGen, TabelleDiDatiTecniche) {
   SezioniTelaio& Z = T.Sez;
   Asta &a1 = T.Aste(1), &a2 = T.Aste(2);
   a1.SezAsta = 1, a2.SezAsta = 2;
-  a1.Tipo = TipoAsta::W, a2.Tipo = TipoAsta::TR, Z.FormaSez(1) = "R", Z.FormaSez(2) = "G";
-  Z.B(1) = 0.4, Z.H(1) = 0.6, Z.A(1) = 0.24, Z.AChi(1) = 0.2, Z.I(1) = 0.0072;
-  Z.A(2) = 0.3, Z.AChi(2) = 0.25, Z.I(2) = 0.01;
+  a1.Tipo = TipoAsta::W, a2.Tipo = TipoAsta::TR, Z(1).FormaSez = "R", Z(2).FormaSez = "G";
+  Z(1).B = 0.4, Z(1).H = 0.6, Z(1).A = 0.24, Z(1).AChi = 0.2, Z(1).I = 0.0072;
+  Z(2).A = 0.3, Z(2).AChi = 0.25, Z(2).I = 0.01;
   a1.Bw = 1.2, a1.Kw = 2.5;
   a1.Estremi[1] = 1, a1.Estremi[2] = 2, a2.Estremi[1] = 12, a2.Estremi[2] = 345;
   T.AsteWinkler = true;

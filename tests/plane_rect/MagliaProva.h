@@ -32,8 +32,8 @@ struct MagliaProva {
     int s = 0;
     for (auto [a, i] : sezioni) {
       ++s;
-      A(s) = a;
-      I(s) = i;
+      Sez(s).A = a;
+      Sez(s).I = i;
     }
     for (int c = 1; c <= nPil; ++c) T.Numerazione(c) = c;
     for (int c = 0; c <= nPil; ++c) T.Luci(c) = (c == 0 || c == nPil) ? 0 : 5;
@@ -82,8 +82,7 @@ struct MagliaProva {
 
   TelaioRet T;
   TelaioGenerico G;
-  Vettore& A = G.Sez.A;
-  Vettore& I = G.Sez.I;
+  SezioniTelaio& Sez = G.Sez;
   Vettore& X = G.X;
   Vettore& Y = G.Y;
   Array<std::string>& CodVincolo = G.CodVincolo;

@@ -18,8 +18,7 @@ struct Carichi {
     CarAste.Riempi(99);
   }
   void Forma() {
-    FormaCarichiRet(m.T, m.A, m.I, C, m.NTraversi, m.CodVincolo, m.GruppiTraversi, CarAste,
-                    CarNodi);
+    FormaCarichiRet(m.T, m.Sez, C, m.NTraversi, m.CodVincolo, m.GruppiTraversi, CarAste, CarNodi);
   }
   double SommaNodi() const {
     double s = 0;
@@ -115,8 +114,8 @@ struct Distribuzione {
     DimensionaRisultatiRet(m.T, m.NTraversi, R);
   }
   void Distribuisci(bool DefEst) {
-    DistribuisciRisultatiRet(m.T, DefEst, m.A, m.I, m.NTraversi, m.GruppiTraversi, Gdl, Spost,
-                             CarNodi, F, R);
+    DistribuisciRisultatiRet(m.T, DefEst, m.Sez, m.NTraversi, m.GruppiTraversi, Gdl, Spost, CarNodi,
+                             F, R);
   }
   MagliaProva& m;
   ForzeEstremita F;

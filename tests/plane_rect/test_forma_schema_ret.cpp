@@ -160,7 +160,7 @@ TEST(FormaSchemaRet, ContinuitaDeiRitti) {
     m.T.SezPilastri(c.linea, c.piano) = c.tipo;
     m.T.SezTravi(1, 2) = c.trave_alta;
     Lettura L("");
-    EXPECT_EQ(L.Esegui([&] { VerificaContinuitaRitti(m.T, m.A, m.I); }), c.messaggio == nullptr);
+    EXPECT_EQ(L.Esegui([&] { VerificaContinuitaRitti(m.T, m.Sez); }), c.messaggio == nullptr);
     EXPECT_EQ(L.Messaggio(), c.messaggio ? c.messaggio : "");
     if (c.messaggio) {
       EXPECT_EQ(L.Titolo(), "Errore durante l'esecuzione del calcolo");

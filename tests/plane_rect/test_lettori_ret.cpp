@@ -25,9 +25,8 @@ struct LetturaTelaio {
     double e = 0, g, ec, gc;
     if (!Passo([&] { LeggiSistemaMisura(L.S, sist_int, e); })) return;
     if (!Passo([&] { LeggiMateriale(L.S, sist_int, e, g, ec, gc); })) return;
-    forma.Ridimensiona(0, T.nSez);
-    for (Vettore* v : {&B, &H, &A, &I, &AChi}) v->Ridimensiona(0, T.nSez);
-    if (!Passo([&] { LeggiSezioni(L.S, T.NTipiSez, forma, B, H, A, I, AChi); })) return;
+    sezioni.Ridimensiona(0, T.nSez);
+    if (!Passo([&] { LeggiSezioni(L.S, T.NTipiSez, sezioni); })) return;
     Passo([&] { LeggiAsteRet(L.S, T); });
   }
   template <typename F>
@@ -43,8 +42,7 @@ struct LetturaTelaio {
   }
   Lettura L;
   TelaioRet T;
-  Array<std::string> forma;
-  Vettore B, H, A, I, AChi;
+  Array<Sezione> sezioni;
 };
 
 TEST(LettoriRet, DimensioniAltezzeELuci) {

@@ -16,15 +16,19 @@
 namespace qx::prova {
 namespace {
 
+// Three section types; Vista(n) shows the first n of them.
 struct Sezioni {
-  Array<std::string> forma{0, 3};
-  Vettore B{0, 3}, H{0, 3}, A{0, 3}, AChi{0, 3}, I{0, 3};
+  SezioniTelaio Z;
   Sezioni() {
-    forma(1) = "R", B(1) = 0.3, H(1) = 0.5, A(1) = 0.15, AChi(1) = 0.125, I(1) = 0.003125;
-    forma(2) = "G", A(2) = 0.2, AChi(2) = 0.15, I(2) = 0.0004;
-    forma(3) = "R", B(3) = 0.3, H(3) = 0.5, A(3) = 0.15, AChi(3) = 0.125, I(3) = 0.003125;
+    Z.Dimensiona(3);
+    Z(1) = {"R", 0.3, 0.5, 0.15, 0.125, 0.003125};
+    Z(2) = {"G", 0, 0, 0.2, 0.15, 0.0004};
+    Z(3) = {"R", 0.3, 0.5, 0.15, 0.125, 0.003125};
   }
-  SezioniRet Vista() const { return {forma, B, H, A, AChi, I}; }
+  const SezioniTelaio& Vista(int n = 3) {
+    Z.NTipiSez = n;
+    return Z;
+  }
 };
 
 TEST(StampeRet, TraviSuUnPianoESuQuattro) {
@@ -62,14 +66,14 @@ TEST(StampeRet, TrattiRigidiUnPianoPerRiga) {
 TEST(StampeRet, TabellaDelleSezioni) {
   Sezioni z;
   auto stampa = [&](int n) {
-    return Da(RigheStampate([&](FileUscita& o) { StampaSezioni(o, true, n, z.Vista()); }),
+    return Da(RigheStampate([&](FileUscita& o) { StampaSezioni(o, true, z.Vista(n)); }),
               "TABELLA DEI TIPI DI SEZIONE");
   };
   const auto grandi = stampa(3);
   EXPECT_EQ(grandi[5], "   1       R     0.30  0.50   0.1500   0.1250   0.003125");
   EXPECT_EQ(grandi[6], "   2       G     ----  ----   0.2000   0.1500   0.000400");
   // Every inertia at most 0.0005: more decimals.
-  z.I(1) = 0.0005;
+  z.Z(1).I = 0.0005;
   const auto piccole = stampa(2);
   EXPECT_EQ(piccole[5], "   1       R     0.30  0.50  0.15000  0.12500  0.00050000");
 }
@@ -84,9 +88,8 @@ TEST(StampeRet, CarichiConTraveDiFondazione) {
   c.ConForzeOriz = 1;
   for (int f = 1; f <= 3; ++f) c.CarVertTravi(1, f) = -10 * f;
   c.ForzeTraversi(2) = 12.34;
-  const auto r = RigheStampate([&](FileUscita& o) {
-    StampaCarichiRet(o, true, m.T, m.NTraversi, m.CodVincolo, m.A, m.I, c);
-  });
+  const auto r = RigheStampate(
+      [&](FileUscita& o) { StampaCarichiRet(o, true, m.T, m.NTraversi, m.CodVincolo, m.Sez, c); });
   const auto v = Da(r, "CARICHI VERTICALI");
   EXPECT_EQ(v[2], " campata   piano  carico   piano  carico   piano  carico   piano  carico");
   EXPECT_EQ(v[5], "  sb.sin  fond.     0.0 ");

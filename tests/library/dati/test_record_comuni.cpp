@@ -166,14 +166,19 @@ TEST(LeggiMateriale, SeparatoreEModuloNonPositivo) {
   EXPECT_EQ(L.Messaggio(), kIncompleto);
 }
 
+// The section table with each section's fields by type number; B and H start at 9.
 struct TabellaSezioni {
-  explicit TabellaSezioni(int n) : forma(0, n), b(0, n), h(0, n), a(0, n), i(0, n), achi(0, n) {
-    b.Riempi(9);
-    h.Riempi(9);
+  explicit TabellaSezioni(int n) : sezioni(0, n) {
+    for (int s = 0; s <= n; ++s) sezioni(s).B = sezioni(s).H = 9;
   }
-  void Leggi(StatoLettura& S, double n) { LeggiSezioni(S, n, forma, b, h, a, i, achi); }
-  Array<std::string> forma;
-  Vettore b, h, a, i, achi;
+  void Leggi(StatoLettura& S, double n) { LeggiSezioni(S, n, sezioni); }
+  const std::string& forma(int s) const { return sezioni(s).FormaSez; }
+  double b(int s) const { return sezioni(s).B; }
+  double h(int s) const { return sezioni(s).H; }
+  double a(int s) const { return sezioni(s).A; }
+  double i(int s) const { return sezioni(s).I; }
+  double achi(int s) const { return sezioni(s).AChi; }
+  Array<Sezione> sezioni;
 };
 
 TEST(LeggiSezioni, RettangolareEGenerica) {

@@ -46,9 +46,8 @@ void LeggiTutto(Lettura& L) {
     double e = 0, g, ecalc, gcalc;
     LeggiSistemaMisura(S, sist_int, e);
     LeggiMateriale(S, sist_int, e, g, ecalc, gcalc);
-    Array<std::string> forma(0, sezioni);
-    Vettore b(0, sezioni), h(0, sezioni), a(0, sezioni), in(0, sezioni), achi(0, sezioni);
-    LeggiSezioni(S, sezioni, forma, b, h, a, in, achi);
+    Array<Sezione> tipi(0, sezioni);
+    LeggiSezioni(S, sezioni, tipi);
     Array<Asta> membri(0, aste);
     bool winkler, rigidi;
     LeggiAste(S, nodi, aste, sezioni, membri, winkler, rigidi);

@@ -22,8 +22,8 @@ struct Telaio {
 
   Telaio(int nn, int na) : CarAste(0, na, 0, 2), CarNodi(0, nn, 0, 3) {
     T.Dimensiona(nn, na, 0, 1);
-    T.Sez.A(1) = 0.18;
-    T.Sez.I(1) = 0.0054;
+    T.Sez(1).A = 0.18;
+    T.Sez(1).I = 0.0054;
     M.Gdl.Ridimensiona(0, nn, 0, 3);
     int e = 0;
     for (int n = 1; n <= nn; ++n)

@@ -37,8 +37,8 @@ struct DuePiani {
     T.VincoliElastici = 1;
     const int gruppi[] = {2, 3, 0, 5, 6, 0};
     for (int p = 1; p <= 6; ++p) T.GruppiTraversi(p) = gruppi[p - 1];
-    T.Sez.A(1) = 0.16, T.Sez.I(1) = 0.4 * 0.4 * 0.4 * 0.4 / 12;
-    T.Sez.A(2) = 0.18, T.Sez.I(2) = 0.3 * 0.6 * 0.6 * 0.6 / 12;
+    T.Sez(1).A = 0.16, T.Sez(1).I = 0.4 * 0.4 * 0.4 * 0.4 / 12;
+    T.Sez(2).A = 0.18, T.Sez(2).I = 0.3 * 0.6 * 0.6 * 0.6 / 12;
     for (int m = 1; m <= 6; ++m) {
       T.Aste(m).Tipo = TipoAsta::T;
       T.Aste(m).Estremi[1] = aste[m - 1][0];
@@ -56,7 +56,7 @@ struct DuePiani {
       const int i = aste[m - 1][0], j = aste[m - 1][1], s = T.Aste(m).SezAsta;
       prova::AggiungiPiena(
           K, M.Gdl, aste[m - 1],
-          prova::RigidezzaGlobaleTrave(T.X(i), T.Y(i), T.X(j), T.Y(j), kE, T.Sez.A(s), T.Sez.I(s)));
+          prova::RigidezzaGlobaleTrave(T.X(i), T.Y(i), T.X(j), T.Y(j), kE, T.Sez(s).A, T.Sez(s).I));
     }
     for (int n = 1; n <= 6; ++n)
       for (int k = 1; k <= 3; ++k)

@@ -63,8 +63,8 @@ Modello PortaleCaricato() {
     md.T.Y(n) = xy[n - 1][1];
     md.T.CodVincolo(n) = cod[n - 1];
   }
-  md.T.Sez.A(1) = 0.09, md.T.Sez.AChi(1) = 0.075, md.T.Sez.I(1) = 0.000675;
-  md.T.Sez.A(2) = 0.12, md.T.Sez.AChi(2) = 0.1, md.T.Sez.I(2) = 0.0016;
+  md.T.Sez(1).A = 0.09, md.T.Sez(1).AChi = 0.075, md.T.Sez(1).I = 0.000675;
+  md.T.Sez(2).A = 0.12, md.T.Sez(2).AChi = 0.1, md.T.Sez(2).I = 0.0016;
   md.Asta(1, "T", 1, 2, 1, 3e7);
   md.Asta(2, "TR", 2, 3, 2, 3e7);
   md.Asta(3, "C1", 3, 4, 1, 2.5e7);
@@ -120,9 +120,9 @@ Soluzione Risolvi(Modello& md, bool DefTag, int trattiRigidi) {
                              DefTag,
                              md.T.X(j) - md.T.X(i),
                              md.T.Y(j) - md.T.Y(i),
-                             md.T.Sez.A(sz),
-                             md.T.Sez.AChi(sz),
-                             md.T.Sez.I(sz),
+                             md.T.Sez(sz).A,
+                             md.T.Sez(sz).AChi,
+                             md.T.Sez(sz).I,
                              1000 * a.Kw,
                              a.Bw,
                              Sl,
@@ -262,9 +262,9 @@ Modello Mensola(double L, double angolo = 0) {
   Modello md(2, 2, 1);
   md.T.X(2) = L * std::cos(angolo);
   md.T.Y(2) = L * std::sin(angolo);
-  md.T.Sez.A(1) = 0.02;
-  md.T.Sez.AChi(1) = 0.02 / 1.2;
-  md.T.Sez.I(1) = 3e-4;
+  md.T.Sez(1).A = 0.02;
+  md.T.Sez(1).AChi = 0.02 / 1.2;
+  md.T.Sez(1).I = 3e-4;
   md.Asta(1, "T", 1, 2, 1, 2e8);
   md.Asta(2, "Q8", 1, 2, 1, 2e8);
   md.T.CodVincolo(1) = "111";
