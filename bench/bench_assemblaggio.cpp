@@ -54,9 +54,9 @@ struct Telaio {
     for (int p = 0; p <= kPiani; ++p)
       for (int f = 0; f < kFile; ++f) {
         const int n = Nodo(p, f);
-        T.X(n) = 5.0 * f;
-        T.Y(n) = 3.0 * p;
-        T.CodVincolo(n) = p == 0 ? "111" : "000";
+        T.Nodi(n).X = 5.0 * f;
+        T.Nodi(n).Y = 3.0 * p;
+        T.Nodi(n).CodVincolo = p == 0 ? "111" : "000";
       }
     SezioniTelaio& S = T.Sez;
     S(1).A = 0.16, S(1).AChi = 0.16 / 1.2, S(1).I = 0.4 * 0.4 * 0.4 * 0.4 / 12;  // columns
@@ -137,7 +137,7 @@ int main() {
       for (int m = 1; m <= t.T.NAste; ++m) {
         nodi(1) = t.T.Aste(m).Estremi[1];
         nodi(2) = t.T.Aste(m).Estremi[2];
-        AssemblaRigidezza(2, nodi, M.Gdl, K, M.NGdlT, M.Banda, t.M.KTT, t.M.KTA, t.M.KAA);
+        AssemblaRigidezza(2, nodi, M.Gdl, K, {M.NGdlT, M.Banda, t.M.KTT, t.M.KTA, t.M.KAA});
       }
       tSolo.push_back(Secondi(a, Orologio::now()));
     }

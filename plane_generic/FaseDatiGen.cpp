@@ -31,7 +31,7 @@ void LeggiDatiGen(StatoGen& st) {
   LeggiDimensioniGen(S, nNodi, nAste, nTraversi, nTipiSez);
   DimensionaTabelle(st, nNodi, nAste, nTraversi, nTipiSez);
   TelaioGenerico& T = st.Telaio;
-  LeggiNodiGen(S, T.NNodi, T.X, T.Y, T.CodVincolo, T.VincoliElastici, T.CostElastiche);
+  LeggiNodiGen(S, T.NNodi, T.Nodi, T.VincoliElastici);
   LeggiTraversiGen(S, T.NTraversi, T.GruppiTraversi);
   ControllaTraversi(T);
   LeggiMaterialeESezioni(st, T.Sez);

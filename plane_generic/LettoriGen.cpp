@@ -27,29 +27,29 @@ void LeggiDimensioniGen(StatoLettura& S, int& NNodi, int& NAste, int& NTraversi,
   NTipiSez = static_cast<int>(letti[3]);
 }
 
-void LeggiNodiGen(StatoLettura& S, int NNodi, Vettore& X, Vettore& Y,
-                  Array<std::string>& CodVincolo, int& VincoliElastici, Matrice& CostElastiche) {
-  VincoliElastici = 0;
+void LeggiNodiGen(StatoLettura& S, int NNodi, Array<Nodo>& Nodi, bool& VincoliElastici) {
+  VincoliElastici = false;
   std::string codice;
   for (int i = 1; i <= NNodi; ++i) {
-    LeggiNumero(S, X(i));
-    LeggiNumero(S, Y(i));
+    Nodo& n = Nodi(i);
+    LeggiNumero(S, n.X);
+    LeggiNumero(S, n.Y);
     LeggiDato(S, codice);
-    CodVincolo(i) = Maiuscolo(codice);
-    const std::string& c = CodVincolo(i);
-    AggiungiEco(S.eco, "nodo " + Eco(S, i) + "   x = " + Eco(S, X(i)) + "   y = " + Eco(S, Y(i)) +
+    n.CodVincolo = Maiuscolo(codice);
+    const std::string& c = n.CodVincolo;
+    AggiungiEco(S.eco, "nodo " + Eco(S, i) + "   x = " + Eco(S, n.X) + "   y = " + Eco(S, n.Y) +
                            "   vincolo " + c);
     for (int k = 1; k <= 3; ++k) {
       const char ch = k <= static_cast<int>(c.size()) ? c[static_cast<std::size_t>(k - 1)] : '\0';
+      double& costante = n.CostElastiche[static_cast<std::size_t>(k)];
       if (ch == '1' || ch == '0') {
-        CostElastiche(i, k) = 0;
+        costante = 0;
       } else if (ch == 'C') {
-        VincoliElastici = 1;
-        LeggiNumero(S, CostElastiche(i, k));
-        AggiungiEco(S.eco,
-                    "      costante elastica " + Eco(S, k) + " = " + Eco(S, CostElastiche(i, k)));
+        VincoliElastici = true;
+        LeggiNumero(S, costante);
+        AggiungiEco(S.eco, "      costante elastica " + Eco(S, k) + " = " + Eco(S, costante));
         // A negative spring would make the stiffness lose its meaning.
-        if (CostElastiche(i, k) < 0)
+        if (costante < 0)
           InterrompiLettura("Esecuzione interrotta: La costante elastica " +
                             TestoNumeroMessaggio(k) + " del nodo " + TestoNumeroMessaggio(i) +
                             " è negativa");

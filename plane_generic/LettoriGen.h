@@ -6,6 +6,7 @@
 #include <string>
 
 #include "library/base/Matrice.h"
+#include "library/dati/Nodo.h"
 #include "library/dati/StatoLettura.h"
 
 namespace qx {
@@ -16,9 +17,9 @@ namespace qx {
 void LeggiDimensioniGen(StatoLettura& S, int& NNodi, int& NAste, int& NTraversi, int& NTipiSez);
 
 // NNodi node records: x, y, restraint code (stored upper-cased), one spring constant for each
-// "C" of the code. VincoliElastici becomes 1 when some node has a "C".
-void LeggiNodiGen(StatoLettura& S, int NNodi, Vettore& X, Vettore& Y,
-                  Array<std::string>& CodVincolo, int& VincoliElastici, Matrice& CostElastiche);
+// "C" of the code, into Nodi(1..NNodi). VincoliElastici becomes true when some node has a
+// "C".
+void LeggiNodiGen(StatoLettura& S, int NNodi, Array<Nodo>& Nodi, bool& VincoliElastici);
 
 // NTraversi node lists, each closed by 0, one after another into GruppiTraversi from index 1.
 // GruppiTraversi is sized 0..NNodi + NTraversi by the caller, which gives the number of

@@ -75,7 +75,7 @@ void StampaVincoliElastici(FileUscita& out, CampiTraboccati& Campi, const Unita&
   bool primo = true;
   std::string riga;
   for (int i = 1; i <= T.NNodi; ++i) {
-    const std::string& codice = T.CodVincolo(i);
+    const std::string& codice = T.Nodi(i).CodVincolo;
     if (codice.find('C') == std::string::npos) continue;
     if (primo) {
       IntestazioneSezione(out, 3, "AZIONI SUI VINCOLI ELASTICI", u.AzioniNodi);
@@ -104,7 +104,7 @@ bool StampaVincoliEsterni(FileUscita& out, CampiTraboccati& Campi, const Unita& 
   bool primo = true, squilibrio = false;
   std::string riga;
   for (int i = 1; i <= T.NNodi; ++i) {
-    const std::string& codice = T.CodVincolo(i);
+    const std::string& codice = T.Nodi(i).CodVincolo;
     bool vincolato = false;
     for (int k = 1; k <= 3; ++k) vincolato = vincolato || Carattere(codice, k) == '1';
     if (vincolato) {

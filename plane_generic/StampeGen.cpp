@@ -29,13 +29,13 @@ void StampaNodiGen(FileUscita& out, const TelaioGenerico& T) {
   for (int i = 1; i <= T.NNodi; ++i) {
     riga.clear();
     FormattaEtichetta(riga, kNodo, i);
-    FormattaNumero(riga, kX, T.X(i));
-    FormattaNumero(riga, kY, T.Y(i));
-    riga += T.CodVincolo(i);
+    FormattaNumero(riga, kX, T.Nodi(i).X);
+    FormattaNumero(riga, kY, T.Nodi(i).Y);
+    riga += T.Nodi(i).CodVincolo;
     riga += "  ";
     if (T.VincoliElastici != 0) {
       for (int k = 1; k <= 3; ++k) {
-        const double c = T.CostElastiche(i, k);
+        const double c = T.Nodi(i).CostElastiche[k];
         if (c != 0)
           FormattaNumero(riga, kMolla, c);
         else

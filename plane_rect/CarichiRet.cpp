@@ -8,28 +8,29 @@ namespace qx {
 namespace {
 
 // The nodal values of one block into column k of CarNodi, nodes coded "111" skipped.
-void CaricaNodi(const TelaioRet& T, const Array<std::string>& CodVincolo, const Matrice& Nodi,
+void CaricaNodi(const TelaioRet& T, const Array<Nodo>& NodiModello, const Matrice& Nodi,
                 const Vettore& NodiFond, int k, Matrice& CarNodi) {
   const int p = T.nPil;
   if (T.Fondazione == 1) {
     for (int i = 0; i <= p + 1; ++i) {
       const int n = NodoMaglia(p, i, 0);
-      if (CodVincolo(n) != "111") CarNodi(n, k) = NodiFond(i);
+      if (NodiModello(n).CodVincolo != "111") CarNodi(n, k) = NodiFond(i);
     }
   }
   for (int f = 1; f <= T.nPiani; ++f) {
     for (int c = 1; c <= p; ++c) {
       const int n = NodoMaglia(p, c, f);
-      if (CodVincolo(n) != "111") CarNodi(n, k) = Nodi(c, f);
+      if (NodiModello(n).CodVincolo != "111") CarNodi(n, k) = Nodi(c, f);
     }
   }
 }
 
 }  // namespace
 
-void FormaCarichiRet(const TelaioRet& T, const SezioniTelaio& Sez, const SchemaCaricoRet& C,
-                     int NTraversi, const Array<std::string>& CodVincolo,
-                     const Array<int>& GruppiTraversi, Matrice& CarAste, Matrice& CarNodi) {
+void FormaCarichiRet(const TelaioRet& T, const TelaioGenerico& G, const SchemaCaricoRet& C,
+                     Matrice& CarAste, Matrice& CarNodi) {
+  const SezioniTelaio& Sez = G.Sez;
+  const Array<int>& GruppiTraversi = G.GruppiTraversi;
   AzzeraMat(CarNodi);
   AzzeraMat(CarAste);
   const int p = T.nPil;
@@ -42,11 +43,10 @@ void FormaCarichiRet(const TelaioRet& T, const SezioniTelaio& Sez, const SchemaC
       for (int c = 1; c <= p - 1; ++c)
         if (AstaPresente(T.SezTravi(c, f), Sez)) CarAste(++m, 2) = C.CarVertTravi(c, f);
   }
-  if (C.ConMomNodi == 1) CaricaNodi(T, CodVincolo, C.MomNodi, C.MomNodiFond, 3, CarNodi);
-  if (C.ConForzeVert == 1)
-    CaricaNodi(T, CodVincolo, C.ForzeVertNodi, C.ForzeVertNodiFond, 2, CarNodi);
+  if (C.ConMomNodi == 1) CaricaNodi(T, G.Nodi, C.MomNodi, C.MomNodiFond, 3, CarNodi);
+  if (C.ConForzeVert == 1) CaricaNodi(T, G.Nodi, C.ForzeVertNodi, C.ForzeVertNodiFond, 2, CarNodi);
   if (C.ConForzeOriz == 1) {
-    for (int j = 1, pos = 1; j <= NTraversi; ++j) {
+    for (int j = 1, pos = 1; j <= G.NTraversi; ++j) {
       const int n = GruppiTraversi(pos);
       if (n != 0) CarNodi(n, 1) = C.ForzeTraversi(j);
       while (GruppiTraversi(pos) != 0) ++pos;
@@ -55,10 +55,12 @@ void FormaCarichiRet(const TelaioRet& T, const SezioniTelaio& Sez, const SchemaC
   }
 }
 
-void DistribuisciRisultatiRet(const TelaioRet& T, bool DefEst, const SezioniTelaio& Sez,
-                              int NTraversi, const Array<int>& GruppiTraversi,
+void DistribuisciRisultatiRet(const TelaioRet& T, bool DefEst, const TelaioGenerico& G,
                               const Array<int>& Gdl, const Vettore& Spost, const Matrice& CarNodi,
                               const ForzeEstremita& F, RisultatiRet& R) {
+  const SezioniTelaio& Sez = G.Sez;
+  const int NTraversi = G.NTraversi;
+  const Array<int>& GruppiTraversi = G.GruppiTraversi;
   for (int j = 1, pos = 1; j <= NTraversi; ++j) {
     const int n = GruppiTraversi(pos);
     const int e = n != 0 ? Gdl(n, 1) : 0;

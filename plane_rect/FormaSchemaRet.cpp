@@ -13,17 +13,17 @@ namespace {
 
 void FormaNodi(const TelaioRet& T, TelaioGenerico& M) {
   const int p = T.nPil;
-  M.X(1) = 0;
-  M.Y(1) = T.AltezzeVar(1, 0);
+  M.Nodi(1).X = 0;
+  M.Nodi(1).Y = T.AltezzeVar(1, 0);
   for (int c = 1; c <= p + 1; ++c) {
-    M.X(c + 1) = M.X(c) + T.Luci(c - 1);
-    M.Y(c + 1) = T.AltezzeVar(c <= p ? c : p, 0);
+    M.Nodi(c + 1).X = M.Nodi(c).X + T.Luci(c - 1);
+    M.Nodi(c + 1).Y = T.AltezzeVar(c <= p ? c : p, 0);
   }
   for (int f = 1; f <= T.nPiani; ++f) {
     for (int c = 1; c <= p; ++c) {
       const int n = NodoMaglia(p, c, f), sotto = NodoMaglia(p, c, f - 1);
-      M.X(n) = M.X(sotto);
-      M.Y(n) = M.Y(sotto) + T.AltezzeVar(c, f);
+      M.Nodi(n).X = M.Nodi(sotto).X;
+      M.Nodi(n).Y = M.Nodi(sotto).Y + T.AltezzeVar(c, f);
     }
   }
 }
@@ -92,17 +92,18 @@ void FormaVincoli(const TelaioRet& T, bool DefEst, int NAste, TelaioGenerico& M)
   const char* codice = DefEst ? "000" : "010";
   for (int m = 1; m <= NAste; ++m) {
     const Asta& a = M.Aste(m);
-    if (!SuSuolo(a.Tipo)) M.CodVincolo(a.Estremi[1]) = M.CodVincolo(a.Estremi[2]) = codice;
+    if (!SuSuolo(a.Tipo))
+      M.Nodi(a.Estremi[1]).CodVincolo = M.Nodi(a.Estremi[2]).CodVincolo = codice;
   }
   // The tronchi come second: their nodes are held horizontally only, whatever else meets there.
   for (int m = 1; m <= NAste; ++m) {
     const Asta& a = M.Aste(m);
-    if (SuSuolo(a.Tipo)) M.CodVincolo(a.Estremi[1]) = M.CodVincolo(a.Estremi[2]) = "100";
+    if (SuSuolo(a.Tipo)) M.Nodi(a.Estremi[1]).CodVincolo = M.Nodi(a.Estremi[2]).CodVincolo = "100";
   }
   for (int n = 1; n <= nNodi; ++n)
-    if (M.CodVincolo(n).empty()) M.CodVincolo(n) = "111";
+    if (M.Nodi(n).CodVincolo.empty()) M.Nodi(n).CodVincolo = "111";
   if (T.Fondazione != 1)
-    for (int n = 1; n <= T.nPil + 2; ++n) M.CodVincolo(n) = "111";
+    for (int n = 1; n <= T.nPil + 2; ++n) M.Nodi(n).CodVincolo = "111";
 }
 
 // Chains of contiguous beams by the raw type number: a beam of a null section type still
@@ -118,9 +119,9 @@ int FormaTraversi(const TelaioRet& T, TelaioGenerico& M) {
       if (R != sinistro_prec) {
         if (catene > 0) scrivi(0);
         ++catene;
-        if (M.CodVincolo(R) != "111") scrivi(R);
+        if (M.Nodi(R).CodVincolo != "111") scrivi(R);
       }
-      if (M.CodVincolo(L) != "111") scrivi(L);
+      if (M.Nodi(L).CodVincolo != "111") scrivi(L);
       sinistro_prec = L;
     }
   }
@@ -189,7 +190,7 @@ void ControllaTrattiRigidi(const TelaioRet& T, const TelaioGenerico& G) {
     if (!ConTrattiRigidi(asta.Tipo)) return;
     const double sin = asta.Tratti[1], des = asta.Tratti[2];
     const int a = asta.Estremi[1], b = asta.Estremi[2];
-    const double L = std::hypot(G.X(b) - G.X(a), G.Y(b) - G.Y(a));
+    const double L = std::hypot(G.Nodi(b).X - G.Nodi(a).X, G.Nodi(b).Y - G.Nodi(a).Y);
     // A member of zero length is the member geometry's to refuse.
     if (sin >= 0 && des >= 0 && (L == 0 || sin + des < L)) return;
     InterrompiLettura("Esecuzione interrotta: " + posto + "tratti rigidi" +

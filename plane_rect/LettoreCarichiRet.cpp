@@ -19,12 +19,12 @@ void ControllaCaricoSostenibile(double py, double I, const std::string& posto) {
 
 // The nodal block of moments or vertical forces: floor nodes from the top floor down, then
 // the foundation nodes. `simbolo` is "M = " or "Fy = ".
-void LeggiBloccoNodi(StatoLettura& S, const TelaioRet& T, const Array<std::string>& CodVincolo,
+void LeggiBloccoNodi(StatoLettura& S, const TelaioRet& T, const Array<Nodo>& NodiModello,
                      const char* simbolo, Matrice& Nodi, Vettore& NodiFond) {
   const int p = T.nPil;
   for (int i = T.nPiani; i >= 1; --i) {
     for (int j = 1; j <= p; ++j) {
-      if (CodVincolo(NodoMaglia(p, j, i)) == "111") continue;
+      if (NodiModello(NodoMaglia(p, j, i)).CodVincolo == "111") continue;
       LeggiNumero(S, Nodi(j, i));
       AggiungiEco(S.eco, "pilastro " + Eco(S, T.Numerazione(j)) + "   piano " + Eco(S, i) + "   " +
                              simbolo + Eco(S, Nodi(j, i)));
@@ -32,7 +32,7 @@ void LeggiBloccoNodi(StatoLettura& S, const TelaioRet& T, const Array<std::strin
   }
   if (T.Fondazione != 1) return;
   for (int t = 0; t <= p + 1; ++t) {
-    if (CodVincolo(NodoMaglia(p, t, 0)) == "111") continue;
+    if (NodiModello(NodoMaglia(p, t, 0)).CodVincolo == "111") continue;
     LeggiNumero(S, NodiFond(t));
     const std::string etichetta = t == 0       ? std::string("estr.sin ")
                                   : t == p + 1 ? std::string("estr.des ")
@@ -43,9 +43,9 @@ void LeggiBloccoNodi(StatoLettura& S, const TelaioRet& T, const Array<std::strin
 
 }  // namespace
 
-void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, int NTraversi,
-                     const Array<std::string>& CodVincolo, const SezioniTelaio& Sez,
+void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, const TelaioGenerico& G,
                      SchemaCaricoRet& C) {
+  const SezioniTelaio& Sez = G.Sez;
   C.ConCarVert = C.ConMomNodi = C.ConForzeVert = C.ConForzeOriz = 0;
   LeggiNumero(S, C.ConCarVert);
   // The end of the data is where no field with text is left, as for the scheme loop: the
@@ -82,15 +82,15 @@ void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, int NTraversi,
   }
   if (C.ConMomNodi == 1) {
     AggiungiEco(S.eco, "momenti nodali");
-    LeggiBloccoNodi(S, T, CodVincolo, "M = ", C.MomNodi, C.MomNodiFond);
+    LeggiBloccoNodi(S, T, G.Nodi, "M = ", C.MomNodi, C.MomNodiFond);
   }
   if (C.ConForzeVert == 1) {
     AggiungiEco(S.eco, "forze verticali nodali");
-    LeggiBloccoNodi(S, T, CodVincolo, "Fy = ", C.ForzeVertNodi, C.ForzeVertNodiFond);
+    LeggiBloccoNodi(S, T, G.Nodi, "Fy = ", C.ForzeVertNodi, C.ForzeVertNodiFond);
   }
   if (C.ConForzeOriz == 1) {
     AggiungiEco(S.eco, "forze orizzontali");
-    for (int k = NTraversi; k >= 1; --k) {
+    for (int k = G.NTraversi; k >= 1; --k) {
       LeggiNumero(S, C.ForzeTraversi(k));
       AggiungiEco(S.eco, "traverso " + Eco(S, k) + "   F = " + Eco(S, C.ForzeTraversi(k)));
     }

@@ -8,6 +8,7 @@
 #include "library/base/Matrice.h"
 #include "library/dati/Sezione.h"
 #include "library/dati/StatoLettura.h"
+#include "library/telaio/TelaioGenerico.h"
 #include "plane_rect/TelaioRet.h"
 
 namespace qx {
@@ -15,12 +16,11 @@ namespace qx {
 // The four flags (the first always; each of the others only while the data file still holds
 // a field with text), then the blocks whose flag is 1: vertical loads
 // of beams (top floor first) and tronchi, nodal moments, nodal vertical forces, and the
-// forces of traversi NTraversi..1. Only the entries read are written. A = area, I = inertia
-// of the section types; CodVincolo the restraint codes of the built model. A vertical load
+// forces of traversi NTraversi..1. Only the entries read are written. G is the built model:
+// its traversi, its nodes' restraint codes and the section types. A vertical load
 // other than 0 on a beam or tronco whose section has no inertia is refused ("Esecuzione
 // interrotta: campata 1 2piano 3carico py -10  non accettabile su una trave di inerzia nulla").
-void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, int NTraversi,
-                     const Array<std::string>& CodVincolo, const SezioniTelaio& Sez,
+void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, const TelaioGenerico& G,
                      SchemaCaricoRet& C);
 
 // The masses (t) of traversi NTraversi..1; a mass that is not positive is refused.

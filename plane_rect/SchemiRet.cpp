@@ -35,7 +35,7 @@ void AnalizzaSchemiRet(StatoRet& st) {
 void LeggiSchemaRet(StatoRet& st) {
   StatoLettura& S = st.S;
   AggiungiEco(S.eco, "    Schema di carico n. " + TestoNumero(st.NumSchema, S.sep));
-  LeggiCarichiRet(S, st.T, st.Telaio.NTraversi, st.Telaio.CodVincolo, st.Telaio.Sez, st.C);
+  LeggiCarichiRet(S, st.T, st.Telaio, st.C);
   if (!(st.C.ConForzeOriz > 1)) return;
   AggiungiEco(S.eco, "richiesta analisi modale, con uso di " +
                          TestoNumero(st.C.ConForzeOriz, S.sep) + "modi");
@@ -52,10 +52,8 @@ void LeggiSchemaRet(StatoRet& st) {
 void ParteStaticaRet(StatoRet& st) {
   FileUscita& out = st.Report();
   IntestazioneSchema(out, st.NumSchema, st.S.sep, false);
-  StampaCarichiRet(out, st.Opz.SistInt, st.T, st.Telaio.NTraversi, st.Telaio.CodVincolo,
-                   st.Telaio.Sez, st.C);
-  FormaCarichiRet(st.T, st.Telaio.Sez, st.C, st.Telaio.NTraversi, st.Telaio.CodVincolo,
-                  st.Telaio.GruppiTraversi, st.CarAste, st.CarNodi);
+  StampaCarichiRet(out, st.Opz.SistInt, st.T, st.Telaio, st.C);
+  FormaCarichiRet(st.T, st.Telaio, st.C, st.CarAste, st.CarNodi);
   SoluzioneStatica(st.Telaio, st.Opz.DefTag, st.Modello, st.CarAste, st.CarNodi, st.Spost,
                    st.Forze);
   DistribuisciRet(st);
@@ -63,9 +61,8 @@ void ParteStaticaRet(StatoRet& st) {
 }
 
 void DistribuisciRet(StatoRet& st) {
-  DistribuisciRisultatiRet(st.T, st.Opz.DefEst, st.Telaio.Sez, st.Telaio.NTraversi,
-                           st.Telaio.GruppiTraversi, st.Modello.Gdl, st.Spost, st.CarNodi, st.Forze,
-                           st.R);
+  DistribuisciRisultatiRet(st.T, st.Opz.DefEst, st.Telaio, st.Modello.Gdl, st.Spost, st.CarNodi,
+                           st.Forze, st.R);
 }
 
 void StampaTraversiRet(StatoRet& st) {

@@ -34,7 +34,7 @@ void StampaSpostamentiNodi(FileUscita& out, CampiTraboccati& Campi, const Telaio
            (T.nPiani > 1 ? "    piano    vy (mm)   rotaz.x1000" : ""));
   out.Riga();
   auto valore = [&](int n, int k) {
-    const int e = Sol.Gdl(n, k);
+    const int e = Sol.M.Gdl(n, k);
     return e != 0 ? 1000 * Sol.Spost(e) : 0.0;
   };
   std::string riga;
@@ -59,17 +59,17 @@ void StampaSpostamentiNodi(FileUscita& out, CampiTraboccati& Campi, const Telaio
 }
 
 bool FuoriEquilibrio(const SoluzioneRet& Sol, int n, int k) {
-  return Sol.Gdl(n, k) > Sol.NGdlT && std::fabs(Sol.CarNodi(n, k)) > 0.01;
+  return Sol.M.Gdl(n, k) > Sol.M.NGdlT && std::fabs(Sol.CarNodi(n, k)) > 0.01;
 }
 
 void StampaSquilibri(FileUscita& out, CampiTraboccati& Campi, bool SistInt, const TelaioRet& T,
                      const SoluzioneRet& Sol) {
   const int p = T.nPil;
   bool nodi = false;
-  for (int n = 1; n <= Sol.NNodi && !nodi; ++n)
+  for (int n = 1; n <= Sol.G.NNodi && !nodi; ++n)
     for (int k = 1; k <= 3 && !nodi; ++k)
-      nodi =
-          FuoriEquilibrio(Sol, n, k) && Sol.CodVincolo(n)[static_cast<std::size_t>(k - 1)] == '0';
+      nodi = FuoriEquilibrio(Sol, n, k) &&
+             Sol.G.Nodi(n).CodVincolo[static_cast<std::size_t>(k - 1)] == '0';
   std::string riga;
   if (nodi) {
     RigheVuote(out, 2);
@@ -78,7 +78,7 @@ void StampaSquilibri(FileUscita& out, CampiTraboccati& Campi, bool SistInt, cons
     out.Riga(SistInt ? "pilastro  piano        Fx (KN)      Fy (kN)      M (kNm)"
                      : "pilastro  piano        Fx (t)       Fy (t)       M (tm)");
     out.Riga();
-    for (int n = 1; n <= Sol.NNodi; ++n) {
+    for (int n = 1; n <= Sol.G.NNodi; ++n) {
       if (!FuoriEquilibrio(Sol, n, 1) && !FuoriEquilibrio(Sol, n, 2) && !FuoriEquilibrio(Sol, n, 3))
         continue;
       const int f = n <= p + 2 ? 0 : (n - 3) / p;
@@ -99,19 +99,20 @@ void StampaSquilibri(FileUscita& out, CampiTraboccati& Campi, bool SistInt, cons
   // The unbalance of traverso t: the horizontal residuals of the nodes on its equation.
   auto squilibrio = [&](int t) {
     double s = 0;
-    for (int n = 1; n <= Sol.NNodi; ++n)
-      if (Sol.Gdl(n, 1) == t) s += Sol.CarNodi(n, 1);
+    for (int n = 1; n <= Sol.G.NNodi; ++n)
+      if (Sol.M.Gdl(n, 1) == t) s += Sol.CarNodi(n, 1);
     return s;
   };
   bool traversi = false;
-  for (int t = 1; t <= Sol.NTraversi && !traversi; ++t) traversi = std::fabs(squilibrio(t)) > 0.01;
+  for (int t = 1; t <= Sol.G.NTraversi && !traversi; ++t)
+    traversi = std::fabs(squilibrio(t)) > 0.01;
   if (!traversi) return;
   RigheVuote(out, 2);
   out.Riga("SQUILIBRIO NEI TRAVERSI ORIZZONTALI");
   out.Riga();
   out.Riga(SistInt ? "traverso    squilibrio (kN)" : "traverso    squilibrio (t)");
   out.Riga();
-  for (int t = Sol.NTraversi; t >= 1; --t) {
+  for (int t = Sol.G.NTraversi; t >= 1; --t) {
     const double s = squilibrio(t);
     if (!(std::fabs(s) > 0.01)) continue;
     riga.clear();

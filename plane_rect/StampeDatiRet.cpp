@@ -229,9 +229,9 @@ void StampaSezioni(FileUscita& out, bool DefTag, const SezioniTelaio& Sez) {
   }
 }
 
-void StampaCarichiRet(FileUscita& out, bool SistInt, const TelaioRet& T, int NTraversi,
-                      const Array<std::string>& CodVincolo, const SezioniTelaio& Sez,
+void StampaCarichiRet(FileUscita& out, bool SistInt, const TelaioRet& T, const TelaioGenerico& G,
                       const SchemaCaricoRet& C) {
+  const SezioniTelaio& Sez = G.Sez;
   const int p = T.nPil;
   const bool fond = T.Fondazione == 1;
   TabellaCarichi tab;
@@ -302,7 +302,7 @@ void StampaCarichiRet(FileUscita& out, bool SistInt, const TelaioRet& T, int NTr
         a_capo(f, punta);
         riga += "   ";
         StampaPiano(riga, f);
-        if (CodVincolo(NodoMaglia(p, c, f)) != "111")
+        if (G.Nodi(NodoMaglia(p, c, f)).CodVincolo != "111")
           FormattaNumero(riga, valore, f == 0 ? NodiFond(c) : Nodi(c, f));
         else
           riga += "   ---- ";
@@ -324,7 +324,7 @@ void StampaCarichiRet(FileUscita& out, bool SistInt, const TelaioRet& T, int NTr
     out.Riga("  traverso    forza");
     out.Riga(SistInt ? "                kN" : "                 t");
     out.Riga();
-    for (int j = NTraversi; j >= 1; --j) {
+    for (int j = G.NTraversi; j >= 1; --j) {
       riga.clear();
       FormattaEtichetta(riga, kModello<"     ##    ">, j);
       FormattaNumero(riga, SistInt ? "######.#" : "#####.##", C.ForzeTraversi(j));

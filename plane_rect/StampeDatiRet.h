@@ -9,6 +9,7 @@
 #include "library/base/Archivi.h"
 #include "library/base/Matrice.h"
 #include "library/dati/Sezione.h"
+#include "library/telaio/TelaioGenerico.h"
 #include "plane_rect/TelaioRet.h"
 
 namespace qx {
@@ -23,8 +24,8 @@ void StampaRitto(std::string& riga, int c, int nPil, const Vettore& Numerazione)
 void StampaAltezze(FileUscita& out, const TelaioRet& T);
 void StampaAsteRet(FileUscita& out, bool SistInt, const TelaioRet& T, const SezioniTelaio& Sez);
 void StampaSezioni(FileUscita& out, bool DefTag, const SezioniTelaio& Sez);
-void StampaCarichiRet(FileUscita& out, bool SistInt, const TelaioRet& T, int NTraversi,
-                      const Array<std::string>& CodVincolo, const SezioniTelaio& Sez,
+// The loads of a scheme, on the built model G (its traversi, restraint codes and sections).
+void StampaCarichiRet(FileUscita& out, bool SistInt, const TelaioRet& T, const TelaioGenerico& G,
                       const SchemaCaricoRet& C);
 void StampaMasseRet(FileUscita& out, int NTraversi, const Vettore& Masse);
 

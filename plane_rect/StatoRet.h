@@ -46,10 +46,7 @@ struct StatoRet : StatoCalcolo {
   DatiModali Modi;
   SommeQuadratiRet Somme;
 
-  SoluzioneRet Soluzione() const {
-    return {Telaio.NNodi, Telaio.NTraversi, Modello.NGdlT, Telaio.CodVincolo, Modello.Gdl,
-            Spost,        CarNodi};
-  }
+  SoluzioneRet Soluzione() const { return {Telaio, Modello, Spost, CarNodi}; }
 };
 
 // The steps of a run, in the order CalcolaRet calls them. Opening the files and writing the

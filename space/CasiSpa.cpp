@@ -29,9 +29,8 @@ void LeggiCarichiTelaio(StatoSpa& st) {
   tel.CarAste.Ridimensiona(0, T.NAste, 0, 2);
   if (tel.Ret) {
     DimensionaSchemaRet(tel.R, T.NTraversi, tel.CarRet);
-    LeggiCarichiRet(st.S, tel.R, T.NTraversi, T.CodVincolo, st.Sez, tel.CarRet);
-    FormaCarichiRet(tel.R, st.Sez, tel.CarRet, T.NTraversi, T.CodVincolo, T.GruppiTraversi,
-                    tel.CarAste, tel.CarNodi);
+    LeggiCarichiRet(st.S, tel.R, T, tel.CarRet);
+    FormaCarichiRet(tel.R, T, tel.CarRet, tel.CarAste, tel.CarNodi);
     return;
   }
   // A modal request heading a generic frame's scheme asks nothing of this program.
@@ -55,7 +54,7 @@ void StampaCarichiTelaio(StatoSpa& st) {
            TestoNumeroRiga(st.Caso.NumSchema, st.S.sep));
   const TelaioGenerico& T = tel.T;
   if (tel.Ret) {
-    StampaCarichiRet(out, st.Opz.SistInt, tel.R, T.NTraversi, T.CodVincolo, st.Sez, c);
+    StampaCarichiRet(out, st.Opz.SistInt, tel.R, T, c);
     return;
   }
   RigheVuote(out, 2);

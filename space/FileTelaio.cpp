@@ -24,6 +24,13 @@ struct Scrive {
   void Testo(const std::string& t) { f.Testo(t); }
   void Intero(const int& v) { f.Interi(&v, 1); }
   void Numero(const double& v) { f.Numeri({v}); }
+  // A node: its coordinates and restraint code, then its springs where the frame's nodes have
+  // some.
+  void Punto(const Nodo& n, bool Molle) {
+    f.Numeri({n.X, n.Y});
+    f.Testo(n.CodVincolo);
+    if (Molle) f.Numeri({n.CostElastiche[1], n.CostElastiche[2], n.CostElastiche[3]});
+  }
   // A member: its kind, ends and section, then its soil and its rigid ends where the frame's
   // members have some.
   void Membro(const Asta& a, bool Winkler, bool TrattiRigidi) {
@@ -42,6 +49,14 @@ struct Legge {
   void Testo(std::string& t) { t = f.Testo(); }
   void Intero(int& v) { f.Interi(&v, 1); }
   void Numero(double& v) { f.Numeri(&v, 1); }
+  void Punto(Nodo& n, bool Molle) {
+    double xy[2];
+    f.Numeri(xy, 2);
+    n.X = xy[0];
+    n.Y = xy[1];
+    n.CodVincolo = f.Testo();
+    if (Molle) f.Numeri(n.CostElastiche.data() + 1, 3);
+  }
   void Membro(Asta& a, bool Winkler, bool TrattiRigidi) {
     int v[4];
     f.Interi(v, 4);
@@ -87,10 +102,7 @@ void TabelleRet(D& d, R& T) {
 template <typename D, typename C>
 void TabelleGeneriche(D& d, C& tel) {
   auto& T = tel.T;
-  d.Tab(T.X, T.NNodi);
-  d.Tab(T.Y, T.NNodi);
-  for (int n = 1; n <= T.NNodi; ++n) d.Testo(T.CodVincolo(n));
-  if (T.VincoliElastici == 1) d.Tab(T.CostElastiche, T.NNodi);
+  for (int n = 1; n <= T.NNodi; ++n) d.Punto(T.Nodi(n), T.VincoliElastici);
   d.Tab(tel.M.Gdl, T.NNodi);
   for (int m = 1; m <= T.NAste; ++m) d.Membro(T.Aste(m), T.AsteWinkler, T.AsteTrattiRigidi);
   d.Tab(T.GruppiTraversi, T.NNodi + T.NTraversi);
@@ -126,7 +138,7 @@ void ScriviTelaio(ScritturaTemp& f, const TelaioCorrente& tel, bool Griglia) {
     TabelleRet(d, R);
   }
   const TelaioGenerico& T = tel.T;
-  f.Interi({T.NNodi, T.NAste, T.NTraversi, T.VincoliElastici, T.AsteWinkler ? 1 : 0,
+  f.Interi({T.NNodi, T.NAste, T.NTraversi, T.VincoliElastici ? 1 : 0, T.AsteWinkler ? 1 : 0,
             T.AsteTrattiRigidi ? 1 : 0});
   TabelleGeneriche(d, tel);
   if (!Griglia) return;
@@ -155,7 +167,7 @@ void RileggiTelaio(LetturaTemp& f, StatoSpa& st) {
   f.Interi(conteggi, 6);
   T.Dimensiona(conteggi[0], conteggi[1], conteggi[2], st.NTipiSez);
   T.Sez = st.Sez;
-  T.VincoliElastici = conteggi[3];
+  T.VincoliElastici = conteggi[3] != 0;
   T.AsteWinkler = conteggi[4] != 0;
   T.AsteTrattiRigidi = conteggi[5] != 0;
   tel.M.Gdl.Ridimensiona(0, T.NNodi, 0, 3);

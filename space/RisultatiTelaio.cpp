@@ -91,7 +91,10 @@ void StampaRigidezze(StatoSpa& st, bool SenzaRigaVuota) {
   out.Riga();
   out.Riga("piano     forza      taglio    spo.ass.    spo.rel.     rigidezza");
   out.Riga("           (kN)       (kN)       (mm)        (mm)        (kN/mm)");
-  double H = MassimoVett(tel.T.Y);
+  // The highest node (or node 0, at the origin): the frame's height.
+  double H = tel.T.Nodi(0).Y;
+  for (int n = 1; n <= tel.T.NNodi; ++n)
+    if (tel.T.Nodi(n).Y > H) H = tel.T.Nodi(n).Y;
   if (!(H > 0)) H = 1;  // a frame without height: drifts compared with 1 m
   std::string riga;
   for (int j = tel.T.NTraversi; j >= 1; --j) {
@@ -201,8 +204,8 @@ void DistribuisceRisultatiTelaio(StatoSpa& st) {
   DimensionaRisultatiRet(tel.R, T.NTraversi, tel.Ris);
   // The traverso displacements it gives are the frame's own; the space frame's stand in
   // SpostTrav.
-  DistribuisciRisultatiRet(tel.R, st.Opz.DefEst, st.Sez, T.NTraversi, T.GruppiTraversi, tel.M.Gdl,
-                           tel.Spost, tel.CarNodi, tel.F, tel.Ris);
+  DistribuisciRisultatiRet(tel.R, st.Opz.DefEst, T, tel.M.Gdl, tel.Spost, tel.CarNodi, tel.F,
+                           tel.Ris);
 }
 
 void ScriviRigheTabelle(StatoSpa& st, bool ConValori) {
@@ -243,8 +246,7 @@ void StampaRisultatiTelaio(StatoSpa& st, int CasoRisultato, ScritturaTemp* FileM
       out.Riga("I valori delle caratteristiche della sollecitazione sono trascurabili");
     } else if (tel.Ret) {
       StampaRisultatiRet(out, st.S.Traboccati, o.SistInt, CasoRisultato, tel.R, st.Sez, tel.Ris,
-                         SoluzioneRet{T.NNodi, T.NTraversi, tel.M.NGdlT, T.CodVincolo, tel.M.Gdl,
-                                      tel.Spost, tel.CarNodi});
+                         SoluzioneRet{T, tel.M, tel.Spost, tel.CarNodi});
     } else {
       StampaRisultatiGen(out, st.S.Traboccati, o.SistInt, CasoRisultato, T, tel.M,
                          {tel.Spost, tel.F, tel.Azioni});

@@ -33,7 +33,7 @@ void LeggiTelaioGen(StatoSpa& st) {
                static_cast<int>(conteggi[2]), st.NTipiSez);
   T.Sez = st.Sez;
   tel.NPiediTelaio = static_cast<int>(conteggi[3]);
-  LeggiNodiGen(S, T.NNodi, T.X, T.Y, T.CodVincolo, T.VincoliElastici, T.CostElastiche);
+  LeggiNodiGen(S, T.NNodi, T.Nodi, T.VincoliElastici);
   LeggiTraversiGen(S, T.NTraversi, T.GruppiTraversi);
   // Traverso j must carry equation j: the floors move it through the frame's retained
   // equation j.
@@ -89,7 +89,7 @@ void LeggiTelaio(StatoSpa& st, int i) {
   else
     LeggiTelaioGen(st);
   const bool suolo = tel.Ret ? tel.R.Fondazione == 1 : tel.T.AsteWinkler;
-  if (!tel.Ret && tel.T.VincoliElastici == 1) st.ConVincoliElastici = 1;
+  if (!tel.Ret && tel.T.VincoliElastici) st.ConVincoliElastici = 1;
   if (suolo) {
     st.ConTraviFondazione = 1;
     if (!st.Opz.DefEst)

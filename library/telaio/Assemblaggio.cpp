@@ -39,9 +39,17 @@ bool BlocchiCorretti(int NR, int Banda, const Matrice& KTT, const Matrice& KTA,
          KTA.Hi1() >= NR && KAA.Hi2() >= Banda;
 }
 
-VistaBlocchi Vista(int NR, int Banda, Matrice& KTT, Matrice& KTA, Matrice& KAA) {
-  return {VistaDi(KTT), VistaDi(KTA), VistaDi(KAA), NR, std::max(0, std::min(KTA.Hi2(), KAA.Hi1())),
-          Banda};
+bool BlocchiCorretti(const BlocchiRigidezza& K) {
+  return BlocchiCorretti(K.NGdlT, K.Banda, K.KTT, K.KTA, K.KAA);
+}
+
+VistaBlocchi Vista(const BlocchiRigidezza& K) {
+  return {VistaDi(K.KTT),
+          VistaDi(K.KTA),
+          VistaDi(K.KAA),
+          K.NGdlT,
+          std::max(0, std::min(K.KTA.Hi2(), K.KAA.Hi1())),
+          K.Banda};
 }
 
 // The term (I, J), 1 <= I, J <= NR + NA, added where it is stored.
@@ -80,12 +88,11 @@ void EquazioniElemento(int NNodiEl, const Array<int>& NodiElemento, const Array<
 
 }  // namespace
 
-void AssemblaTermine(int I, int J, double Valore, int NGdlT, int Banda, Matrice& KTT, Matrice& KTA,
-                     Matrice& KAA) {
+void AssemblaTermine(int I, int J, double Valore, const BlocchiRigidezza& K) {
   if (I > J) return;
-  AssertThrow(BlocchiCorretti(NGdlT, Banda, KTT, KTA, KAA),
+  AssertThrow(BlocchiCorretti(K),
               "ERRORE 1 in AssemblaTermine - dimensioni di KTT, KTA o KAA non corrette");
-  const VistaBlocchi v = Vista(NGdlT, Banda, KTT, KTA, KAA);
+  const VistaBlocchi v = Vista(K);
   AssertThrow(EquazioneValida(v, I) && EquazioneValida(v, J),
               "ERRORE 2 in AssemblaTermine - numero di equazione fuori dai limiti di KTT, KTA o "
               "KAA");
@@ -93,10 +100,9 @@ void AssemblaTermine(int I, int J, double Valore, int NGdlT, int Banda, Matrice&
 }
 
 void AssemblaRigidezza(int NNodiEl, const Array<int>& NodiElemento, const Array<int>& Gdl,
-                       const Matrice& KElemento, int NGdlT, int Banda, Matrice& KTT, Matrice& KTA,
-                       Matrice& KAA) {
+                       const Matrice& KElemento, const BlocchiRigidezza& K) {
   if (NNodiEl <= 0) return;
-  AssertThrow(BlocchiCorretti(NGdlT, Banda, KTT, KTA, KAA),
+  AssertThrow(BlocchiCorretti(K),
               "ERRORE 1 in AssemblaRigidezza - dimensioni di KTT, KTA o KAA non corrette");
   const int n = 3 * NNodiEl;
   AssertThrow(Basso(KElemento) && KElemento.Hi1() >= n && KElemento.Hi2() >= n &&
@@ -104,7 +110,7 @@ void AssemblaRigidezza(int NNodiEl, const Array<int>& NodiElemento, const Array<
                   NodiElemento.Hi1() >= NNodiEl && Gdl.Allocato() && Gdl.NDim() == 2 &&
                   Gdl.Lo2() <= 1 && Gdl.Hi2() >= 3,
               "ERRORE 2 in AssemblaRigidezza - KElemento, NodiElemento o Gdl insufficienti");
-  const VistaBlocchi v = Vista(NGdlT, Banda, KTT, KTA, KAA);
+  const VistaBlocchi v = Vista(K);
 
   // Members have 2 nodes: their equation list lives on the stack.
   std::array<int, 24> locale;
@@ -128,24 +134,25 @@ void AssemblaRigidezza(int NNodiEl, const Array<int>& NodiElemento, const Array<
   }
 }
 
-void AssemblaVincoliElastici(int NNodi, const Array<int>& Gdl, const Matrice& CostElastiche,
-                             int NGdlT, int Banda, Matrice& KTT, Matrice& KTA, Matrice& KAA) {
+void AssemblaVincoliElastici(int NNodi, const Array<Nodo>& Nodi, const Array<int>& Gdl,
+                             const BlocchiRigidezza& K) {
   if (NNodi <= 0) return;
-  AssertThrow(BlocchiCorretti(NGdlT, Banda, KTT, KTA, KAA),
+  AssertThrow(BlocchiCorretti(K),
               "ERRORE 1 in AssemblaVincoliElastici - dimensioni di KTT, KTA o KAA non corrette");
   AssertThrow(Gdl.Allocato() && Gdl.NDim() == 2 && Gdl.Lo1() <= 1 && Gdl.Lo2() <= 1 &&
-                  Gdl.Hi1() >= NNodi && Gdl.Hi2() >= 3 && Basso(CostElastiche) &&
-                  CostElastiche.Hi1() >= NNodi && CostElastiche.Hi2() >= 3,
+                  Gdl.Hi1() >= NNodi && Gdl.Hi2() >= 3 && Nodi.Allocato() && Nodi.Lo1() <= 1 &&
+                  Nodi.Hi1() >= NNodi,
               "ERRORE 2 in AssemblaVincoliElastici - tabelle Gdl o CostElastiche insufficienti");
-  const VistaBlocchi v = Vista(NGdlT, Banda, KTT, KTA, KAA);
+  const VistaBlocchi v = Vista(K);
   for (int n = 1; n <= NNodi; ++n) {
+    const Nodo& nodo = Nodi(n);
     for (int k = 1; k <= 3; ++k) {
       const int e = Gdl(n, k);
       if (e == 0) continue;
       AssertThrow(EquazioneValida(v, e),
                   "ERRORE 3 in AssemblaVincoliElastici - numero di equazione fuori dai limiti di "
                   "KTT, KTA o KAA");
-      Aggiungi(v, e, e, CostElastiche(n, k));
+      Aggiungi(v, e, e, nodo.CostElastiche[static_cast<std::size_t>(k)]);
     }
   }
 }

@@ -11,24 +11,32 @@
 #pragma once
 
 #include "library/base/Matrice.h"
+#include "library/dati/Nodo.h"
 
 namespace qx {
 
+// The blocks a stiffness is assembled into: NR (NGdlT) retained equations, Banda stored
+// diagonals of the others.
+struct BlocchiRigidezza {
+  int NGdlT, Banda;
+  Matrice& KTT;
+  Matrice& KTA;
+  Matrice& KAA;
+};
+
 // Adds Valore to the stored term (I, J); nothing when I > J or the term lies outside the band.
-void AssemblaTermine(int I, int J, double Valore, int NGdlT, int Banda, Matrice& KTT, Matrice& KTA,
-                     Matrice& KAA);
+void AssemblaTermine(int I, int J, double Valore, const BlocchiRigidezza& K);
 
 // Adds the element matrix KElemento (3 x NNodiEl, rows and columns node by node in the order
 // x, y, rotation, global axes; both triangles read) of the nodes NodiElemento(1..NNodiEl).
 // Restrained components (equation 0) contribute nothing. Allocates nothing for elements of
 // up to 8 nodes.
 void AssemblaRigidezza(int NNodiEl, const Array<int>& NodiElemento, const Array<int>& Gdl,
-                       const Matrice& KElemento, int NGdlT, int Banda, Matrice& KTT, Matrice& KTA,
-                       Matrice& KAA);
+                       const Matrice& KElemento, const BlocchiRigidezza& K);
 
-// Adds the spring constants CostElastiche(node, 1..3) of nodes 1..NNodi to the diagonal
-// terms of their free components (a constant 0 changes nothing).
-void AssemblaVincoliElastici(int NNodi, const Array<int>& Gdl, const Matrice& CostElastiche,
-                             int NGdlT, int Banda, Matrice& KTT, Matrice& KTA, Matrice& KAA);
+// Adds the spring constants CostElastiche[1..3] of nodes 1..NNodi to the diagonal terms of
+// their free components (a constant 0 changes nothing).
+void AssemblaVincoliElastici(int NNodi, const Array<Nodo>& Nodi, const Array<int>& Gdl,
+                             const BlocchiRigidezza& K);
 
 }  // namespace qx

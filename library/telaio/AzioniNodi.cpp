@@ -25,13 +25,13 @@ void CalcolaAzioniNodi(const TelaioGenerico& T, const ModelloTelaio& M, const Ve
     A.Traversi.Ridimensiona(0, NGdlT);
   A.Traversi.Riempi(0);
   for (int i = 1; i <= NNodi; ++i) {
-    const std::string& codice = T.CodVincolo(i);
+    const std::string& codice = T.Nodi(i).CodVincolo;
     for (int k = 1; k <= 3; ++k) {
       const char c = Carattere(codice, k);
       const int e = M.Gdl(i, k);
       double molla = 0, vincolo = 0, squilibrio = Residui(i, k);
       if (c == 'C') {
-        molla = T.CostElastiche(i, k) * (e != 0 ? Spost(e) : 0.0);
+        molla = T.Nodi(i).CostElastiche[k] * (e != 0 ? Spost(e) : 0.0);
         squilibrio -= molla;
       } else if (c == '1') {
         vincolo = squilibrio;

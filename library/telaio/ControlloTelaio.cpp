@@ -21,7 +21,7 @@ void ControllaTraversi(const TelaioGenerico& T, const std::string& Dove) {
   for (int t = 1; t <= T.NTraversi; ++t, ++p) {
     for (; p <= T.GruppiTraversi.Hi1() && T.GruppiTraversi(p) != 0; ++p) {
       const int n = T.GruppiTraversi(p);
-      if (T.CodVincolo(n).starts_with('1'))
+      if (T.Nodi(n).CodVincolo.starts_with('1'))
         InterrompiLettura("Esecuzione interrotta: Il nodo " + TestoNumeroMessaggio(n) +
                           " del traverso " + TestoNumeroMessaggio(t) + Dove +
                           " è vincolato in direzione x");
@@ -38,7 +38,7 @@ void ControllaAsteTelaio(const TelaioGenerico& T) {
                         Trave(c));
     if (!ConTrattiRigidi(m.Tipo)) continue;
     const int a = m.Estremi[1], b = m.Estremi[2];
-    const double L = std::hypot(T.X(b) - T.X(a), T.Y(b) - T.Y(a));
+    const double L = std::hypot(T.Nodi(b).X - T.Nodi(a).X, T.Nodi(b).Y - T.Nodi(a).Y);
     if (L > 0 && !(m.Tratti[1] + m.Tratti[2] < L))
       InterrompiLettura("Esecuzione interrotta: I tratti rigidi della trave " + Trave(c) +
                         " raggiungono o superano la sua lunghezza");

@@ -18,7 +18,7 @@ void AggiungiCaricoAsta(int m, const TelaioGenerico& T, const Array<int>& Gdl,
   const int nj = asta.Estremi[2];
   const int s = asta.SezAsta;
   double L, Sen, Cos;
-  Geometria(T.X(ni), T.X(nj), T.Y(ni), T.Y(nj), L, Sen, Cos, W.RotAsta);
+  Geometria(T.Nodi(ni).X, T.Nodi(nj).X, T.Nodi(ni).Y, T.Nodi(nj).Y, L, Sen, Cos, W.RotAsta);
   // Only the Winkler forms need the stiffness for their fixed-end forces.
   if (SuSuolo(asta.Tipo)) {
     ParametriAsta p;

@@ -64,23 +64,31 @@ void AssemblaTelaio(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M) {
   if (M.KTA.Lo1() == 0 && M.KTA.Lo2() == 0 && M.KTA.Hi1() == M.NGdlTE) PreparaBlocchi(M);
   LavoroTelaio& W = M.Lavoro;
   const SezioniTelaio& S = T.Sez;
+  const BlocchiRigidezza K = {M.NGdlTE, M.Banda, M.KTT, M.KTA, M.KAA};
   double L = 0, Sen = 0, Cos = 0;
   for (int m = 1; m <= T.NAste; ++m) {
     const Asta& asta = T.Aste(m);
     const int a = asta.Estremi[1], b = asta.Estremi[2], s = asta.SezAsta;
     const Sezione& z = S(s);
-    const DatiRigidezza d = {
-        asta.Tipo,        DefTag,  T.X(b) - T.X(a), T.Y(b) - T.Y(a), z.A,    z.AChi, z.I,
-        asta.KwCalcolo(), asta.Bw, asta.Tratti[1],  asta.Tratti[2],  asta.E, asta.G};
+    const DatiRigidezza d = {asta.Tipo,
+                             DefTag,
+                             T.Nodi(b).X - T.Nodi(a).X,
+                             T.Nodi(b).Y - T.Nodi(a).Y,
+                             z.A,
+                             z.AChi,
+                             z.I,
+                             asta.KwCalcolo(),
+                             asta.Bw,
+                             asta.Tratti[1],
+                             asta.Tratti[2],
+                             asta.E,
+                             asta.G};
     W.Rigidezze.Forma(d, L, Sen, Cos, W.RotAsta, W.KGlobAsta, W.Asta);
     W.NodiElemento(1) = a;
     W.NodiElemento(2) = b;
-    AssemblaRigidezza(2, W.NodiElemento, M.Gdl, W.KGlobAsta, M.NGdlTE, M.Banda, M.KTT, M.KTA,
-                      M.KAA);
+    AssemblaRigidezza(2, W.NodiElemento, M.Gdl, W.KGlobAsta, K);
   }
-  if (T.VincoliElastici == 1)
-    AssemblaVincoliElastici(T.NNodi, M.Gdl, T.CostElastiche, M.NGdlTE, M.Banda, M.KTT, M.KTA,
-                            M.KAA);
+  if (T.VincoliElastici) AssemblaVincoliElastici(T.NNodi, T.Nodi, M.Gdl, K);
 }
 
 namespace {

@@ -18,9 +18,9 @@ bool Vincolato(const std::string& codice, int k) {
 using dettaglio_telaio::Copre;
 using dettaglio_telaio::Copre2;
 
-void ControllaTabelle(int NNodi, int NAste, const Array<Asta>& Aste,
-                      const Array<std::string>& CodVincolo, const Array<int>& Gdl) {
-  bool ok = Copre2(Gdl, NNodi, 3) && (NNodi <= 0 || Copre(CodVincolo, NNodi));
+void ControllaTabelle(int NNodi, int NAste, const Array<Asta>& Aste, const Array<Nodo>& Nodi,
+                      const Array<int>& Gdl) {
+  bool ok = Copre2(Gdl, NNodi, 3) && (NNodi <= 0 || Copre(Nodi, NNodi));
   if (NAste > 0) ok = ok && Copre(Aste, NAste);
   AssertThrow(ok,
               "ERRORE 1 in NumeraGdl - tabelle Gdl, CodVincolo, TipoAsta o Estremi insufficienti");
@@ -47,7 +47,7 @@ int FineGruppo(const Array<int>& GruppiTraversi, int p, int NNodi) {
 }
 
 // One shared horizontal equation per group, 0 for a group with a node restrained in x.
-void NumeraTraversi(int NNodi, int NTraversi, const Array<std::string>& CodVincolo,
+void NumeraTraversi(int NNodi, int NTraversi, const Array<Nodo>& Nodi,
                     const Array<int>& GruppiTraversi, Array<int>& Gdl, int& c) {
   if (NTraversi <= 0) return;
   AssertThrow(GruppiTraversi.Allocato() && GruppiTraversi.Lo1() <= 1,
@@ -57,7 +57,7 @@ void NumeraTraversi(int NNodi, int NTraversi, const Array<std::string>& CodVinco
     const int fine = FineGruppo(GruppiTraversi, p, NNodi);
     int t = c + 1;
     for (int q = p; q < fine; ++q)
-      if (Vincolato(CodVincolo(GruppiTraversi(q)), 1)) t = 0;
+      if (Vincolato(Nodi(GruppiTraversi(q)).CodVincolo, 1)) t = 0;
     for (int q = p; q < fine; ++q) Gdl(GruppiTraversi(q), 1) = t;
     if (t != 0) ++c;
     p = fine + 1;
@@ -65,12 +65,12 @@ void NumeraTraversi(int NNodi, int NTraversi, const Array<std::string>& CodVinco
 }
 
 // Vertical displacement then rotation of each foot node, in ascending node number.
-void NumeraPiedi(int NNodi, const Array<std::string>& CodVincolo, Array<int>& Gdl,
+void NumeraPiedi(int NNodi, const Array<Nodo>& Nodi, Array<int>& Gdl,
                  Array<PiedeTelaio>& PiediTelaio, int& c) {
   for (int n = 1; n <= NNodi; ++n) {
     for (int k = 2; k <= 3; ++k) {
       if (Gdl(n, k) != -1) continue;
-      if (Vincolato(CodVincolo(n), k)) {
+      if (Vincolato(Nodi(n).CodVincolo, k)) {
         Gdl(n, k) = 0;
       } else if (RegistraGdlNodo(PiediTelaio, n, c + 1, k)) {
         ++c;
@@ -80,11 +80,11 @@ void NumeraPiedi(int NNodi, const Array<std::string>& CodVincolo, Array<int>& Gd
   }
 }
 
-void NumeraRestanti(int NNodi, const Array<std::string>& CodVincolo, Array<int>& Gdl, int& c) {
+void NumeraRestanti(int NNodi, const Array<Nodo>& Nodi, Array<int>& Gdl, int& c) {
   for (int n = 1; n <= NNodi; ++n) {
     for (int k = 1; k <= 3; ++k) {
       if (Gdl(n, k) != -1) continue;
-      if (Vincolato(CodVincolo(n), k)) {
+      if (Vincolato(Nodi(n).CodVincolo, k)) {
         Gdl(n, k) = 0;
       } else {
         ++c;
@@ -140,15 +140,14 @@ namespace {
 void Numera(const TelaioGenerico& T, ModelloTelaio& M, Array<PiedeTelaio>* PiediTelaio,
             int NPiedi) {
   M.Gdl.Ridimensiona(0, std::max(T.NNodi, 0), 0, 3);
-  ControllaTabelle(T.NNodi, T.NAste, T.Aste, T.CodVincolo, M.Gdl);
+  ControllaTabelle(T.NNodi, T.NAste, T.Aste, T.Nodi, M.Gdl);
   int c = 0;
   Marca(T.NNodi, M.Gdl);
-  NumeraTraversi(T.NNodi, T.NTraversi, T.CodVincolo, T.GruppiTraversi, M.Gdl, c);
+  NumeraTraversi(T.NNodi, T.NTraversi, T.Nodi, T.GruppiTraversi, M.Gdl, c);
   M.NGdlT = c;
-  if (PiediTelaio != nullptr && NPiedi != 0)
-    NumeraPiedi(T.NNodi, T.CodVincolo, M.Gdl, *PiediTelaio, c);
+  if (PiediTelaio != nullptr && NPiedi != 0) NumeraPiedi(T.NNodi, T.Nodi, M.Gdl, *PiediTelaio, c);
   M.NGdlTE = c;
-  NumeraRestanti(T.NNodi, T.CodVincolo, M.Gdl, c);
+  NumeraRestanti(T.NNodi, T.Nodi, M.Gdl, c);
   M.NGdl = c;
   M.Banda = CalcolaBanda(T.NNodi, T.NAste, T.Aste, M.Gdl, M.NGdl, M.NGdlTE);
 }

@@ -56,16 +56,16 @@ void SollecitazioniAste(bool DefTag, const TelaioGenerico& T, ModelloTelaio& M,
   if (NAste <= 0) return;
   ControllaTabelleAste(T, CarAste, F);
   const Array<int>& Gdl = M.Gdl;
-  const Vettore &X = T.X, &Y = T.Y;
+  const Array<Nodo>& Nodi = T.Nodi;
   const Array<Sezione>& Sez = T.Sez.Tipi;
   // Highest node and section number that every table indexed by them holds.
-  int maxNodo = std::min({X.Hi1(), Y.Hi1()});
+  int maxNodo = Nodi.Hi1();
   if (Copre2(Gdl, 0, 3) && Copre2(CarNodi, 0, 3)) {
     maxNodo = std::min({maxNodo, Gdl.Hi1(), CarNodi.Hi1()});
   } else {
     maxNodo = 0;
   }
-  if (X.Lo1() > 1 || Y.Lo1() > 1) maxNodo = 0;
+  if (Nodi.Lo1() > 1) maxNodo = 0;
   const int maxSez = Sez.Lo1() <= 1 ? Sez.Hi1() : 0;
   const int maxEq = Spost.Lo1() <= 1 ? Spost.Hi1() : 0;
 
@@ -96,8 +96,8 @@ void SollecitazioniAste(bool DefTag, const TelaioGenerico& T, ModelloTelaio& M,
     const Sezione& z = Sez(s);
     const DatiRigidezza dati = {asta.Tipo,
                                 DefTag,
-                                X(nj) - X(ni),
-                                Y(nj) - Y(ni),
+                                Nodi(nj).X - Nodi(ni).X,
+                                Nodi(nj).Y - Nodi(ni).Y,
                                 z.A,
                                 z.AChi,
                                 z.I,

@@ -6,11 +6,8 @@ void TelaioGenerico::Dimensiona(int nNodi, int nAste, int nTraversi, int nTipiSe
   NNodi = nNodi;
   NAste = nAste;
   NTraversi = nTraversi;
-  X.Ridimensiona(0, nNodi);
-  Y.Ridimensiona(0, nNodi);
-  CodVincolo.Ridimensiona(0, nNodi);
-  CostElastiche.Ridimensiona(0, nNodi, 0, 3);
-  VincoliElastici = 0;
+  Nodi.Ridimensiona(0, nNodi);
+  VincoliElastici = false;
   GruppiTraversi.Ridimensiona(0, nNodi + nTraversi);
   Aste.Ridimensiona(0, nAste);
   AsteWinkler = false;

@@ -4,10 +4,9 @@
 // fills them; the model (ModelloTelaio) and the solution steps read them.
 #pragma once
 
-#include <string>
-
 #include "library/base/Matrice.h"
 #include "library/dati/Asta.h"
+#include "library/dati/Nodo.h"
 #include "library/dati/Sezione.h"
 
 namespace qx {
@@ -15,13 +14,10 @@ namespace qx {
 struct TelaioGenerico {
   int NNodi = 0, NAste = 0, NTraversi = 0;
 
-  // Nodes 1..NNodi: coordinates (m), restraint code (x, y, rotation: "1" restrained, "0"
-  // free, "C" elastic) and spring constants (node, 1..3); VincoliElastici is 1 when some
-  // node has a spring.
-  Vettore X, Y;
-  Array<std::string> CodVincolo;
-  Matrice CostElastiche;
-  int VincoliElastici = 0;
+  // Nodes 1..NNodi (Nodo: coordinates, restraint code, spring constants); VincoliElastici when
+  // some node has a spring.
+  Array<Nodo> Nodi;
+  bool VincoliElastici = false;
 
   // The NTraversi node lists one after another from index 1, each closed by 0.
   Array<int> GruppiTraversi;

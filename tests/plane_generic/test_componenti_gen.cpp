@@ -18,14 +18,16 @@ TEST(LettoriGen, NodiTraversiECarichi) {
       "0, 0, 111\n5, 3, 0c0, 1500\n1, 2, CCC, 10, 20, 30\n3, 4, 0\n7, 0\n"
       "2, 1, 5, 10, 0, 0, 3, 0, -15, 0, 2, 0, -20\n"
       "m = 2, 2, 0, 1, 1, 1, 1, 1, 4, 4, 4\n");
-  Vettore X(0, 3), Y(0, 3);
-  Array<std::string> cod(0, 3);
-  Matrice cost(0, 3, 0, 3);
-  int elastici = -1;
-  L.Esegui([&] { LeggiNodiGen(L.S, 3, X, Y, cod, elastici, cost); });
+  Array<Nodo> nodi(0, 3);
+  bool elastici = false;
+  L.Esegui([&] { LeggiNodiGen(L.S, 3, nodi, elastici); });
+  auto cod = [&](int n) { return nodi(n).CodVincolo; };
+  auto cost = [&](int n, int k) { return nodi(n).CostElastiche[static_cast<std::size_t>(k)]; };
+  auto X = [&](int n) { return nodi(n).X; };
+  auto Y = [&](int n) { return nodi(n).Y; };
   ASSERT_EQ(L.Errore, 0);
   EXPECT_EQ(cod(2), "0C0");
-  EXPECT_EQ(elastici, 1);
+  EXPECT_TRUE(elastici);
   EXPECT_EQ(cost(1, 1) + cost(1, 2) + cost(1, 3), 0);
   EXPECT_EQ(cost(2, 2), 1500);
   EXPECT_EQ(cost(3, 1), 10);
@@ -73,8 +75,9 @@ TEST(LettoriGen, NodiTraversiECarichi) {
 TEST(StampeGen, RigheDelleTabelleDiDati) {
   TelaioGenerico T;
   T.Dimensiona(2, 2, 0, 2);
-  T.X(1) = 0, T.Y(1) = 3.5, T.CodVincolo(1) = "111";
-  T.X(2) = 5, T.Y(2) = 3.5, T.CodVincolo(2) = "0C0", T.CostElastiche(2, 2) = 1500;
+  T.Nodi(1).X = 0, T.Nodi(1).Y = 3.5, T.Nodi(1).CodVincolo = "111";
+  T.Nodi(2).X = 5, T.Nodi(2).Y = 3.5, T.Nodi(2).CodVincolo = "0C0",
+  T.Nodi(2).CostElastiche[2] = 1500;
   T.VincoliElastici = 1;
   auto r = prova::RigheStampate([&](FileUscita& o) { StampaNodiGen(o, T); });
   EXPECT_EQ(r[2], "nodo      x (m)       y (m)     vincolo      rigidezza del vincolo");
@@ -131,8 +134,8 @@ TEST(RisultatiGen, SezioniDiVincoloSquilibrioETraversi) {
   ModelloTelaio M;
   M.Gdl.Ridimensiona(0, NN, 0, 3);
   M.NGdlT = 2;
-  Array<std::string>& cod = T.CodVincolo;
-  Matrice& cost = T.CostElastiche;
+  auto cod = [&](int n) -> std::string& { return T.Nodi(n).CodVincolo; };
+  auto cost = [&](int n, int k) -> double& { return T.Nodi(n).CostElastiche[k]; };
   Array<int>&gdl = M.Gdl, &gruppi = T.GruppiTraversi;
   Matrice az(0, NN, 0, 3);  // the nodal residuals
   int p = 1;

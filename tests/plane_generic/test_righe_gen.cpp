@@ -26,11 +26,11 @@ TEST(RigheGen, EcoConVirgolaDecimale) {
   int nn, na, nt, ns;
   L.Esegui([&] { LeggiDimensioniGen(L.S, nn, na, nt, ns); });
   ASSERT_EQ(L.Errore, 0);
-  Vettore X(0, 3), Y(0, 3), masse(0, 1);
-  Array<std::string> cod(0, 3);
-  Matrice cost(0, 3, 0, 3), cn(0, 3, 0, 3), ca(0, 2, 0, 2);
-  int el = 0;
-  L.Esegui([&] { LeggiNodiGen(L.S, nn, X, Y, cod, el, cost); });
+  Vettore masse(0, 1);
+  Matrice cn(0, 3, 0, 3), ca(0, 2, 0, 2);
+  Array<Nodo> nodi(0, 3);
+  bool el = false;
+  L.Esegui([&] { LeggiNodiGen(L.S, nn, nodi, el); });
   Array<int> gruppi(0, 4);
   L.Esegui([&] { LeggiTraversiGen(L.S, nt, gruppi); });
   bool modale = true;
@@ -114,8 +114,8 @@ TEST(RigheGen, RisultatiInUnitaTecniche) {
   ModelloTelaio M;
   M.Gdl.Ridimensiona(0, NN, 0, 3);
   M.NGdlT = 1;
-  Array<std::string>& cod = T.CodVincolo;
-  Matrice& cost = T.CostElastiche;
+  auto cod = [&](int n) -> std::string& { return T.Nodi(n).CodVincolo; };
+  auto cost = [&](int n, int k) -> double& { return T.Nodi(n).CostElastiche[k]; };
   Array<int>&gdl = M.Gdl, &gruppi = T.GruppiTraversi;
   Matrice az(0, NN, 0, 3);  // the nodal residuals
   gruppi(1) = 2, gruppi(2) = 3, gruppi(3) = 0;

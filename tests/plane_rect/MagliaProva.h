@@ -71,7 +71,7 @@ struct MagliaProva {
   }
   std::vector<std::string> Codici() const {
     std::vector<std::string> c;
-    for (int n = 1; n <= CodVincolo.Hi1(); ++n) c.push_back(CodVincolo(n));
+    for (int n = 1; n <= G.Nodi.Hi1(); ++n) c.push_back(CodVincolo(n));
     return c;
   }
   // Member m as "type n1-n2 sezione".
@@ -83,9 +83,10 @@ struct MagliaProva {
   TelaioRet T;
   TelaioGenerico G;
   SezioniTelaio& Sez = G.Sez;
-  Vettore& X = G.X;
-  Vettore& Y = G.Y;
-  Array<std::string>& CodVincolo = G.CodVincolo;
+  // Node n of the built model: its coordinates and restraint code.
+  double X(int n) const { return G.Nodi(n).X; }
+  double Y(int n) const { return G.Nodi(n).Y; }
+  const std::string& CodVincolo(int n) const { return G.Nodi(n).CodVincolo; }
   Array<int>& GruppiTraversi = G.GruppiTraversi;
   // Member m of the built model: its type code, ends, section, soil and rigid ends.
   std::string TipoAsta(int m) const { return std::string(CodiceTipoAsta(G.Aste(m).Tipo)); }

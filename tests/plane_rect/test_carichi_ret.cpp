@@ -12,14 +12,12 @@ namespace {
 struct Carichi {
   explicit Carichi(MagliaProva& maglia) : m(maglia) {
     DimensionaSchemaRet(m.T, m.NTraversi, C);
-    CarNodi.Ridimensiona(0, m.CodVincolo.Hi1(), 0, 3);
+    CarNodi.Ridimensiona(0, m.G.Nodi.Hi1(), 0, 3);
     CarAste.Ridimensiona(0, m.NAste, 0, 2);
     CarNodi.Riempi(99);  // whatever an earlier scheme left
     CarAste.Riempi(99);
   }
-  void Forma() {
-    FormaCarichiRet(m.T, m.Sez, C, m.NTraversi, m.CodVincolo, m.GruppiTraversi, CarAste, CarNodi);
-  }
+  void Forma() { FormaCarichiRet(m.T, m.G, C, CarAste, CarNodi); }
   double SommaNodi() const {
     double s = 0;
     for (int n = 1; n <= CarNodi.Hi1(); ++n)
@@ -107,15 +105,14 @@ struct Distribuzione {
       F.V2(a) = 300 + a;
       F.N1(a) = 400 + a;
     }
-    const int n = m.CodVincolo.Hi1();
+    const int n = m.G.Nodi.Hi1();
     Gdl.Ridimensiona(0, n, 0, 3);
     CarNodi.Ridimensiona(0, n, 0, 3);
     Spost.Ridimensiona(0, 1);
     DimensionaRisultatiRet(m.T, m.NTraversi, R);
   }
   void Distribuisci(bool DefEst) {
-    DistribuisciRisultatiRet(m.T, DefEst, m.Sez, m.NTraversi, m.GruppiTraversi, Gdl, Spost, CarNodi,
-                             F, R);
+    DistribuisciRisultatiRet(m.T, DefEst, m.G, Gdl, Spost, CarNodi, F, R);
   }
   MagliaProva& m;
   ForzeEstremita F;

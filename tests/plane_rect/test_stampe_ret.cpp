@@ -88,8 +88,7 @@ TEST(StampeRet, CarichiConTraveDiFondazione) {
   c.ConForzeOriz = 1;
   for (int f = 1; f <= 3; ++f) c.CarVertTravi(1, f) = -10 * f;
   c.ForzeTraversi(2) = 12.34;
-  const auto r = RigheStampate(
-      [&](FileUscita& o) { StampaCarichiRet(o, true, m.T, m.NTraversi, m.CodVincolo, m.Sez, c); });
+  const auto r = RigheStampate([&](FileUscita& o) { StampaCarichiRet(o, true, m.T, m.G, c); });
   const auto v = Da(r, "CARICHI VERTICALI");
   EXPECT_EQ(v[2], " campata   piano  carico   piano  carico   piano  carico   piano  carico");
   EXPECT_EQ(v[5], "  sb.sin  fond.     0.0 ");

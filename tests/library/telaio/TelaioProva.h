@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "library/base/Matrice.h"
+#include "library/dati/Nodo.h"
 #include "tests/library/aste/AiutiAste.h"
 
 namespace qx::prova {
@@ -26,6 +27,14 @@ inline Matrice RigidezzaGlobaleTrave(double xi, double yi, double xj, double yj,
   for (int i = 0; i < 6; ++i)
     for (int j = 0; j < 6; ++j) K(i + 1, j + 1) = Kg[i][j];
   return K;
+}
+
+// The nodes 0..Hi1 of a spring table (node, 1..3), for the spring assembly.
+inline Array<Nodo> NodiConMolle(const Matrice& Molle) {
+  Array<Nodo> nodi(0, Molle.Hi1());
+  for (int n = 0; n <= Molle.Hi1(); ++n)
+    for (int k = 1; k <= 3; ++k) nodi(n).CostElastiche[static_cast<std::size_t>(k)] = Molle(n, k);
+  return nodi;
 }
 
 // Adds an element matrix of the nodes `nodi` into a full matrix indexed by equation - 1.

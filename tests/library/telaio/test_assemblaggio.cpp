@@ -63,7 +63,8 @@ struct Portale {
     T.NAste = 3;
     T.NTraversi = 1;
     T.Aste = membri;
-    T.CodVincolo = cod;
+    T.Nodi.Ridimensiona(0, 4);
+    for (int n = 1; n <= 4; ++n) T.Nodi(n).CodVincolo = cod(n);
     T.GruppiTraversi = gruppi;
     NumeraGdl(T, M);
     Molle.Ridimensiona(0, 4, 0, 3);
@@ -82,9 +83,10 @@ struct Portale {
     for (int m = 1; m <= 3; ++m) {
       nodi(1) = aste[m - 1][0];
       nodi(2) = aste[m - 1][1];
-      AssemblaRigidezza(2, nodi, M.Gdl, Rigidezza(m), M.NGdlT, b.Banda, b.KTT, b.KTA, b.KAA);
+      AssemblaRigidezza(2, nodi, M.Gdl, Rigidezza(m), {M.NGdlT, b.Banda, b.KTT, b.KTA, b.KAA});
     }
-    AssemblaVincoliElastici(4, M.Gdl, Molle, M.NGdlT, b.Banda, b.KTT, b.KTA, b.KAA);
+    AssemblaVincoliElastici(4, prova::NodiConMolle(Molle), M.Gdl,
+                            {M.NGdlT, b.Banda, b.KTT, b.KTA, b.KAA});
   }
   prova::Piena Piena() const {
     prova::Piena K(M.NGdl, std::vector<double>(M.NGdl, 0.0));
@@ -146,7 +148,7 @@ TEST(AssemblaRigidezza, AstaLiberaRiempieVentunoTermini) {
   nodi(2) = 2;
   const Matrice K = prova::RigidezzaGlobaleTrave(0, 0, 4, 3, 2e7, 0.1, 0.002);
   Blocchi b(0, 6, 6);
-  AssemblaRigidezza(2, nodi, gdl, K, 0, 6, b.KTT, b.KTA, b.KAA);
+  AssemblaRigidezza(2, nodi, gdl, K, {0, 6, b.KTT, b.KTA, b.KAA});
   EXPECT_EQ(b.NonNulliKAA(), 21);
   for (int i = 1; i <= 6; ++i)
     for (int j = i; j <= 6; ++j) EXPECT_EQ(b.Termine(i, j), K(i, j));
@@ -158,7 +160,7 @@ TEST(AssemblaRigidezza, AstaLiberaRiempieVentunoTermini) {
     gdl(2, k) = k;
   }
   Blocchi c(0, 3, 3);
-  AssemblaRigidezza(2, nodi, gdl, K, 0, 3, c.KTT, c.KTA, c.KAA);
+  AssemblaRigidezza(2, nodi, gdl, K, {0, 3, c.KTT, c.KTA, c.KAA});
   EXPECT_EQ(c.NonNulliKAA(), 6);
   for (int i = 1; i <= 3; ++i)
     for (int j = i; j <= 3; ++j) EXPECT_EQ(c.Termine(i, j), K(i + 3, j + 3));
@@ -177,7 +179,7 @@ TEST(AssemblaRigidezza, ElementoDiTreNodiNodoPerNodo) {
   for (int r = 1; r <= 9; ++r)
     for (int s = 1; s <= 9; ++s) K(r, s) = 1 + r * s + (r == s ? 50 : 0);
   Blocchi b(1, 7, 7);
-  AssemblaRigidezza(3, nodi, gdl, K, 1, 7, b.KTT, b.KTA, b.KAA);
+  AssemblaRigidezza(3, nodi, gdl, K, {1, 7, b.KTT, b.KTA, b.KAA});
   prova::Piena P(7, std::vector<double>(7, 0.0));
   prova::AggiungiPiena(P, gdl, {3, 1, 2}, K);
   for (int i = 1; i <= 7; ++i)
@@ -188,18 +190,18 @@ TEST(AssemblaRigidezza, ElementoDiTreNodiNodoPerNodo) {
 
 TEST(AssemblaTermine, TriangoloSuperioreEBanda) {
   Blocchi b(2, 6, 3);
-  AssemblaTermine(5, 3, 1.0, 2, 3, b.KTT, b.KTA, b.KAA);
+  AssemblaTermine(5, 3, 1.0, {2, 3, b.KTT, b.KTA, b.KAA});
   EXPECT_EQ(b.NonNulliKAA(), 0);
-  AssemblaTermine(3, 5, 2.5, 2, 3, b.KTT, b.KTA, b.KAA);
+  AssemblaTermine(3, 5, 2.5, {2, 3, b.KTT, b.KTA, b.KAA});
   EXPECT_EQ(b.KAA(1, 3), 2.5);
-  AssemblaTermine(1, 2, 4.0, 2, 3, b.KTT, b.KTA, b.KAA);
-  AssemblaTermine(2, 1, 8.0, 2, 3, b.KTT, b.KTA, b.KAA);
+  AssemblaTermine(1, 2, 4.0, {2, 3, b.KTT, b.KTA, b.KAA});
+  AssemblaTermine(2, 1, 8.0, {2, 3, b.KTT, b.KTA, b.KAA});
   EXPECT_EQ(b.KTT(1, 2), 4.0);
   EXPECT_EQ(b.KTT(2, 1), 0.0);
-  AssemblaTermine(2, 6, 3.0, 2, 3, b.KTT, b.KTA, b.KAA);
+  AssemblaTermine(2, 6, 3.0, {2, 3, b.KTT, b.KTA, b.KAA});
   EXPECT_EQ(b.KTA(2, 4), 3.0);
   Blocchi c(2, 6, 2);
-  AssemblaTermine(3, 5, 2.5, 2, 2, c.KTT, c.KTA, c.KAA);
+  AssemblaTermine(3, 5, 2.5, {2, 2, c.KTT, c.KTA, c.KAA});
   EXPECT_EQ(c.NonNulliKAA(), 0);
 }
 
@@ -215,7 +217,7 @@ TEST(AssemblaVincoliElastici, MolleDiUnTraversoSiSommano) {
   molle(3, 1) = 99;  // restrained component: no equation, nothing added
   molle(3, 3) = 7;
   Blocchi b(1, 5, 2);
-  AssemblaVincoliElastici(3, gdl, molle, 1, 2, b.KTT, b.KTA, b.KAA);
+  AssemblaVincoliElastici(3, prova::NodiConMolle(molle), gdl, {1, 2, b.KTT, b.KTA, b.KAA});
   EXPECT_EQ(b.KTT(1, 1), 1000.0);
   EXPECT_EQ(b.KAA(3, 1), 20.0);
   EXPECT_EQ(b.KAA(4, 1), 7.0);
@@ -227,14 +229,26 @@ TEST(Assemblaggio, RifiutaCioCheCadrebbeFuoriDaiBlocchi) {
     EXPECT_EQ(prova::MessaggioFatale(chiamata), testo);
   };
   Blocchi b(1, 4, 2);
-  attende([&] { AssemblaTermine(2, 5, 1.0, 1, 2, b.KTT, b.KTA, b.KAA); },
-          "ERRORE 2 in AssemblaTermine - numero di equazione fuori dai limiti di KTT, KTA o KAA");
-  attende([&] { AssemblaTermine(0, 2, 1.0, 1, 2, b.KTT, b.KTA, b.KAA); },
-          "ERRORE 2 in AssemblaTermine - numero di equazione fuori dai limiti di KTT, KTA o KAA");
-  attende([&] { AssemblaTermine(2, 3, 1.0, 2, 2, b.KTT, b.KTA, b.KAA); },
-          "ERRORE 1 in AssemblaTermine - dimensioni di KTT, KTA o KAA non corrette");
-  attende([&] { AssemblaTermine(2, 3, 1.0, 1, 3, b.KTT, b.KTA, b.KAA); },
-          "ERRORE 1 in AssemblaTermine - dimensioni di KTT, KTA o KAA non corrette");
+  attende(
+      [&] {
+        AssemblaTermine(2, 5, 1.0, {1, 2, b.KTT, b.KTA, b.KAA});
+      },
+      "ERRORE 2 in AssemblaTermine - numero di equazione fuori dai limiti di KTT, KTA o KAA");
+  attende(
+      [&] {
+        AssemblaTermine(0, 2, 1.0, {1, 2, b.KTT, b.KTA, b.KAA});
+      },
+      "ERRORE 2 in AssemblaTermine - numero di equazione fuori dai limiti di KTT, KTA o KAA");
+  attende(
+      [&] {
+        AssemblaTermine(2, 3, 1.0, {2, 2, b.KTT, b.KTA, b.KAA});
+      },
+      "ERRORE 1 in AssemblaTermine - dimensioni di KTT, KTA o KAA non corrette");
+  attende(
+      [&] {
+        AssemblaTermine(2, 3, 1.0, {1, 3, b.KTT, b.KTA, b.KAA});
+      },
+      "ERRORE 1 in AssemblaTermine - dimensioni di KTT, KTA o KAA non corrette");
 
   Array<int> gdl(0, 2, 0, 3), nodi(0, 2);
   nodi(1) = 1;
@@ -242,24 +256,39 @@ TEST(Assemblaggio, RifiutaCioCheCadrebbeFuoriDaiBlocchi) {
   const Matrice K = prova::RigidezzaGlobaleTrave(0, 0, 4, 0, 2e7, 0.1, 0.002);
   gdl(1, 1) = 1;
   gdl(2, 2) = 5;  // beyond the 4 equations of the blocks
-  attende([&] { AssemblaRigidezza(2, nodi, gdl, K, 1, 2, b.KTT, b.KTA, b.KAA); },
-          "ERRORE 4 in AssemblaRigidezza - numero di equazione fuori dai limiti di KTT, KTA o "
-          "KAA");
+  attende(
+      [&] {
+        AssemblaRigidezza(2, nodi, gdl, K, {1, 2, b.KTT, b.KTA, b.KAA});
+      },
+      "ERRORE 4 in AssemblaRigidezza - numero di equazione fuori dai limiti di KTT, KTA o "
+      "KAA");
   gdl(2, 2) = -1;  // a component left unnumbered
-  attende([&] { AssemblaRigidezza(2, nodi, gdl, K, 1, 2, b.KTT, b.KTA, b.KAA); },
-          "ERRORE 4 in AssemblaRigidezza - numero di equazione fuori dai limiti di KTT, KTA o "
-          "KAA");
+  attende(
+      [&] {
+        AssemblaRigidezza(2, nodi, gdl, K, {1, 2, b.KTT, b.KTA, b.KAA});
+      },
+      "ERRORE 4 in AssemblaRigidezza - numero di equazione fuori dai limiti di KTT, KTA o "
+      "KAA");
   gdl(2, 2) = 2;
   nodi(2) = 3;
-  attende([&] { AssemblaRigidezza(2, nodi, gdl, K, 1, 2, b.KTT, b.KTA, b.KAA); },
-          "ERRORE 3 in AssemblaRigidezza - nodo fuori dai limiti della tabella Gdl");
+  attende(
+      [&] {
+        AssemblaRigidezza(2, nodi, gdl, K, {1, 2, b.KTT, b.KTA, b.KAA});
+      },
+      "ERRORE 3 in AssemblaRigidezza - nodo fuori dai limiti della tabella Gdl");
   nodi(2) = 2;
   Matrice piccola(0, 5, 0, 5);
-  attende([&] { AssemblaRigidezza(2, nodi, gdl, piccola, 1, 2, b.KTT, b.KTA, b.KAA); },
-          "ERRORE 2 in AssemblaRigidezza - KElemento, NodiElemento o Gdl insufficienti");
-  Matrice molle(0, 1, 0, 3);
-  attende([&] { AssemblaVincoliElastici(2, gdl, molle, 1, 2, b.KTT, b.KTA, b.KAA); },
-          "ERRORE 2 in AssemblaVincoliElastici - tabelle Gdl o CostElastiche insufficienti");
+  attende(
+      [&] {
+        AssemblaRigidezza(2, nodi, gdl, piccola, {1, 2, b.KTT, b.KTA, b.KAA});
+      },
+      "ERRORE 2 in AssemblaRigidezza - KElemento, NodiElemento o Gdl insufficienti");
+  Array<Nodo> nodo(0, 1);
+  attende(
+      [&] {
+        AssemblaVincoliElastici(2, nodo, gdl, {1, 2, b.KTT, b.KTA, b.KAA});
+      },
+      "ERRORE 2 in AssemblaVincoliElastici - tabelle Gdl o CostElastiche insufficienti");
   // Nothing was written by the refused calls.
   EXPECT_EQ(b.NonNulliKAA(), 0);
   EXPECT_EQ(b.KTT(1, 1), 0.0);

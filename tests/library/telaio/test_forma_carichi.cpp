@@ -47,7 +47,7 @@ struct Telaio {
 
 TEST(FormaCarichi, TraveOrizzontaleCaricata) {
   Telaio t(2, 1);
-  t.T.X(2) = 6;
+  t.T.Nodi(2).X = 6;
   t.Asta(1, "T", 1, 2);
   t.CarAste(1, 2) = -10;
   t.Spost.Riempi(123);
@@ -60,7 +60,7 @@ TEST(FormaCarichi, TraveOrizzontaleCaricata) {
 TEST(FormaCarichi, RittoConCaricoOrizzontale) {
   Telaio t(2, 1);
   const double h = 3.5;
-  t.T.Y(2) = h;
+  t.T.Nodi(2).Y = h;
   t.Asta(1, "T", 1, 2);
   t.CarAste(1, 1) = 5;
   t.Forma();
@@ -74,8 +74,8 @@ TEST(FormaCarichi, RittoConCaricoOrizzontale) {
 // unloaded members and Q8 members add nothing.
 TEST(FormaCarichi, CarichiNodaliEVincoli) {
   Telaio t(3, 2);
-  t.T.X(2) = 4;
-  t.T.X(3) = 8;
+  t.T.Nodi(2).X = 4;
+  t.T.Nodi(3).X = 8;
   t.Asta(1, "T", 1, 2);
   t.Asta(2, "Q8", 2, 3);
   t.CarAste(2, 2) = -50;
@@ -99,10 +99,10 @@ TEST(FormaCarichi, CarichiNodaliEVincoli) {
 TEST(FormaCarichi, RisultanteEMomentoDelCarico) {
   for (const char* tipo : {"T", "TR", "C1", "C2", "P"}) {
     Telaio t(2, 1);
-    t.T.X(1) = 1;
-    t.T.Y(1) = 2;
-    t.T.X(2) = 4;
-    t.T.Y(2) = 6;  // L = 5
+    t.T.Nodi(1).X = 1;
+    t.T.Nodi(1).Y = 2;
+    t.T.Nodi(2).X = 4;
+    t.T.Nodi(2).Y = 6;  // L = 5
     t.Asta(1, tipo, 1, 2);
     t.T.Aste(1).Tratti[1] = 0.5;
     t.T.Aste(1).Tratti[2] = 0.8;
@@ -123,7 +123,7 @@ TEST(FormaCarichi, RisultanteEMomentoDelCarico) {
 TEST(FormaCarichi, InterruttoreTrattiRigidi) {
   Telaio tr(2, 1), tt(2, 1);
   for (Telaio* t : {&tr, &tt}) {
-    t->T.X(2) = 6;
+    t->T.Nodi(2).X = 6;
     t->CarAste(1, 2) = -10;
     t->T.Aste(1).Tratti[1] = 1;
     t->T.Aste(1).Tratti[2] = 0.5;
@@ -140,7 +140,7 @@ TEST(FormaCarichi, InterruttoreTrattiRigidi) {
 
   Telaio w0(2, 1), w1(2, 1);
   for (Telaio* t : {&w0, &w1}) {
-    t->T.X(2) = 6;
+    t->T.Nodi(2).X = 6;
     t->Asta(1, "WR", 1, 2);
     t->T.Aste(1).Bw = 1;
     t->T.Aste(1).Kw = 3;
@@ -158,7 +158,7 @@ TEST(FormaCarichi, InterruttoreTrattiRigidi) {
 TEST(FormaCarichi, TraveWinkler) {
   Telaio t(2, 1);
   const double L = 5, q = -20, kw = 3, bw = 1, Iw = 0.0054;
-  t.T.X(2) = L;
+  t.T.Nodi(2).X = L;
   t.Asta(1, "W", 1, 2);
   t.T.Aste(1).Kw = kw;
   t.T.Aste(1).Bw = bw;

@@ -27,13 +27,13 @@ struct DuePiani {
     const double xy[6][2] = {{0, 0}, {0, 3}, {5, 3}, {5, 0}, {0, 6}, {5, 6}};
     const char* cod[6] = {"111", "000", "000", "C1C", "0C0", "000"};
     for (int n = 1; n <= 6; ++n) {
-      T.X(n) = xy[n - 1][0];
-      T.Y(n) = xy[n - 1][1];
-      T.CodVincolo(n) = cod[n - 1];
+      T.Nodi(n).X = xy[n - 1][0];
+      T.Nodi(n).Y = xy[n - 1][1];
+      T.Nodi(n).CodVincolo = cod[n - 1];
     }
-    T.CostElastiche(4, 1) = 4000;
-    T.CostElastiche(4, 3) = 9000;
-    T.CostElastiche(5, 2) = 2500;
+    T.Nodi(4).CostElastiche[1] = 4000;
+    T.Nodi(4).CostElastiche[3] = 9000;
+    T.Nodi(5).CostElastiche[2] = 2500;
     T.VincoliElastici = 1;
     const int gruppi[] = {2, 3, 0, 5, 6, 0};
     for (int p = 1; p <= 6; ++p) T.GruppiTraversi(p) = gruppi[p - 1];
@@ -54,13 +54,13 @@ struct DuePiani {
     prova::Piena K(M.NGdl, std::vector<double>(M.NGdl, 0.0));
     for (int m = 1; m <= 6; ++m) {
       const int i = aste[m - 1][0], j = aste[m - 1][1], s = T.Aste(m).SezAsta;
-      prova::AggiungiPiena(
-          K, M.Gdl, aste[m - 1],
-          prova::RigidezzaGlobaleTrave(T.X(i), T.Y(i), T.X(j), T.Y(j), kE, T.Sez(s).A, T.Sez(s).I));
+      prova::AggiungiPiena(K, M.Gdl, aste[m - 1],
+                           prova::RigidezzaGlobaleTrave(T.Nodi(i).X, T.Nodi(i).Y, T.Nodi(j).X,
+                                                        T.Nodi(j).Y, kE, T.Sez(s).A, T.Sez(s).I));
     }
     for (int n = 1; n <= 6; ++n)
       for (int k = 1; k <= 3; ++k)
-        if (M.Gdl(n, k) != 0) K[M.Gdl(n, k) - 1][M.Gdl(n, k) - 1] += T.CostElastiche(n, k);
+        if (M.Gdl(n, k) != 0) K[M.Gdl(n, k) - 1][M.Gdl(n, k) - 1] += T.Nodi(n).CostElastiche[k];
     return K;
   }
 };
@@ -176,7 +176,7 @@ TEST(ModelloTelaio, SoluzioneDaiSoliSpostamentiDatiDeiTraversi) {
     for (int k = 1; k <= 3; ++k) {
       const int e = M.Gdl(n, k);
       if (e > nt) {
-        EXPECT_NEAR(CarNodi(n, k), t.T.CostElastiche(n, k) * Spost(e), 1e-6) << n << "," << k;
+        EXPECT_NEAR(CarNodi(n, k), t.T.Nodi(n).CostElastiche[k] * Spost(e), 1e-6) << n << "," << k;
       }
     }
 }

@@ -49,7 +49,8 @@ struct Telaio {
     T.NAste = na;
     T.NTraversi = static_cast<int>(gruppi.size());
     T.Aste = aste;
-    T.CodVincolo = cod;
+    T.Nodi.Ridimensiona(0, nn);
+    for (int n = 1; n <= nn; ++n) T.Nodi(n).CodVincolo = cod(n);
     T.GruppiTraversi = gt;
     ModelloTelaio M;
     M.NGdlT = M.NGdl = M.Banda = M.NGdlTE = -9;
@@ -252,7 +253,7 @@ TEST(NumeraGdl, RifiutaIndiciFuoriDalleSueTabelle) {
   T.NTraversi = 1;
   T.Aste.Ridimensiona(0, 1);
   T.Aste(1).Tipo = TipoAsta::T;
-  T.CodVincolo.Ridimensiona(0, 3);
+  T.Nodi.Ridimensiona(0, 3);
   T.Aste(1).Estremi[1] = 1;
   T.Aste(1).Estremi[2] = 2;
   T.GruppiTraversi.Ridimensiona(0, 2);
@@ -266,7 +267,7 @@ TEST(NumeraGdl, RifiutaIndiciFuoriDalleSueTabelle) {
     EXPECT_EQ(e.Testo(), "ERRORE 2 in NumeraGdl - lista di traverso senza lo 0 di chiusura");
   }
   T.NTraversi = 0;
-  T.CodVincolo.Ridimensiona(0, 2);
+  T.Nodi.Ridimensiona(0, 2);
   try {
     NumeraGdl(T, M);
     ADD_FAILURE();

@@ -46,7 +46,7 @@ struct Modello {
   }
   double Lunghezza(int m) const {
     const int i = T.Aste(m).Estremi[1], j = T.Aste(m).Estremi[2];
-    return std::hypot(T.X(j) - T.X(i), T.Y(j) - T.Y(i));
+    return std::hypot(T.Nodi(j).X - T.Nodi(i).X, T.Nodi(j).Y - T.Nodi(i).Y);
   }
 };
 
@@ -59,9 +59,9 @@ Modello PortaleCaricato() {
   const double xy[4][2] = {{0, 0}, {0, 3}, {5, 3}, {5, 0}};
   const char* cod[4] = {"111", "000", "C00", "C1C"};
   for (int n = 1; n <= 4; ++n) {
-    md.T.X(n) = xy[n - 1][0];
-    md.T.Y(n) = xy[n - 1][1];
-    md.T.CodVincolo(n) = cod[n - 1];
+    md.T.Nodi(n).X = xy[n - 1][0];
+    md.T.Nodi(n).Y = xy[n - 1][1];
+    md.T.Nodi(n).CodVincolo = cod[n - 1];
   }
   md.T.Sez(1).A = 0.09, md.T.Sez(1).AChi = 0.075, md.T.Sez(1).I = 0.000675;
   md.T.Sez(2).A = 0.12, md.T.Sez(2).AChi = 0.1, md.T.Sez(2).I = 0.0016;
@@ -71,9 +71,9 @@ Modello PortaleCaricato() {
   md.Asta(4, "P", 1, 3, 1, 2e8);
   md.T.Aste(2).Tratti[1] = 0.2;
   md.T.Aste(2).Tratti[2] = 0.3;
-  md.T.CostElastiche(3, 1) = 700;
-  md.T.CostElastiche(4, 1) = 500;
-  md.T.CostElastiche(4, 3) = 300;
+  md.T.Nodi(3).CostElastiche[1] = 700;
+  md.T.Nodi(4).CostElastiche[1] = 500;
+  md.T.Nodi(4).CostElastiche[3] = 300;
   md.CarNodi(2, 1) = 10;
   md.CarNodi(3, 2) = -15;
   md.CarNodi(4, 3) = 2;
@@ -118,8 +118,8 @@ Soluzione Risolvi(Modello& md, bool DefTag, int trattiRigidi) {
     const Asta& a = md.T.Aste(m);
     const DatiRigidezza d = {a.Tipo,
                              DefTag,
-                             md.T.X(j) - md.T.X(i),
-                             md.T.Y(j) - md.T.Y(i),
+                             md.T.Nodi(j).X - md.T.Nodi(i).X,
+                             md.T.Nodi(j).Y - md.T.Nodi(i).Y,
                              md.T.Sez(sz).A,
                              md.T.Sez(sz).AChi,
                              md.T.Sez(sz).I,
@@ -132,9 +132,9 @@ Soluzione Risolvi(Modello& md, bool DefTag, int trattiRigidi) {
     RigidezzaTipoAsta(d, L, sn, cs, Rot, K, lav);
     nodi(1) = i;
     nodi(2) = j;
-    AssemblaRigidezza(2, nodi, md.M.Gdl, K, nr, s.Banda, KTT, KTA, KAA);
+    AssemblaRigidezza(2, nodi, md.M.Gdl, K, {nr, s.Banda, KTT, KTA, KAA});
   }
-  AssemblaVincoliElastici(md.T.NNodi, md.M.Gdl, md.T.CostElastiche, nr, s.Banda, KTT, KTA, KAA);
+  AssemblaVincoliElastici(md.T.NNodi, md.T.Nodi, md.M.Gdl, {nr, s.Banda, KTT, KTA, KAA});
   md.Spost.Ridimensiona(0, s.NGdl);
   FormaCarichi(md.T, md.M, md.CarAste, md.CarNodi, md.Spost);
 
@@ -181,7 +181,8 @@ TEST(SollecitazioniAste, TelaioRisoltoLasciaSoloAzioniDiVincoloEDiMolla) {
       for (int k = 1; k <= 3; ++k) {
         const int e = md.M.Gdl(n, k);
         if (e == 0 || e <= s.NGdlT) continue;
-        EXPECT_NEAR(md.CarNodi(n, k), md.T.CostElastiche(n, k) * md.Spost(e), tol) << n << "," << k;
+        EXPECT_NEAR(md.CarNodi(n, k), md.T.Nodi(n).CostElastiche[k] * md.Spost(e), tol)
+            << n << "," << k;
       }
     EXPECT_NEAR(md.CarNodi(2, 1) + md.CarNodi(3, 1), 700 * md.Spost(1), tol);
     EXPECT_GT(std::fabs(md.CarNodi(2, 1)), 1.0);  // the beam carries axial force between them
@@ -190,7 +191,7 @@ TEST(SollecitazioniAste, TelaioRisoltoLasciaSoloAzioniDiVincoloEDiMolla) {
     // moment about the origin, member loads as resultants at their midpoints.
     double P[3] = {0, 0, 0}, R[3] = {0, 0, 0};
     for (int n = 1; n <= md.T.NNodi; ++n) {
-      const double x = md.T.X(n), y = md.T.Y(n);
+      const double x = md.T.Nodi(n).X, y = md.T.Nodi(n).Y;
       P[0] += applicato.CarNodi(n, 1);
       P[1] += applicato.CarNodi(n, 2);
       P[2] += applicato.CarNodi(n, 3) + x * applicato.CarNodi(n, 2) - y * applicato.CarNodi(n, 1);
@@ -200,8 +201,8 @@ TEST(SollecitazioniAste, TelaioRisoltoLasciaSoloAzioniDiVincoloEDiMolla) {
     }
     for (int m = 1; m <= md.T.NAste; ++m) {
       const int i = md.T.Aste(m).Estremi[1], j = md.T.Aste(m).Estremi[2];
-      const double L = md.Lunghezza(m), xm = (md.T.X(i) + md.T.X(j)) / 2,
-                   ym = (md.T.Y(i) + md.T.Y(j)) / 2;
+      const double L = md.Lunghezza(m), xm = (md.T.Nodi(i).X + md.T.Nodi(j).X) / 2,
+                   ym = (md.T.Nodi(i).Y + md.T.Nodi(j).Y) / 2;
       const double qx = md.CarAste(m, 1) * L, qy = md.CarAste(m, 2) * L;
       P[0] += qx;
       P[1] += qy;
@@ -213,8 +214,8 @@ TEST(SollecitazioniAste, TelaioRisoltoLasciaSoloAzioniDiVincoloEDiMolla) {
     // N2 - N1 = -qa·L, V2 - V1 = qt·L, M2 - M1 = V1·L + qt·L²/2.
     for (int m = 1; m <= md.T.NAste; ++m) {
       const int i = md.T.Aste(m).Estremi[1], j = md.T.Aste(m).Estremi[2];
-      const double L = md.Lunghezza(m), c = (md.T.X(j) - md.T.X(i)) / L,
-                   sn = (md.T.Y(j) - md.T.Y(i)) / L;
+      const double L = md.Lunghezza(m), c = (md.T.Nodi(j).X - md.T.Nodi(i).X) / L,
+                   sn = (md.T.Nodi(j).Y - md.T.Nodi(i).Y) / L;
       const double qa = c * md.CarAste(m, 1) + sn * md.CarAste(m, 2);
       const double qt = c * md.CarAste(m, 2) - sn * md.CarAste(m, 1);
       EXPECT_NEAR(md.F.N2(m) - md.F.N1(m), -qa * L, 1e-9) << m;
@@ -249,7 +250,7 @@ TEST(SollecitazioniAste, FormeWinklerEConCerniereLascianoSoloAzioniDiMolla) {
       for (int k = 1; k <= 3; ++k) {
         const int e = md.M.Gdl(n, k);
         if (e == 0 || e <= s.NGdlT) continue;
-        EXPECT_NEAR(md.CarNodi(n, k), md.T.CostElastiche(n, k) * md.Spost(e), 1e-9)
+        EXPECT_NEAR(md.CarNodi(n, k), md.T.Nodi(n).CostElastiche[k] * md.Spost(e), 1e-9)
             << n << "," << k;
       }
     EXPECT_NEAR(md.CarNodi(2, 1) + md.CarNodi(3, 1), 700 * md.Spost(1), 1e-9);
@@ -260,15 +261,15 @@ TEST(SollecitazioniAste, FormeWinklerEConCerniereLascianoSoloAzioniDiMolla) {
 // One horizontal member of length L from node 1 to node 2, section A, I, modulus E.
 Modello Mensola(double L, double angolo = 0) {
   Modello md(2, 2, 1);
-  md.T.X(2) = L * std::cos(angolo);
-  md.T.Y(2) = L * std::sin(angolo);
+  md.T.Nodi(2).X = L * std::cos(angolo);
+  md.T.Nodi(2).Y = L * std::sin(angolo);
   md.T.Sez(1).A = 0.02;
   md.T.Sez(1).AChi = 0.02 / 1.2;
   md.T.Sez(1).I = 3e-4;
   md.Asta(1, "T", 1, 2, 1, 2e8);
   md.Asta(2, "Q8", 1, 2, 1, 2e8);
-  md.T.CodVincolo(1) = "111";
-  md.T.CodVincolo(2) = "000";
+  md.T.Nodi(1).CodVincolo = "111";
+  md.T.Nodi(2).CodVincolo = "000";
   int e = 0;
   for (int k = 1; k <= 3; ++k) md.M.Gdl(2, k) = ++e;
   md.Spost.Ridimensiona(0, 3);

@@ -17,7 +17,7 @@ TEST(StrutturaLabile, NomeDellEquazione) {
   const std::vector<int> liste = {1, 2, 0, 3, 0, 4, 5, 0};
   TelaioGenerico T;
   T.Dimensiona(6, 0, 3, 0);
-  for (int n = 1; n <= 6; ++n) T.CodVincolo(n) = codici[n - 1];
+  for (int n = 1; n <= 6; ++n) T.Nodi(n).CodVincolo = codici[n - 1];
   for (std::size_t p = 0; p < liste.size(); ++p)
     T.GruppiTraversi(static_cast<int>(p) + 1) = liste[p];
   ModelloTelaio M;
