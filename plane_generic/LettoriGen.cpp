@@ -97,8 +97,11 @@ void LeggiTraversiGen(StatoLettura& S, int NTraversi, Array<int>& GruppiTraversi
   }
 }
 
-void LeggiCarichiGen(StatoLettura& S, bool& Modale, int NNodi, int NAste, int& NCarNodali,
-                     int& NCarAste, double& NModi, Matrice& CarNodi, Matrice& CarAste) {
+void LeggiCarichiGen(StatoLettura& S, int NNodi, int NAste, TestaSchemaGen& Testa, Matrice& CarNodi,
+                     Matrice& CarAste) {
+  bool& Modale = Testa.Modale;
+  double& NModi = Testa.NModi;
+  int &NCarNodali = Testa.NCarNodali, &NCarAste = Testa.NCarAste;
   std::string campo;
   double nCarNodali = 0, nCarAste = 0;
   LeggiDato(S, campo);

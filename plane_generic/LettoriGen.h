@@ -27,13 +27,22 @@ void LeggiNodiGen(StatoLettura& S, int NNodi, Array<Nodo>& Nodi, bool& VincoliEl
 // and the lists must fit the table.
 void LeggiTraversiGen(StatoLettura& S, int NTraversi, Array<int>& GruppiTraversi);
 
+// The head of a load scheme: whether it asks for a modal analysis and with how many modes
+// (as read; compared with the dynamic degrees of freedom, then taken whole), and the counts of
+// its nodal and member loads.
+struct TestaSchemaGen {
+  bool Modale = false;
+  double NModi = 0;
+  int NCarNodali = 0, NCarAste = 0;
+};
+
 // One load scheme up to its member loads: an optional modal request "M=n", the two counts,
 // the nodal and the member load records. CarNodi and CarAste are cleared and filled.
-// NModi is written only for a modal request; a number of modes below 1 or not whole is
+// Testa.NModi is written only for a modal request; a number of modes below 1 or not whole is
 // refused (its comparison with the frame's dynamic degrees of freedom is the caller's).
 // The load counts must be whole numbers 0..32767.
-void LeggiCarichiGen(StatoLettura& S, bool& Modale, int NNodi, int NAste, int& NCarNodali,
-                     int& NCarAste, double& NModi, Matrice& CarNodi, Matrice& CarAste);
+void LeggiCarichiGen(StatoLettura& S, int NNodi, int NAste, TestaSchemaGen& Testa, Matrice& CarNodi,
+                     Matrice& CarAste);
 
 // The NTraversi traverso masses (t) of a modal scheme; a mass that is not positive is refused.
 void LeggiMasseGen(StatoLettura& S, int NTraversi, Vettore& Masse);

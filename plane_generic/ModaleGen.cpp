@@ -68,8 +68,8 @@ int ModiInsieme(const StatoGen& st) {
 }  // namespace
 
 void ParteModaleGen(StatoGen& st) {
-  ControllaModale(st.Telaio, st.Modello, st.NModi);
-  const int nModi = static_cast<int>(st.NModi);
+  ControllaModale(st.Telaio, st.Modello, st.Testa.NModi);
+  const int nModi = static_cast<int>(st.Testa.NModi);
   LeggiDatiModali(st);
   const TelaioGenerico& T = st.Telaio;
   const ModelloTelaio& M = st.Modello;
@@ -89,8 +89,7 @@ void ParteModaleGen(StatoGen& st) {
     const int j = (k - 1) % gruppo;
     if (j == 0) SpostamentiModi(st, k, std::min(gruppo, nModi - k + 1), Modi);
     SoluzioneModo(st, k, Modi[static_cast<std::size_t>(j)]);
-    StampaModo(out, st.S.Traboccati, SistInt, T.NTraversi, k, D.Omega2, D.Autovettori, D.Periodi,
-               D.BetaModo, D.Partecipazione, st.ForzeTraversi);
+    StampaModo(out, st.S.Traboccati, SistInt, T.NTraversi, k, D, st.ForzeTraversi);
     if (!st.Opz.OutRid)
       StampaRisultatiGen(out, st.S.Traboccati, SistInt, 0, T, M, {st.Spost, st.Forze, st.Azioni});
     CombinaSRSSGen(st.Somme, k == 1 ? 0 : 1, T.NAste, M.NGdl, st.Spost, st.Forze);

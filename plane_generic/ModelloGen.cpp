@@ -44,11 +44,10 @@ void AnalizzaSchemiGen(StatoGen& st) {
   st.NumSchema = 0;
   while (AltriDati(S)) {
     ++st.NumSchema;
-    LeggiCarichiGen(S, st.Modale, st.Telaio.NNodi, st.Telaio.NAste, st.NCarNodali, st.NCarAste,
-                    st.NModi, st.CarNodi, st.CarAste);
+    LeggiCarichiGen(S, st.Telaio.NNodi, st.Telaio.NAste, st.Testa, st.CarNodi, st.CarAste);
     ControllaCarichiAste(st.Telaio, st.CarAste);
-    if (st.Modale) ParteModaleGen(st);
-    if (st.NCarNodali > 0 || st.NCarAste > 0) ParteStaticaGen(st);
+    if (st.Testa.Modale) ParteModaleGen(st);
+    if (st.Testa.NCarNodali > 0 || st.Testa.NCarAste > 0) ParteStaticaGen(st);
   }
 }
 
@@ -57,8 +56,8 @@ void ParteStaticaGen(StatoGen& st) {
   const OpzioniCalcolo& o = st.Opz;
   IntestazioneSchema(out, st.NumSchema, st.S.sep, false);
   out.Riga();
-  StampaCarichiGen(out, o.SistInt, st.Telaio.NNodi, st.Telaio.NAste, st.NCarNodali, st.NCarAste,
-                   st.CarNodi, st.CarAste);
+  StampaCarichiGen(out, o.SistInt, st.Telaio.NNodi, st.Telaio.NAste, st.Testa, st.CarNodi,
+                   st.CarAste);
   SoluzioneStatica(st.Telaio, o.DefTag, st.Modello, st.CarAste, st.CarNodi, st.Spost, st.Forze);
   CalcolaAzioniNodi(st.Telaio, st.Modello, st.Spost, st.CarNodi, st.Azioni);
   PassoRisultatiGen(st, 0);

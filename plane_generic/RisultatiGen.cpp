@@ -244,8 +244,11 @@ void StampaRisultatiGen(FileUscita& out, CampiTraboccati& Campi, bool SistInt, i
 
 void ScriviRisultatiGen(TabelleRisultati& Tab, const TelaioGenerico& T, const ForzeEstremita& F) {
   for (int i = 1; i <= T.NAste; ++i)
-    TabelleOutput(Tab, 4, i, T.Aste(i).Estremi[1], T.Aste(i).Estremi[2], F.M1(i), F.M2(i), F.V1(i),
-                  F.V2(i), F.N1(i), F.N2(i));
+    TabelleOutput(Tab, 4,
+                  {i,
+                   T.Aste(i).Estremi[1],
+                   T.Aste(i).Estremi[2],
+                   {F.M1(i), F.M2(i), F.V1(i), F.V2(i), F.N1(i), F.N2(i)}});
 }
 
 }  // namespace qx

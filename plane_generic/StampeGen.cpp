@@ -115,8 +115,9 @@ void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, const TelaioGener
   }
 }
 
-void StampaCarichiGen(FileUscita& out, bool SistInt, int NNodi, int NAste, int NCarNodali,
-                      int NCarAste, const Matrice& CarNodi, const Matrice& CarAste) {
+void StampaCarichiGen(FileUscita& out, bool SistInt, int NNodi, int NAste,
+                      const TestaSchemaGen& Testa, const Matrice& CarNodi, const Matrice& CarAste) {
+  const int NCarNodali = Testa.NCarNodali, NCarAste = Testa.NCarAste;
   const UnitaReport u(SistInt);
   const ModelloNumero p(u.Carico);
   std::string riga;

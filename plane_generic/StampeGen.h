@@ -7,6 +7,7 @@
 #include "library/base/Archivi.h"
 #include "library/base/Matrice.h"
 #include "library/telaio/TelaioGenerico.h"
+#include "plane_generic/LettoriGen.h"
 
 namespace qx {
 
@@ -17,8 +18,10 @@ void StampaNodiGen(FileUscita& out, const TelaioGenerico& T);
 // ends; the soil constant in the units of SistInt.
 void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, const TelaioGenerico& T);
 
-void StampaCarichiGen(FileUscita& out, bool SistInt, int NNodi, int NAste, int NCarNodali,
-                      int NCarAste, const Matrice& CarNodi, const Matrice& CarAste);
+// The loads of a scheme of Testa.NCarNodali nodal and Testa.NCarAste member loads on a frame
+// of NNodi nodes and NAste members.
+void StampaCarichiGen(FileUscita& out, bool SistInt, int NNodi, int NAste,
+                      const TestaSchemaGen& Testa, const Matrice& CarNodi, const Matrice& CarAste);
 
 void StampaMasseGen(FileUscita& out, int NTraversi, const Vettore& Masse);
 

@@ -13,6 +13,7 @@
 #include "library/telaio/StatoCalcolo.h"
 #include "library/telaio/TelaioGenerico.h"
 #include "plane_generic/CombinaSRSSGen.h"
+#include "plane_generic/LettoriGen.h"
 
 namespace qx {
 
@@ -28,9 +29,7 @@ struct StatoGen : StatoCalcolo {
 
   // The current load scheme and its solution.
   int NumSchema = 0;
-  bool Modale = false;
-  double NModi = 0;  // as read; compared with the dynamic degrees of freedom, then taken whole
-  int NCarNodali = 0, NCarAste = 0;
+  TestaSchemaGen Testa;
   Matrice CarNodi, CarAste;
   Vettore Spost;
   ForzeEstremita Forze;

@@ -43,8 +43,7 @@ void ParteModaleRet(StatoRet& st) {
   CalcolaModi(D, st.Modello.KCond, n, nModi);
   for (int k = 1; k <= nModi; ++k) {
     SoluzioneModo(st, k);
-    StampaModo(out, st.S.Traboccati, SistInt, n, k, D.Omega2, D.Autovettori, D.Periodi, D.BetaModo,
-               D.Partecipazione, st.C.ForzeTraversi);
+    StampaModo(out, st.S.Traboccati, SistInt, n, k, D, st.C.ForzeTraversi);
     if (!st.Opz.OutRid) {
       StampaTraversiRet(st);
       StampaRisultatiRet(out, st.S.Traboccati, SistInt, 0, st.T, st.Telaio.Sez, st.R,

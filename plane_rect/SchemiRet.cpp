@@ -20,7 +20,7 @@ void AnalizzaSchemiRet(StatoRet& st) {
   while (AltriDati(st.S)) {
     ++st.NumSchema;
     LeggiSchemaRet(st);
-    TabelleOutput(st.Tab, 0, 0, 0, 0);
+    TabelleOutput(st.Tab, 0);
     const SchemaCaricoRet& C = st.C;
     if (C.ConForzeOriz > 1) ParteModaleRet(st);
     if (C.ConForzeOriz == 1 || C.ConCarVert + C.ConMomNodi + C.ConForzeVert > 0) {

@@ -1,5 +1,6 @@
 #include "plane_rect/StampaRisultatiRet.h"
 
+#include <array>
 #include <cmath>
 
 #include "library/dati/TestoDati.h"
@@ -14,9 +15,9 @@ namespace {
 
 // Four values of a present member, or four dash cells; ends the line.
 void StampaQuattro(FileUscita& out, CampiTraboccati& Campi, std::string& riga, bool presente,
-                   const char* pict, double a, double b, double c, double d) {
+                   const char* pict, const std::array<double, 4>& valori) {
   if (presente) {
-    for (double v : {a, b, c, d}) FormattaNumero(riga, pict, v, Campi);
+    for (double v : valori) FormattaNumero(riga, pict, v, Campi);
   } else {
     for (int i = 0; i < 4; ++i) riga += "        ----- ";
   }
@@ -150,8 +151,8 @@ void StampaRisultatiRet(FileUscita& out, CampiTraboccati& Campi, bool SistInt, i
       FormattaEtichetta(riga, kModello<"### -">, T.Numerazione(b));
       FormattaEtichetta(riga, kModello<"###   ">, T.Numerazione(b + 1));
       FormattaEtichetta(riga, kModello<"##">, f);
-      StampaQuattro(out, Campi, riga, AstaPresente(T.SezTravi(b, f), Sez), pict, R.MsinTravi(b, f),
-                    R.MdesTravi(b, f), R.VsinTravi(b, f), R.VdesTravi(b, f));
+      StampaQuattro(out, Campi, riga, AstaPresente(T.SezTravi(b, f), Sez), pict,
+                    {R.MsinTravi(b, f), R.MdesTravi(b, f), R.VsinTravi(b, f), R.VdesTravi(b, f)});
     }
   }
   RigheVuote(out, 3);
@@ -166,9 +167,9 @@ void StampaRisultatiRet(FileUscita& out, CampiTraboccati& Campi, bool SistInt, i
       riga.clear();
       FormattaEtichetta(riga, kModello<"   ###     ">, T.Numerazione(c));
       FormattaEtichetta(riga, kModello<"##">, f);
-      StampaQuattro(out, Campi, riga, AstaPresente(T.SezPilastri(c, f), Sez), pict,
-                    R.MsupPilastri(c, f), R.MinfPilastri(c, f), R.VPilastri(c, f),
-                    R.SforzoPilastri(c, f));
+      StampaQuattro(
+          out, Campi, riga, AstaPresente(T.SezPilastri(c, f), Sez), pict,
+          {R.MsupPilastri(c, f), R.MinfPilastri(c, f), R.VPilastri(c, f), R.SforzoPilastri(c, f)});
     }
   }
   if (T.Fondazione == 1) {
@@ -187,8 +188,8 @@ void StampaRisultatiRet(FileUscita& out, CampiTraboccati& Campi, bool SistInt, i
         FormattaEtichetta(riga, kModello<"### -">, T.Numerazione(t));
         FormattaEtichetta(riga, kModello<"###     ">, T.Numerazione(t + 1));
       }
-      StampaQuattro(out, Campi, riga, AstaPresente(T.FondSez(t), Sez), pict, R.MsinFond(t),
-                    R.MdesFond(t), R.VsinFond(t), R.VdesFond(t));
+      StampaQuattro(out, Campi, riga, AstaPresente(T.FondSez(t), Sez), pict,
+                    {R.MsinFond(t), R.MdesFond(t), R.VsinFond(t), R.VdesFond(t)});
     }
   }
   if (CodiceCaso >= 0) StampaSquilibri(out, Campi, SistInt, T, Sol);
@@ -200,20 +201,30 @@ void ScriviRisultatiRet(TabelleRisultati& Tab, const TelaioRet& T, const Sezioni
   for (int b = 1; b <= p - 1; ++b)
     for (int f = T.nPiani; f >= 1; --f)
       if (AstaPresente(T.SezTravi(b, f), Sez))
-        TabelleOutput(Tab, 2, Etichetta(T.Numerazione(b)), Etichetta(T.Numerazione(b + 1)), f,
-                      R.MsinTravi(b, f), R.MdesTravi(b, f), R.VsinTravi(b, f), R.VdesTravi(b, f));
+        TabelleOutput(
+            Tab, 2,
+            {Etichetta(T.Numerazione(b)),
+             Etichetta(T.Numerazione(b + 1)),
+             f,
+             {R.MsinTravi(b, f), R.MdesTravi(b, f), R.VsinTravi(b, f), R.VdesTravi(b, f)}});
   for (int c = 1; c <= p; ++c)
     for (int f = T.nPiani; f >= 1; --f)
       if (AstaPresente(T.SezPilastri(c, f), Sez))
-        TabelleOutput(Tab, 3, Etichetta(T.Numerazione(c)), 0, f, R.MsupPilastri(c, f),
-                      R.MinfPilastri(c, f), R.VPilastri(c, f), R.SforzoPilastri(c, f));
+        TabelleOutput(Tab, 3,
+                      {Etichetta(T.Numerazione(c)),
+                       0,
+                       f,
+                       {R.MsupPilastri(c, f), R.MinfPilastri(c, f), R.VPilastri(c, f),
+                        R.SforzoPilastri(c, f)}});
   if (T.Fondazione != 1) return;
   for (int t = 0; t <= p; ++t) {
     if (!AstaPresente(T.FondSez(t), Sez)) continue;
     const bool sbalzo = t == 0 || t == p;
-    TabelleOutput(Tab, 2, sbalzo ? 0 : Etichetta(T.Numerazione(t)),
-                  sbalzo ? 0 : Etichetta(T.Numerazione(t + 1)), 0, R.MsinFond(t), R.MdesFond(t),
-                  R.VsinFond(t), R.VdesFond(t));
+    TabelleOutput(Tab, 2,
+                  {sbalzo ? 0 : Etichetta(T.Numerazione(t)),
+                   sbalzo ? 0 : Etichetta(T.Numerazione(t + 1)),
+                   0,
+                   {R.MsinFond(t), R.MdesFond(t), R.VsinFond(t), R.VdesFond(t)}});
   }
 }
 

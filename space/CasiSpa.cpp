@@ -34,10 +34,7 @@ void LeggiCarichiTelaio(StatoSpa& st) {
     return;
   }
   // A modal request heading a generic frame's scheme asks nothing of this program.
-  bool modale = false;
-  double modi = 0;
-  LeggiCarichiGen(st.S, modale, T.NNodi, T.NAste, tel.NCarNodali, tel.NCarAste, modi, tel.CarNodi,
-                  tel.CarAste);
+  LeggiCarichiGen(st.S, T.NNodi, T.NAste, tel.Testa, tel.CarNodi, tel.CarAste);
   ControllaCarichiAste(T, tel.CarAste);
 }
 
@@ -46,7 +43,7 @@ void StampaCarichiTelaio(StatoSpa& st) {
   const TelaioCorrente& tel = st.Tel;
   const SchemaCaricoRet& c = tel.CarRet;
   const bool vuoto = tel.Ret ? c.ConCarVert + c.ConMomNodi + c.ConForzeVert + c.ConForzeOriz == 0
-                             : tel.NCarNodali + tel.NCarAste == 0;
+                             : tel.Testa.NCarNodali + tel.Testa.NCarAste == 0;
   if (vuoto) return;
   FileUscita& out = st.Report();
   RigheVuote(out, 3);
@@ -58,8 +55,7 @@ void StampaCarichiTelaio(StatoSpa& st) {
     return;
   }
   RigheVuote(out, 2);
-  StampaCarichiGen(out, st.Opz.SistInt, T.NNodi, T.NAste, tel.NCarNodali, tel.NCarAste, tel.CarNodi,
-                   tel.CarAste);
+  StampaCarichiGen(out, st.Opz.SistInt, T.NNodi, T.NAste, tel.Testa, tel.CarNodi, tel.CarAste);
 }
 
 // The frame's load vector reduced onto its retained equations (T) and the rest (A).
@@ -160,7 +156,7 @@ void AnalizzaCasiSpa(StatoSpa& st) {
     LeggiNumero(S, C.ConForzeImpalcati);
     if (AltriDati(S)) LeggiNumero(S, C.ConCarichiTelai);
     if (C.ConForzeImpalcati == 0 && C.ConCarichiTelai == 0) continue;  // an empty case
-    TabelleOutput(st.Tab, 0, 0, 0, 0);
+    TabelleOutput(st.Tab, 0);
     if (C.ConForzeImpalcati != 0) {
       LeggiSchemaCaricoSpa(S, st.NImpalcati, C);
       StampaTestataSchema(st.Report(), S.sep, st.Opz.SistInt, st.NImpalcati, C);

@@ -130,8 +130,7 @@ void StampaTestataSchema(FileUscita& out, char sep, bool SistInt, int NImpalcati
     IntestazioneSchema(out, C.NumSchema, sep, false);
     // The loads as read: data, whose "+" is no unreadable result.
     CampiTraboccati dati;
-    StampaCarichiSpa(out, dati, SistInt, NImpalcati, C.X0Impalcato, C.Y0Impalcato, C.FxImpalcato,
-                     C.FyImpalcato, C.MzImpalcato);
+    StampaCarichiSpa(out, dati, SistInt, NImpalcati, C);
     return;
   }
   // The space frame's modal heading has one blank before "- ANALISI MODALE".

@@ -62,8 +62,8 @@ void ModiTelaio(StatoSpa& st, int i, FileModi& file_modi) {
 }  // namespace
 
 void EseguiAnalisiModale(StatoSpa& st) {
-  ModiImpalcati(st.Report(), st.S.Traboccati, st.Opz.SistInt, st.Opz.SovrCQC, st.Opz.OutRid,
-                st.NImpalcati, st.K.KCondSpa, st.Caso, st.Modi);
+  ModiImpalcati(st.Report(), st.S.Traboccati, st.Opz, st.NImpalcati, st.K.KCondSpa, st.Caso,
+                st.Modi);
   ApriFileTelaiLettura(st);
   FileModi file_modi;
   file_modi.Apri(st.Temp, st.Modi.NModi);

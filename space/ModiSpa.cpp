@@ -86,25 +86,22 @@ void SpostamentiModo(int NImpalcati, const ModiSpa& M, int k, Vettore& SpostSpa)
   for (int j = 1; j <= 3 * NImpalcati; ++j) SpostSpa(j) = q * M.Autovettori(j, k);
 }
 
-void ModiImpalcati(FileUscita& out, CampiTraboccati& Campi, bool SistInt, bool SovrCQC, bool OutRid,
+void ModiImpalcati(FileUscita& out, CampiTraboccati& Campi, const OpzioniCalcolo& Opz,
                    int NImpalcati, const Matrice& KCondSpa, CasoSpa& C, ModiSpa& M) {
   const int n = NImpalcati;
   Dimensiona(n, static_cast<int>(C.ConForzeImpalcati), M);
   FormaMasse(n, C, M.MasseImpalcati);
-  AnalisiModaleSpa(KCondSpa, M.MasseImpalcati, n, M.NModi, C.AngoloSisma, M.Omega2, M.Autovettori,
-                   M.Periodi, M.Partecipazione, M.InerziaModale, M.MassaModale);
+  AnalisiModaleSpa(KCondSpa, M.MasseImpalcati, n, M.NModi, C.AngoloSisma, M);
   for (int k = 1; k <= M.NModi; ++k) M.OmegaModi(k) = std::sqrt(M.Omega2(k));
   for (int k = 1; k <= M.NModi; ++k) {
     Modo(n, k, C, M);
-    StampaModoSpa(out, Campi, SistInt, n, k, M.Omega2, M.Autovettori, M.Periodi, M.BetaModo,
-                  M.Partecipazione);
+    StampaModoSpa(out, Campi, Opz.SistInt, n, k, M);
     out.Riga();
-    StampaCarichiSpa(out, Campi, SistInt, n, C.X0Impalcato, C.Y0Impalcato, C.FxImpalcato,
-                     C.FyImpalcato, C.MzImpalcato);
+    StampaCarichiSpa(out, Campi, Opz.SistInt, n, C);
     StampaMovimentiImpalcati(out, Campi, n, C.SpostSpa);
   }
   out.Riga();
-  ImpostaCombinazione(out, Campi, SovrCQC, OutRid, M);
+  ImpostaCombinazione(out, Campi, Opz.SovrCQC, Opz.OutRid, M);
 }
 
 }  // namespace qx

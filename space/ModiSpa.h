@@ -6,19 +6,19 @@
 #include "library/base/Archivi.h"
 #include "library/base/CampiTraboccati.h"
 #include "library/base/Matrice.h"
+#include "library/base/OpzioniCalcolo.h"
+#include "library/modale/ModiCalcolati.h"
 #include "space/CasoSpa.h"
 
 namespace qx {
 
-struct ModiSpa {
+// The modes (ModiCalcolati) are those of the floor system: Autovettori (dof, mode),
+// mass-normalised; InerziaModale (dof, mode) MasseImpalcati times the mode.
+struct ModiSpa : ModiCalcolati {
   int NModi = 0;
   // Floor masses (3n x 3n): m on Vx and Vy, m (x0^2 + y0^2 + rho^2) on the rotation and the
   // couplings -m y0 (Vx, rotation) and m x0 (Vy, rotation). Only these entries are written.
   Matrice MasseImpalcati;
-  Vettore Omega2;
-  Matrice Autovettori;  // (dof, mode), mass-normalised
-  Vettore Periodi, BetaModo, Partecipazione, MassaModale;
-  Matrice InerziaModale;      // (dof, mode): MasseImpalcati times the mode
   Vettore OmegaModi;          // circular frequencies
   Matrice CoeffCorrelazione;  // CQC coefficients, all zero for SRSS
 };
@@ -31,7 +31,7 @@ double AccelerazioneModo(const ModiSpa& M, int k);
 // direction, then per mode its ordinate, its floor forces (torque about the mass centre, in
 // the case's force arrays) and floor displacements (in SpostSpa), printed; then the
 // combination set-up with its report lines (the CQC coefficient lines only without OutRid).
-void ModiImpalcati(FileUscita& out, CampiTraboccati& Campi, bool SistInt, bool SovrCQC, bool OutRid,
+void ModiImpalcati(FileUscita& out, CampiTraboccati& Campi, const OpzioniCalcolo& Opz,
                    int NImpalcati, const Matrice& KCondSpa, CasoSpa& C, ModiSpa& M);
 
 // The floor displacements of mode k: q phi_k for the 3n floor degrees of freedom.

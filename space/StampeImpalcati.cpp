@@ -8,8 +8,9 @@
 namespace qx {
 
 void StampaCarichiSpa(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int NImpalcati,
-                      const Vettore& X0, const Vettore& Y0, const Vettore& Fx, const Vettore& Fy,
-                      const Vettore& Mz) {
+                      const CasoSpa& C) {
+  const Vettore &X0 = C.X0Impalcato, &Y0 = C.Y0Impalcato, &Fx = C.FxImpalcato, &Fy = C.FyImpalcato,
+                &Mz = C.MzImpalcato;
   RigheVuote(out, 2);
   out.Riga("CARICHI AGENTI SULL'INSIEME SPAZIALE");
   out.Riga();

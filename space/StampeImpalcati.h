@@ -5,14 +5,15 @@
 #include "library/base/Archivi.h"
 #include "library/base/CampiTraboccati.h"
 #include "library/base/Matrice.h"
+#include "space/CasoSpa.h"
 
 namespace qx {
 
-// Per floor 1..NImpalcati: the point X0, Y0 (m) where the forces Fx, Fy (kN or t) and the
-// moment Mz (kNm or tm) act; a force or moment too wide for its field is counted in `Campi`.
+// Per floor 1..NImpalcati of the case: the point X0Impalcato, Y0Impalcato (m) where the forces
+// FxImpalcato, FyImpalcato (kN or t) and the moment MzImpalcato (kNm or tm) act; a force or
+// moment too wide for its field is counted in `Campi`.
 void StampaCarichiSpa(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int NImpalcati,
-                      const Vettore& X0, const Vettore& Y0, const Vettore& Fx, const Vettore& Fy,
-                      const Vettore& Mz);
+                      const CasoSpa& C);
 // Per floor: mass centre X0, Y0 (m), mass (t) and radius of gyration Rho (m).
 void StampaMasseSpa(FileUscita& out, int NImpalcati, const Vettore& X0, const Vettore& Y0,
                     const Vettore& Massa, const Vettore& Rho);

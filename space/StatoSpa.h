@@ -14,6 +14,7 @@
 #include "library/telaio/NumeraGdl.h"
 #include "library/telaio/StatoCalcolo.h"
 #include "library/telaio/TelaioGenerico.h"
+#include "plane_generic/LettoriGen.h"
 #include "plane_rect/RisultatiRet.h"
 #include "plane_rect/TelaioRet.h"
 #include "space/ArchivioTemp.h"
@@ -45,8 +46,8 @@ struct TelaioCorrente {
 
   // Loads of the case: the frame's own nodal and member loads, their load vector and its
   // reduction onto the retained equations (T) and the rest (A).
-  int NCarNodali = 0, NCarAste = 0;  // the counts of a generic frame's scheme
-  SchemaCaricoRet CarRet;            // the scheme of a rectangular-mesh frame
+  TestaSchemaGen Testa;    // the head of a generic frame's scheme
+  SchemaCaricoRet CarRet;  // the scheme of a rectangular-mesh frame
   Matrice CarNodi, CarAste;
   Vettore Spost, CaricoRidottoT, CaricoRidottoA;
 

@@ -22,9 +22,11 @@ void Autosoluzione(const Matrice& K, const Array<double>& M, int N, Matrice& Aut
 
 }  // namespace
 
-void AnalisiModale(const Matrice& K, const Vettore& M, int N, int NModi, Vettore& Omega2,
-                   Matrice& Autovettori, Vettore& Periodi, Vettore& Partecipazione,
-                   Matrice& InerziaModale, Vettore& MassaModale) {
+void AnalisiModale(const Matrice& K, const Vettore& M, int N, int NModi, ModiCalcolati& R) {
+  Vettore& Omega2 = R.Omega2;
+  Matrice& Autovettori = R.Autovettori;
+  Vettore &Periodi = R.Periodi, &Partecipazione = R.Partecipazione, &MassaModale = R.MassaModale;
+  Matrice& InerziaModale = R.InerziaModale;
   Assert(NModi >= 1 && NModi <= N, "NModi outside 1..N");
   Autosoluzione(K, M, N, Autovettori, Omega2);
   for (int i = 1; i <= NModi; ++i) {
@@ -41,8 +43,11 @@ void AnalisiModale(const Matrice& K, const Vettore& M, int N, int NModi, Vettore
 }
 
 void AnalisiModaleSpa(const Matrice& K, const Matrice& M, int NImpalcati, int NModi,
-                      double AngoloSisma, Vettore& Omega2, Matrice& Autovettori, Vettore& Periodi,
-                      Vettore& Partecipazione, Matrice& InerziaModale, Vettore& MassaModale) {
+                      double AngoloSisma, ModiCalcolati& R) {
+  Vettore& Omega2 = R.Omega2;
+  Matrice& Autovettori = R.Autovettori;
+  Vettore &Periodi = R.Periodi, &Partecipazione = R.Partecipazione, &MassaModale = R.MassaModale;
+  Matrice& InerziaModale = R.InerziaModale;
   const int n = NImpalcati;
   const int N = 3 * n;
   Assert(NModi >= 1 && NModi <= N, "NModi outside 1..3 NImpalcati");

@@ -3,22 +3,21 @@
 #pragma once
 
 #include "library/base/Matrice.h"
+#include "library/modale/ModiCalcolati.h"
 
 namespace qx {
 
 // Plane frames: one horizontal degree of freedom and one lumped mass M(j) per traverso.
-// Omega2 (N) and Autovettori (N x N, component, mode) receive all modes, ascending and
-// mass-normalised; Periodi, Partecipazione, MassaModale (1..NModi) and InerziaModale
-// (N x NModi) the first NModi. 1 <= NModi <= N is the caller's to ensure.
-void AnalisiModale(const Matrice& K, const Vettore& M, int N, int NModi, Vettore& Omega2,
-                   Matrice& Autovettori, Vettore& Periodi, Vettore& Partecipazione,
-                   Matrice& InerziaModale, Vettore& MassaModale);
+// R.Omega2 (N) and R.Autovettori (N x N, component, mode) receive all modes, ascending and
+// mass-normalised; R.Periodi, R.Partecipazione, R.MassaModale (1..NModi) and R.InerziaModale
+// (N x NModi) the first NModi, in tables the caller has sized; R.BetaModo is not written.
+// 1 <= NModi <= N is the caller's to ensure.
+void AnalisiModale(const Matrice& K, const Vettore& M, int N, int NModi, ModiCalcolati& R);
 
 // Space frame: three degrees of freedom per rigid floor (Vx of floor f at f, Vy at f + n,
 // rotation at f + 2n, n = NImpalcati), a full floor mass matrix M and the earthquake direction
 // AngoloSisma in degrees from the global X axis. Outputs as for AnalisiModale, N = 3n.
 void AnalisiModaleSpa(const Matrice& K, const Matrice& M, int NImpalcati, int NModi,
-                      double AngoloSisma, Vettore& Omega2, Matrice& Autovettori, Vettore& Periodi,
-                      Vettore& Partecipazione, Matrice& InerziaModale, Vettore& MassaModale);
+                      double AngoloSisma, ModiCalcolati& R);
 
 }  // namespace qx

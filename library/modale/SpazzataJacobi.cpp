@@ -167,8 +167,10 @@ typedef long long Indici __attribute__((vector_size(64)));
 // righe[c] gives the partners' rows (a row of zeros for a column without a partner).
 template <bool Pieno, bool Copie>
 [[gnu::always_inline]] inline void OttoIndici(double* u, double* const* righe, double* r0,
-                                              double* base, std::ptrdiff_t passo, const Finestra& F,
-                                              int i, const Maschera& validi, int j) {
+                                              const Quadrato& Z, const Finestra& F, int i,
+                                              const Maschera& validi, int j) {
+  double* const base = Z.d;
+  const std::ptrdiff_t passo = Z.passo;
   Otto x, z[8];
   Carica(x, u + i);
 #pragma GCC unroll 8
@@ -225,9 +227,9 @@ QX_AVX512 void RuotaQuadratoOtto(const Quadrato& Z, int n, int j, const Finestra
     const bool fuori = i + 8 <= n && (j < i || j >= i + 8) && i != F.k0;
     if (fuori && completa) {
       if (i > j)
-        OttoIndici<true, true>(u, righe, r0, Z.d, Z.passo, F, i, Maschera{}, j);
+        OttoIndici<true, true>(u, righe, r0, Z, F, i, Maschera{}, j);
       else
-        OttoIndici<true, false>(u, righe, r0, Z.d, Z.passo, F, i, Maschera{}, j);
+        OttoIndici<true, false>(u, righe, r0, Z, F, i, Maschera{}, j);
     } else {
       Maschera validi;
       for (int l = 0; l < 8; ++l) {
@@ -235,9 +237,9 @@ QX_AVX512 void RuotaQuadratoOtto(const Quadrato& Z, int n, int j, const Finestra
         validi[l] = q < n && q != j && (q < F.k0 + F.da || q >= F.k0 + F.a) ? -1 : 0;
       }
       if (i + 8 > j)
-        OttoIndici<false, true>(u, righe, r0, Z.d, Z.passo, F, i, validi, j);
+        OttoIndici<false, true>(u, righe, r0, Z, F, i, validi, j);
       else
-        OttoIndici<false, false>(u, righe, r0, Z.d, Z.passo, F, i, validi, j);
+        OttoIndici<false, false>(u, righe, r0, Z, F, i, validi, j);
     }
   }
 }
@@ -294,8 +296,14 @@ void RuotaDiagonale(double* u, double* zk, int j, int k, double alfa, double gam
 
 // The rotation's alfa and gamma from the current terms of the pair; false when the pair's
 // couplings are both below the threshold t (no rotation).
-bool Parametri(double kjj, double kkk, double kjk, double mjj, double mkk, double mjk, double t,
-               double& alfa, double& gamma) {
+// The terms of a pair (j, k) in one of the two matrices.
+struct TerminiCoppia {
+  double jj, kk, jk;
+};
+
+bool Parametri(const TerminiCoppia& K, const TerminiCoppia& M, double t, double& alfa,
+               double& gamma) {
+  const double kjj = K.jj, kkk = K.kk, kjk = K.jk, mjj = M.jj, mkk = M.kk, mjk = M.jk;
   if (kjj == 0 || kkk == 0 || mjj == 0 || mkk == 0) NonDefinitePositive();
   const double rK = kjk * kjk / (kjj * kkk);
   const double rM = mjk * mjk / (mjj * mkk);
@@ -342,13 +350,13 @@ void PassaFinestra(LavoroJacobi& w, int j, double t, Finestra& F) {
       double& mjj = w.Md[static_cast<std::size_t>(j)];
       double& mkk = w.Md[static_cast<std::size_t>(k)];
       const double mjk = 0.0;
-      if (!Parametri(kj[j], kk[k], kj[k], mjj, mkk, mjk, t, alfa, gamma)) continue;
+      if (!Parametri({kj[j], kk[k], kj[k]}, {mjj, mkk, mjk}, t, alfa, gamma)) continue;
       const double vjj = mjj, vkk = mkk;
       mkk = vkk + 2 * alfa * mjk + alfa * alfa * vjj;
       mjj = vjj + 2 * gamma * mjk + gamma * gamma * vkk;
     } else {
       double* const mk = w.M.Riga(k);
-      if (!Parametri(kj[j], kk[k], kj[k], mj[j], mk[k], mj[k], t, alfa, gamma)) continue;
+      if (!Parametri({kj[j], kk[k], kj[k]}, {mj[j], mk[k], mj[k]}, t, alfa, gamma)) continue;
       RuotaFinestra(w.M, mj, k, F, alfa, gamma);
       RuotaDiagonale(mj, mk, j, k, alfa, gamma);
     }

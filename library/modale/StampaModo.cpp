@@ -12,8 +12,9 @@ namespace {
 // The head common to both printouts: mode number, period, omega², participation factor and
 // spectral ordinate.
 void StampaTestaModo(FileUscita& out, CampiTraboccati& Campi, std::string& riga, int k,
-                     const Vettore& Omega2, const Vettore& Periodi, const Vettore& BetaModo,
-                     const Vettore& Partecipazione) {
+                     const ModiCalcolati& R) {
+  const Vettore &Omega2 = R.Omega2, &Periodi = R.Periodi, &BetaModo = R.BetaModo,
+                &Partecipazione = R.Partecipazione;
   out.Riga();
   out.Riga();
   out.Riga();
@@ -36,11 +37,11 @@ void StampaTestaModo(FileUscita& out, CampiTraboccati& Campi, std::string& riga,
 }  // namespace
 
 void StampaModo(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int N, int k,
-                const Vettore& Omega2, const Matrice& Autovettori, const Vettore& Periodi,
-                const Vettore& BetaModo, const Vettore& Partecipazione, const Vettore& Forze) {
+                const ModiCalcolati& R, const Vettore& Forze) {
+  const Matrice& Autovettori = R.Autovettori;
   std::string riga;
   riga.reserve(64);
-  StampaTestaModo(out, Campi, riga, k, Omega2, Periodi, BetaModo, Partecipazione);
+  StampaTestaModo(out, Campi, riga, k, R);
   out.Riga(SistInt ? " traverso       def.modale    forze (kN)"
                    : " traverso       def.modale     forze (t)");
   out.Riga();
@@ -55,12 +56,12 @@ void StampaModo(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int N, in
 }
 
 void StampaModoSpa(FileUscita& out, CampiTraboccati& Campi, bool /*SistInt*/, int NImpalcati, int k,
-                   const Vettore& Omega2, const Matrice& Autovettori, const Vettore& Periodi,
-                   const Vettore& BetaModo, const Vettore& Partecipazione) {
+                   const ModiCalcolati& R) {
+  const Matrice& Autovettori = R.Autovettori;
   const int n = NImpalcati;
   std::string riga;
   riga.reserve(64);
-  StampaTestaModo(out, Campi, riga, k, Omega2, Periodi, BetaModo, Partecipazione);
+  StampaTestaModo(out, Campi, riga, k, R);
   out.Riga("impalcato                deformata modale");
   out.Riga("                   Vx            Vy          rotaz.");
   out.Riga();

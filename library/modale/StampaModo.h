@@ -6,19 +6,19 @@
 #include "library/base/Archivi.h"
 #include "library/base/CampiTraboccati.h"
 #include "library/base/Matrice.h"
+#include "library/modale/ModiCalcolati.h"
 
 namespace qx {
 
+// Of R the mode's Omega2, Periodi, Partecipazione, BetaModo and Autovettori are read.
 // Plane frames: one row per traverso i = N..1 with Autovettori(i, k) and Forze(i), the
 // mode's horizontal force in kN (SistInt) or t.
 void StampaModo(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int N, int k,
-                const Vettore& Omega2, const Matrice& Autovettori, const Vettore& Periodi,
-                const Vettore& BetaModo, const Vettore& Partecipazione, const Vettore& Forze);
+                const ModiCalcolati& R, const Vettore& Forze);
 
 // Space frame: one row per floor f = NImpalcati..1 with the components Vx, Vy and rotation of
 // mode k (Autovettori in the floor order f, f + n, f + 2n). SistInt is not used by the rows.
 void StampaModoSpa(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int NImpalcati, int k,
-                   const Vettore& Omega2, const Matrice& Autovettori, const Vettore& Periodi,
-                   const Vettore& BetaModo, const Vettore& Partecipazione);
+                   const ModiCalcolati& R);
 
 }  // namespace qx

@@ -13,7 +13,7 @@ bool ChiudiCalcoloConTabelle(StatoLettura& S, TabelleRisultati& Tab, const std::
     }
   }
   if (!ChiudiFileCalcolo(S)) return false;
-  if (!TabelleOutput(Tab, 9, 0, 0, 0)) {
+  if (!TabelleOutput(Tab, 9)) {
     S.msg.Avviso(kTitoloErroreCalcolo,
                  TestoErroreTabelle(Tab.FileNonScritto, S.msg.Motivo(Tab.ErroreNonScritto)));
     return false;

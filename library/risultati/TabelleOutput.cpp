@@ -169,14 +169,12 @@ constexpr const char* kNomiTabelle[5] = {"", "OUTPUT.SPO", "OUTPUT.TRA", "OUTPUT
 
 }  // namespace
 
-bool TabelleOutput(TabelleRisultati& Tab, int Azione, int Num1, int Num2, int Num3, double Val1,
-                   double Val2, double Val3, double Val4, double Val5, double Val6) {
+bool TabelleOutput(TabelleRisultati& Tab, int Azione, const RecordTabella& R) {
   if (Azione == 0) {
     ApriColonna(Tab);
   } else if (Azione >= 1 && Azione <= 4) {
     if (Tab.NCond == 0) return true;  // no column open: nothing to store it in
-    const double val[6] = {Val1, Val2, Val3, Val4, Val5, Val6};
-    Registra(Tab, Azione, Num1, Num2, Num3, val);
+    Registra(Tab, Azione, R.Num1, R.Num2, R.Num3, R.Val.data());
   } else if (Azione == 9) {
     Tab.FileNonScritto.clear();
     Tab.ErroreNonScritto = 0;
@@ -194,7 +192,7 @@ bool TabelleOutput(TabelleRisultati& Tab, int Azione, int Num1, int Num2, int Nu
 void RegistraSpostamenti(TabelleRisultati& Tab, int NTraversi, int NumTelaio,
                          const Vettore& SpostTrav) {
   for (int a = NTraversi; a >= 1; --a)
-    TabelleOutput(Tab, 1, NumTelaio, 0, a, 1000 * SpostTrav(a), 0, 0, 0, 0, 0);
+    TabelleOutput(Tab, 1, {NumTelaio, 0, a, {1000 * SpostTrav(a), 0, 0, 0, 0, 0}});
 }
 
 std::string TabellaSulFile(const std::string& percorso) {

@@ -8,6 +8,7 @@
 // fill holds 12 blanks there. Each run owns its tables, starting empty.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -54,14 +55,18 @@ struct TabelleRisultati {
   bool SenzaValori = false;
 };
 
-// Azione 0 opens a new column; 1 to 4 add a record of that kind to the current column
+// One record of the tables: its three labels and up to six values (the ones not given 0).
+struct RecordTabella {
+  int Num1 = 0, Num2 = 0, Num3 = 0;
+  std::array<double, 6> Val{};
+};
+
+// Azione 0 opens a new column; 1 to 4 add the record R of that kind to the current column
 // (1 traverso displacement, 2 beam end actions, 3 column end actions, 4 member end actions);
 // 9 writes the four files into the current directory, each whole under a temporary name
 // and then renamed. Any other action does nothing.
 // Returns false only when action 9 could not write a file (its name is in FileNonScritto).
-bool TabelleOutput(TabelleRisultati& Tab, int Azione, int Num1, int Num2, int Num3, double Val1 = 0,
-                   double Val2 = 0, double Val3 = 0, double Val4 = 0, double Val5 = 0,
-                   double Val6 = 0);
+bool TabelleOutput(TabelleRisultati& Tab, int Azione, const RecordTabella& R = {});
 
 // Sends the traverso displacements of one frame (m) as records of kind 1, from the top
 // traverso down, in millimetres.

@@ -26,8 +26,7 @@ void DimensionaModi(DatiModali& D, int NTraversi, int NModi) {
 }
 
 void CalcolaModi(DatiModali& D, const Matrice& KCond, int NTraversi, int NModi) {
-  AnalisiModale(KCond, D.MasseCalc, NTraversi, NModi, D.Omega2, D.Autovettori, D.Periodi,
-                D.Partecipazione, D.InerziaModale, D.MassaModale);
+  AnalisiModale(KCond, D.MasseCalc, NTraversi, NModi, D);
 }
 
 void ForzeModo(DatiModali& D, int k, const TelaioGenerico& T, Vettore& ForzeTraversi,

@@ -5,18 +5,17 @@
 #pragma once
 
 #include "library/base/Matrice.h"
+#include "library/modale/ModiCalcolati.h"
 #include "library/telaio/TelaioGenerico.h"
 
 namespace qx {
 
-struct DatiModali {
+// The modes (ModiCalcolati) are those of the traversi: Omega2 of every mode 1..NTraversi,
+// Autovettori (traverso, mode), the results of modes 1..NModi.
+struct DatiModali : ModiCalcolati {
   Vettore Masse;      // traverso 1..NTraversi (t), as read
   Vettore MasseCalc;  // the same for the calculation: a tenth of them in technical units
-  Vettore ParSpettro, PeriodiTR, OrdinateTR;               // the spectrum, as its reader leaves it
-  Vettore Omega2;                                          // every mode 1..NTraversi, ascending
-  Matrice Autovettori;                                     // (traverso, mode), mass-normalised
-  Vettore Periodi, Partecipazione, BetaModo, MassaModale;  // modes 1..NModi
-  Matrice InerziaModale;                                   // (traverso, mode 1..NModi)
+  Vettore ParSpettro, PeriodiTR, OrdinateTR;  // the spectrum, as its reader leaves it
 };
 
 // The tables of the masses (0..NTraversi) and of the spectrum (ParSpettro 0..12, the pairs

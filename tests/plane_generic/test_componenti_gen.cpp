@@ -40,12 +40,15 @@ TEST(LettoriGen, NodiTraversiECarichi) {
   EXPECT_EQ(std::vector<int>(gruppi.Dati() + 1, gruppi.Dati() + 6),
             (std::vector<int>{3, 4, 0, 7, 0}));
   EXPECT_EQ(L.S.eco.Righe()[7], "traverso orizzontale inestensibile1 :   3 4 0");
-  bool modale = true;
-  int nn = 0, na = 0;
-  double modi = 7;
+  TestaSchemaGen testa;
+  testa.Modale = true;
+  testa.NModi = 7;
+  bool& modale = testa.Modale;
+  int &nn = testa.NCarNodali, &na = testa.NCarAste;
+  double& modi = testa.NModi;
   Matrice carNodi(0, 5, 0, 3), carAste(0, 3, 0, 2);
   carNodi(1, 1) = 99;
-  L.Esegui([&] { LeggiCarichiGen(L.S, modale, 5, 3, nn, na, modi, carNodi, carAste); });
+  L.Esegui([&] { LeggiCarichiGen(L.S, 5, 3, testa, carNodi, carAste); });
   ASSERT_EQ(L.Errore, 0);
   EXPECT_FALSE(modale);
   EXPECT_EQ(modi, 7);  // kept without a modal request
@@ -60,7 +63,7 @@ TEST(LettoriGen, NodiTraversiECarichi) {
   EXPECT_EQ(carAste(2, 2), -20);
   EXPECT_EQ(carAste(2, 1) + carAste(1, 2) + carAste(3, 2), 0);
   // A modal request "m = 2"; two records of node 1: the later one stands.
-  L.Esegui([&] { LeggiCarichiGen(L.S, modale, 5, 3, nn, na, modi, carNodi, carAste); });
+  L.Esegui([&] { LeggiCarichiGen(L.S, 5, 3, testa, carNodi, carAste); });
   ASSERT_EQ(L.Errore, 0);
   EXPECT_TRUE(modale);
   EXPECT_EQ(modi, 2);
@@ -111,12 +114,16 @@ TEST(StampeGen, RigheDelleTabelleDiDati) {
   // Loads: rows in node and member order, zero rows left out, one empty line at the end.
   Matrice cn(0, 5, 0, 3), ca(0, 2, 0, 2);
   cn(5, 1) = 10, cn(5, 3) = -2.5;
-  r = prova::RigheStampate([&](FileUscita& o) { StampaCarichiGen(o, true, 5, 2, 1, 1, cn, ca); });
+  r = prova::RigheStampate([&](FileUscita& o) {
+    StampaCarichiGen(o, true, 5, 2, {false, 0, 1, 1}, cn, ca);
+  });
   EXPECT_EQ(r, (std::vector<std::string>{
                    "CARICHI NODALI", "", "nodo        Fx (kN)      Fy (kN)      M (kNm)", "",
                    "  5          10.00         0.00        -2.50", "", "", "CARICHI SULLE ASTE", "",
                    "asta       px (kN/m)    py (kN/m)", "", ""}));
-  r = prova::RigheStampate([&](FileUscita& o) { StampaCarichiGen(o, false, 5, 2, 1, 0, cn, ca); });
+  r = prova::RigheStampate([&](FileUscita& o) {
+    StampaCarichiGen(o, false, 5, 2, {false, 0, 1, 0}, cn, ca);
+  });
   EXPECT_EQ(r[4], "  5         10.000        0.000       -2.500");
   Vettore m(0, 1);
   m(1) = 12.5;

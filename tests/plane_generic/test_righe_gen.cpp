@@ -33,10 +33,9 @@ TEST(RigheGen, EcoConVirgolaDecimale) {
   L.Esegui([&] { LeggiNodiGen(L.S, nn, nodi, el); });
   Array<int> gruppi(0, 4);
   L.Esegui([&] { LeggiTraversiGen(L.S, nt, gruppi); });
-  bool modale = true;
-  int ncn, nca;
-  double modi = 0;
-  L.Esegui([&] { LeggiCarichiGen(L.S, modale, nn, na, ncn, nca, modi, cn, ca); });
+  TestaSchemaGen testa;
+  testa.Modale = true;
+  L.Esegui([&] { LeggiCarichiGen(L.S, nn, na, testa, cn, ca); });
   L.Esegui([&] { LeggiMasseGen(L.S, nt, masse); });
   ASSERT_EQ(L.Errore, 0);
   // 2.5 and 1.5 both give member 2: the later record stands.
@@ -96,10 +95,14 @@ TEST(RigheGen, TabelleDiDatiTecniche) {
   EXPECT_EQ(r, attese);
   // A scheme without loads: one empty line only.
   Matrice cn(0, 2, 0, 3), ca(0, 2, 0, 2);
-  r = prova::RigheStampate([&](FileUscita& o) { StampaCarichiGen(o, false, 2, 2, 0, 0, cn, ca); });
+  r = prova::RigheStampate([&](FileUscita& o) {
+    StampaCarichiGen(o, false, 2, 2, {false, 0, 0, 0}, cn, ca);
+  });
   EXPECT_EQ(r, std::vector<std::string>{""});
   ca(2, 1) = -1.2346, ca(2, 2) = 100000;
-  r = prova::RigheStampate([&](FileUscita& o) { StampaCarichiGen(o, false, 2, 2, 0, 1, cn, ca); });
+  r = prova::RigheStampate([&](FileUscita& o) {
+    StampaCarichiGen(o, false, 2, 2, {false, 0, 0, 1}, cn, ca);
+  });
   EXPECT_EQ(
       r, (std::vector<std::string>{"CARICHI SULLE ASTE", "", "asta       px (t/m)     py (t/m)", "",
                                    "  2         -1.235    +++++++++", ""}));

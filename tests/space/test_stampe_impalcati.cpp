@@ -34,11 +34,12 @@ std::vector<std::string> Stampa(const std::function<void(FileUscita&)>& f) {
 }
 
 TEST(StampeImpalcati, CarichiNeiDueSistemi) {
-  const Vettore x0 = VettoreDa({0, 1000}), y0 = VettoreDa({-2.5, 0}), fx = VettoreDa({1.23456, 10}),
-                fy = VettoreDa({-3, 0}), mz = VettoreDa({12, 0});
+  CasoSpa caso;
+  caso.X0Impalcato = VettoreDa({0, 1000}), caso.Y0Impalcato = VettoreDa({-2.5, 0});
+  caso.FxImpalcato = VettoreDa({1.23456, 10}), caso.FyImpalcato = VettoreDa({-3, 0});
+  caso.MzImpalcato = VettoreDa({12, 0});
   CampiTraboccati campi;
-  const auto si =
-      Stampa([&](FileUscita& o) { StampaCarichiSpa(o, campi, true, 2, x0, y0, fx, fy, mz); });
+  const auto si = Stampa([&](FileUscita& o) { StampaCarichiSpa(o, campi, true, 2, caso); });
   const std::vector<std::string> atteso = {
       "",
       "",
@@ -50,8 +51,7 @@ TEST(StampeImpalcati, CarichiNeiDueSistemi) {
       "     1       0.00      -2.50        1.23      -3.00       12.00"};
   EXPECT_EQ(si, atteso);
   EXPECT_EQ(campi.Numero, 0);  // a floor's position is no result
-  const auto st =
-      Stampa([&](FileUscita& o) { StampaCarichiSpa(o, campi, false, 2, x0, y0, fx, fy, mz); });
+  const auto st = Stampa([&](FileUscita& o) { StampaCarichiSpa(o, campi, false, 2, caso); });
   EXPECT_EQ(st[4], "Impalcato   Xm (m)     Ym (m)     Fx (t)     Fy (t)     Mz (tm)");
   EXPECT_EQ(st[7], "     1       0.00      -2.50      1.235     -3.00      12.000");
 }

@@ -13,25 +13,20 @@ namespace {
 using test::MatriceDa;
 using test::VettoreDa;
 
-struct Modi {
-  explicit Modi(int N, int NModi)
-      : Omega2(0, N),
-        Autovettori(0, N, 0, N),
-        Periodi(0, NModi),
-        Partecipazione(0, NModi),
-        InerziaModale(0, N, 0, NModi),
-        MassaModale(0, NModi) {}
-  Vettore Omega2;
-  Matrice Autovettori;
-  Vettore Periodi, Partecipazione;
-  Matrice InerziaModale;
-  Vettore MassaModale;
+struct Modi : ModiCalcolati {
+  explicit Modi(int N, int NModi) {
+    Omega2.Ridimensiona(0, N);
+    Autovettori.Ridimensiona(0, N, 0, N);
+    Periodi.Ridimensiona(0, NModi);
+    Partecipazione.Ridimensiona(0, NModi);
+    InerziaModale.Ridimensiona(0, N, 0, NModi);
+    MassaModale.Ridimensiona(0, NModi);
+  }
 };
 
 Modi Piano(const Matrice& K, const Vettore& M, int N, int NModi) {
   Modi m(N, NModi);
-  AnalisiModale(K, M, N, NModi, m.Omega2, m.Autovettori, m.Periodi, m.Partecipazione,
-                m.InerziaModale, m.MassaModale);
+  AnalisiModale(K, M, N, NModi, m);
   return m;
 }
 
@@ -154,8 +149,7 @@ TEST(AnalisiModale, MassaNullaFatale) {
 // Space frame.
 Modi Spaziale(const Matrice& K, const Matrice& M, int n, int NModi, double angolo) {
   Modi m(3 * n, NModi);
-  AnalisiModaleSpa(K, M, n, NModi, angolo, m.Omega2, m.Autovettori, m.Periodi, m.Partecipazione,
-                   m.InerziaModale, m.MassaModale);
+  AnalisiModaleSpa(K, M, n, NModi, angolo, m);
   return m;
 }
 

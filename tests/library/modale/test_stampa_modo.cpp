@@ -13,12 +13,14 @@ using test::VettoreDa;
 using Righe = std::vector<std::string>;
 
 // One mode (k = 1) of three traversi.
-struct Modo {
-  Vettore Omega2 = VettoreDa({144.1234, 500, 900});
-  Vettore Periodi = VettoreDa({0.523456});
-  Vettore BetaModo = VettoreDa({0.25});
-  Vettore Partecipazione = VettoreDa({1.2345678});
-  Matrice Autovettori{0, 9, 0, 3};
+struct Modo : ModiCalcolati {
+  Modo() {
+    Omega2 = VettoreDa({144.1234, 500, 900});
+    Periodi = VettoreDa({0.523456});
+    BetaModo = VettoreDa({0.25});
+    Partecipazione = VettoreDa({1.2345678});
+    Autovettori.Ridimensiona(0, 9, 0, 3);
+  }
 };
 
 const Righe kTesta = {"", "",
@@ -40,10 +42,8 @@ TEST(StampaModo, TraversiDallUltimo) {
   const Vettore Forze = VettoreDa({1.5, -20.004, 123.456});
   test::Report kn, t;
   CampiTraboccati campi;
-  StampaModo(kn.out, campi, true, 3, 1, m.Omega2, m.Autovettori, m.Periodi, m.BetaModo,
-             m.Partecipazione, Forze);
-  StampaModo(t.out, campi, false, 3, 1, m.Omega2, m.Autovettori, m.Periodi, m.BetaModo,
-             m.Partecipazione, VettoreDa({1.5, -20.004, 12.3456}));
+  StampaModo(kn.out, campi, true, 3, 1, m, Forze);
+  StampaModo(t.out, campi, false, 3, 1, m, VettoreDa({1.5, -20.004, 12.3456}));
   EXPECT_EQ(kn.Righe(), Con(kTesta, {" traverso       def.modale    forze (kN)", "",
                                      "    3            0.123457       123.46",
                                      "    2           -0.087654       -20.00",
@@ -62,8 +62,7 @@ TEST(StampaModo, CampiTroppoLarghi) {
   m.Autovettori(1, 1) = 1;
   test::Report r;
   CampiTraboccati campi;
-  StampaModo(r.out, campi, true, 1, 1, m.Omega2, m.Autovettori, m.Periodi, m.BetaModo,
-             m.Partecipazione, VettoreDa({-10000}));
+  StampaModo(r.out, campi, true, 1, 1, m, VettoreDa({-10000}));
   const Righe righe = r.Righe();
   ASSERT_EQ(righe.size(), 12u);
   EXPECT_EQ(righe[5], "T =+++++++ s          omega2 =++++++++++         p =   1.2346");
@@ -80,8 +79,7 @@ TEST(StampaModoSpa, ImpalcatiDallUltimo) {
   for (int i = 1; i <= 6; ++i) m.Autovettori(i, 1) = v[i];
   test::Report r;
   CampiTraboccati campi;
-  StampaModoSpa(r.out, campi, true, 2, 1, m.Omega2, m.Autovettori, m.Periodi, m.BetaModo,
-                m.Partecipazione);
+  StampaModoSpa(r.out, campi, true, 2, 1, m);
   EXPECT_EQ(r.Righe(), Con(kTesta, {"impalcato                deformata modale",
                                     "                   Vx            Vy          rotaz.", "",
                                     "    2            0.123457     -0.012346      0.001000",
@@ -89,8 +87,7 @@ TEST(StampaModoSpa, ImpalcatiDallUltimo) {
   EXPECT_EQ(campi.Numero, 0);
   m.Autovettori(3, 1) = 1000;  // Vy of floor 1
   test::Report largo;
-  StampaModoSpa(largo.out, campi, true, 2, 1, m.Omega2, m.Autovettori, m.Periodi, m.BetaModo,
-                m.Partecipazione);
+  StampaModoSpa(largo.out, campi, true, 2, 1, m);
   EXPECT_EQ(largo.Righe().back(), "    1            0.500000    ++++++++++     -0.002000");
   EXPECT_EQ(campi.Numero, 1);
 }
@@ -103,8 +100,7 @@ TEST(StampaModo, NumeroDelModo) {
   m.Autovettori(1, 12) = 1;
   test::Report r;
   CampiTraboccati campi;
-  StampaModo(r.out, campi, true, 1, 12, m.Omega2, m.Autovettori, m.Periodi, m.BetaModo,
-             m.Partecipazione, VettoreDa({0}));
+  StampaModo(r.out, campi, true, 1, 12, m, VettoreDa({0}));
   EXPECT_EQ(r.Righe()[3], "ANALISI MODALE - modo 12 ");
 }
 

@@ -48,12 +48,12 @@ class Tabelle : public ::testing::Test {
 
 TEST_F(Tabelle, DueSchemiDiTreTraversi) {
   TabelleRisultati T;
-  TabelleOutput(T, 0, 0, 0, 0);
+  TabelleOutput(T, 0);
   RegistraSpostamenti(T, 3, 1, VettoreDa({0.001, 0.002, 0.0125}));
-  TabelleOutput(T, 0, 0, 0, 0);
+  TabelleOutput(T, 0);
   RegistraSpostamenti(T, 3, 1, VettoreDa({-0.001, 0.0005, -0.00325}));
-  TabelleOutput(T, 7, 1, 2, 3, 99);  // an unknown action changes nothing
-  ASSERT_TRUE(TabelleOutput(T, 9, 0, 0, 0));
+  TabelleOutput(T, 7, {1, 2, 3, {99}});  // an unknown action changes nothing
+  ASSERT_TRUE(TabelleOutput(T, 9));
   const auto spo = Righe("OUTPUT.SPO");
   ASSERT_EQ(spo.size(), 4u);
   EXPECT_EQ(spo[0], "      Telaio                   Piano              CondCar  1  CondCar  2");
@@ -73,11 +73,11 @@ TEST_F(Tabelle, DueSchemiDiTreTraversi) {
 
 TEST_F(Tabelle, EtichetteDeiQuattroTipi) {
   TabelleRisultati T;
-  TabelleOutput(T, 0, 0, 0, 0);
-  TabelleOutput(T, 2, 11, 12, 3, 1, 2, 3, 4);
-  TabelleOutput(T, 3, 7, 99, 2, 5, 6, 7, 8);
-  TabelleOutput(T, 4, 5, 1, 2, 1, 2, 3, 4, 5, 6.0005);
-  ASSERT_TRUE(TabelleOutput(T, 9, 0, 0, 0));
+  TabelleOutput(T, 0);
+  TabelleOutput(T, 2, {11, 12, 3, {1, 2, 3, 4}});
+  TabelleOutput(T, 3, {7, 99, 2, {5, 6, 7, 8}});
+  TabelleOutput(T, 4, {5, 1, 2, {1, 2, 3, 4, 5, 6.0005}});
+  ASSERT_TRUE(TabelleOutput(T, 9));
   const auto tra = Righe("OUTPUT.TRA");
   ASSERT_EQ(tra.size(), 5u);
   EXPECT_EQ(tra[1], "          11          12           3        Msin       1.000");
@@ -97,15 +97,15 @@ TEST_F(Tabelle, EtichetteDeiQuattroTipi) {
 // fill hold blanks; equal labels within one column are told apart by their rank.
 TEST_F(Tabelle, RigheIdentificatePerEtichetteERango) {
   TabelleRisultati T;
-  TabelleOutput(T, 0, 0, 0, 0);
-  TabelleOutput(T, 1, 1, 0, 2, 20);
-  TabelleOutput(T, 1, 1, 0, 1, 10);
-  TabelleOutput(T, 1, 1, 0, 1, 11);  // a second record of the same labels
-  TabelleOutput(T, 0, 0, 0, 0);
-  TabelleOutput(T, 1, 1, 0, 1, 30);  // only traverso 1 (first rank), then a new one
-  TabelleOutput(T, 1, 2, 0, 1, 40);
-  TabelleOutput(T, 0, 0, 0, 0);  // a column with no record at all
-  ASSERT_TRUE(TabelleOutput(T, 9, 0, 0, 0));
+  TabelleOutput(T, 0);
+  TabelleOutput(T, 1, {1, 0, 2, {20}});
+  TabelleOutput(T, 1, {1, 0, 1, {10}});
+  TabelleOutput(T, 1, {1, 0, 1, {11}});  // a second record of the same labels
+  TabelleOutput(T, 0);
+  TabelleOutput(T, 1, {1, 0, 1, {30}});  // only traverso 1 (first rank), then a new one
+  TabelleOutput(T, 1, {2, 0, 1, {40}});
+  TabelleOutput(T, 0);  // a column with no record at all
+  ASSERT_TRUE(TabelleOutput(T, 9));
   const auto spo = Righe("OUTPUT.SPO");
   ASSERT_EQ(spo.size(), 5u);
   const std::string b(12, ' ');
@@ -122,13 +122,13 @@ TEST_F(Tabelle, RecordSenzaValoriTengonoIlPostoNelRango) {
   // values but keeps its rank, so the second frame's value stays in its own row.
   TabelleRisultati T;
   for (int colonna = 1; colonna <= 2; ++colonna) {
-    TabelleOutput(T, 0, 0, 0, 0);
+    TabelleOutput(T, 0);
     T.SenzaValori = colonna == 2;
-    TabelleOutput(T, 4, 1, 1, 2, 10 * colonna, 0, 0, 0, 0, 0);
+    TabelleOutput(T, 4, {1, 1, 2, {10 * colonna, 0, 0, 0, 0, 0}});
     T.SenzaValori = false;
-    TabelleOutput(T, 4, 1, 1, 2, 20 * colonna, 0, 0, 0, 0, 0);
+    TabelleOutput(T, 4, {1, 1, 2, {20 * colonna, 0, 0, 0, 0, 0}});
   }
-  ASSERT_TRUE(TabelleOutput(T, 9, 0, 0, 0));
+  ASSERT_TRUE(TabelleOutput(T, 9));
   const auto ast = Righe("OUTPUT.AST");
   ASSERT_EQ(ast.size(), 13u);
   const std::string b(12, ' ');
@@ -138,15 +138,15 @@ TEST_F(Tabelle, RecordSenzaValoriTengonoIlPostoNelRango) {
 
 TEST_F(Tabelle, SenzaColonneFileVuotiEErroreDiScrittura) {
   TabelleRisultati T;
-  TabelleOutput(T, 1, 1, 0, 1, 5);  // no column open: nothing stored
-  ASSERT_TRUE(TabelleOutput(T, 9, 0, 0, 0));
+  TabelleOutput(T, 1, {1, 0, 1, {5}});  // no column open: nothing stored
+  ASSERT_TRUE(TabelleOutput(T, 9));
   for (const char* nome : {"OUTPUT.SPO", "OUTPUT.TRA", "OUTPUT.PIL", "OUTPUT.AST"}) {
     EXPECT_TRUE(fs::exists(nome));
     EXPECT_EQ(fs::file_size(nome), 0u);
   }
   fs::remove("OUTPUT.TRA");
   fs::create_directory("OUTPUT.TRA");  // cannot be created as a file
-  EXPECT_FALSE(TabelleOutput(T, 9, 0, 0, 0));
+  EXPECT_FALSE(TabelleOutput(T, 9));
   EXPECT_EQ(T.FileNonScritto, "OUTPUT.TRA");
   // The table cannot take the folder's place: the system's reason is that of the rename.
   EXPECT_EQ(T.ErroreNonScritto, EISDIR);
@@ -195,15 +195,15 @@ TEST_F(Tabelle, SezioneSpostamentiTraversi) {
 // later column that sends its records in another order still fills the rows of their labels.
 TEST_F(Tabelle, IdentitaSenzaNum2EOrdineDiversoDeiRecord) {
   TabelleRisultati T;
-  TabelleOutput(T, 0, 0, 0, 0);
-  TabelleOutput(T, 3, 7, 99, 2, 5, 6, 7, 8);
-  TabelleOutput(T, 3, 8, 99, 2, 1, 2, 3, 4);
-  TabelleOutput(T, 1, 1, 4, 1, 2.5);
-  TabelleOutput(T, 0, 0, 0, 0);
-  TabelleOutput(T, 3, 8, 1, 2, -1, -2, -3, -4);
-  TabelleOutput(T, 3, 7, 2, 2, 50, 60, 70, 80);
-  TabelleOutput(T, 1, 1, 0, 1, 3.5);
-  ASSERT_TRUE(TabelleOutput(T, 9, 0, 0, 0));
+  TabelleOutput(T, 0);
+  TabelleOutput(T, 3, {7, 99, 2, {5, 6, 7, 8}});
+  TabelleOutput(T, 3, {8, 99, 2, {1, 2, 3, 4}});
+  TabelleOutput(T, 1, {1, 4, 1, {2.5}});
+  TabelleOutput(T, 0);
+  TabelleOutput(T, 3, {8, 1, 2, {-1, -2, -3, -4}});
+  TabelleOutput(T, 3, {7, 2, 2, {50, 60, 70, 80}});
+  TabelleOutput(T, 1, {1, 0, 1, {3.5}});
+  ASSERT_TRUE(TabelleOutput(T, 9));
   const auto pil = Righe("OUTPUT.PIL");
   ASSERT_EQ(pil.size(), 9u);
   EXPECT_EQ(pil[1], "           7                       2        Msup       5.000      50.000");
