@@ -23,6 +23,7 @@ void SoluzioneModo(StatoRet& st, int k) {
   ForzeModo(st.Modi, k, st.Telaio, st.C.ForzeTraversi, st.Spost, st.CarNodi);
   SoluzioneDaTraversi(st.Telaio, st.Opz.DefTag, st.Modello, st.CarAste, st.CarNodi, st.Spost,
                       st.Forze);
+  CalcolaAzioniNodi(st.Telaio, st.Modello, st.Spost, st.CarNodi, st.Azioni);
   DistribuisciRet(st);
 }
 

@@ -56,6 +56,7 @@ void ParteStaticaRet(StatoRet& st) {
   FormaCarichiRet(st.T, st.Telaio, st.C, st.CarAste, st.CarNodi);
   SoluzioneStatica(st.Telaio, st.Opz.DefTag, st.Modello, st.CarAste, st.CarNodi, st.Spost,
                    st.Forze);
+  CalcolaAzioniNodi(st.Telaio, st.Modello, st.Spost, st.CarNodi, st.Azioni);
   DistribuisciRet(st);
   PassoRisultatiRet(st, 0);
 }

@@ -60,7 +60,7 @@ void StampaSpostamentiNodi(FileUscita& out, CampiTraboccati& Campi, const Telaio
 }
 
 bool FuoriEquilibrio(const SoluzioneRet& Sol, int n, int k) {
-  return Sol.M.Gdl(n, k) > Sol.M.NGdlT && std::fabs(Sol.CarNodi(n, k)) > 0.01;
+  return Sol.M.Gdl(n, k) > Sol.M.NGdlT && std::fabs(Sol.Azioni.Squilibri(n, k)) > 0.01;
 }
 
 void StampaSquilibri(FileUscita& out, CampiTraboccati& Campi, bool SistInt, const TelaioRet& T,
@@ -89,21 +89,16 @@ void StampaSquilibri(FileUscita& out, CampiTraboccati& Campi, bool SistInt, cons
       StampaPiano(riga, f);
       for (int k = 1; k <= 3; ++k) {
         if (FuoriEquilibrio(Sol, n, k))
-          FormattaNumero(riga, SistInt ? "    ######.##" : "    #####.###", Sol.CarNodi(n, k),
-                         Campi);
+          FormattaNumero(riga, SistInt ? "    ######.##" : "    #####.###",
+                         Sol.Azioni.Squilibri(n, k), Campi);
         else
           riga += "         ----";
       }
       out.Riga(riga);
     }
   }
-  // The unbalance of traverso t: the horizontal residuals of the nodes on its equation.
-  auto squilibrio = [&](int t) {
-    double s = 0;
-    for (int n = 1; n <= Sol.G.NNodi; ++n)
-      if (Sol.M.Gdl(n, 1) == t) s += Sol.CarNodi(n, 1);
-    return s;
-  };
+  // The unbalance of traverso t, the sum on its equation t (every traverso of the mesh has one).
+  auto squilibrio = [&](int t) { return t <= Sol.M.NGdlT ? Sol.Azioni.Traversi(t) : 0.0; };
   bool traversi = false;
   for (int t = 1; t <= Sol.G.NTraversi && !traversi; ++t)
     traversi = std::fabs(squilibrio(t)) > 0.01;

@@ -10,6 +10,7 @@
 #include "library/base/Matrice.h"
 #include "library/dati/Sezione.h"
 #include "library/risultati/TabelleOutput.h"
+#include "library/telaio/AzioniNodi.h"
 #include "library/telaio/ModelloTelaio.h"
 #include "library/telaio/TelaioGenerico.h"
 #include "plane_rect/RisultatiRet.h"
@@ -19,10 +20,10 @@ namespace qx {
 
 // The solved model the printer reads besides the result tables.
 struct SoluzioneRet {
-  const TelaioGenerico& G;  // the built model: nodes, traversi
-  const ModelloTelaio& M;   // its numbering
-  const Vettore& Spost;     // m, rad
-  const Matrice& CarNodi;   // the nodal residuals
+  const TelaioGenerico& G;   // the built model: nodes, traversi
+  const ModelloTelaio& M;    // its numbering
+  const Vettore& Spost;      // m, rad
+  const AzioniNodi& Azioni;  // the nodal residuals and traverso unbalance (CalcolaAzioniNodi)
 };
 
 // CodiceCaso < 0 (the modal envelope) prints the beam, column and foundation sections only;

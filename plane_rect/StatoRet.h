@@ -8,6 +8,7 @@
 
 #include "library/base/Matrice.h"
 #include "library/risultati/TabelleOutput.h"
+#include "library/telaio/AzioniNodi.h"
 #include "library/telaio/DatiModali.h"
 #include "library/telaio/ForzeEstremita.h"
 #include "library/telaio/ModelloTelaio.h"
@@ -39,6 +40,7 @@ struct StatoRet : StatoCalcolo {
   Matrice CarNodi, CarAste;
   Vettore Spost;
   ForzeEstremita Forze;
+  AzioniNodi Azioni;  // of the solution the results section prints
   RisultatiRet R;
   TabelleRisultati Tab;
 
@@ -46,7 +48,7 @@ struct StatoRet : StatoCalcolo {
   DatiModali Modi;
   SommeQuadratiRet Somme;
 
-  SoluzioneRet Soluzione() const { return {Telaio, Modello, Spost, CarNodi}; }
+  SoluzioneRet Soluzione() const { return {Telaio, Modello, Spost, Azioni}; }
 };
 
 // The steps of a run, in the order CalcolaRet calls them. Opening the files and writing the

@@ -194,7 +194,7 @@ void SollecitazioniTelaio(StatoSpa& st) {
 
 void AzioniTelaio(StatoSpa& st) {
   TelaioCorrente& tel = st.Tel;
-  if (!tel.Ret) CalcolaAzioniNodi(tel.T, tel.M, tel.Spost, tel.CarNodi, tel.Azioni);
+  CalcolaAzioniNodi(tel.T, tel.M, tel.Spost, tel.CarNodi, tel.Azioni);
 }
 
 void DistribuisceRisultatiTelaio(StatoSpa& st) {
@@ -246,7 +246,7 @@ void StampaRisultatiTelaio(StatoSpa& st, int CasoRisultato, ScritturaTemp* FileM
       out.Riga("I valori delle caratteristiche della sollecitazione sono trascurabili");
     } else if (tel.Ret) {
       StampaRisultatiRet(out, st.S.Traboccati, o.SistInt, CasoRisultato, tel.R, st.Sez, tel.Ris,
-                         SoluzioneRet{T, tel.M, tel.Spost, tel.CarNodi});
+                         SoluzioneRet{T, tel.M, tel.Spost, tel.Azioni});
     } else {
       StampaRisultatiGen(out, st.S.Traboccati, o.SistInt, CasoRisultato, T, tel.M,
                          {tel.Spost, tel.F, tel.Azioni});

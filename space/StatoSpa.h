@@ -56,7 +56,7 @@ struct TelaioCorrente {
   Vettore SpostTrav, SpostRelTrav, SpostRitenuti, ForzeRitenute, ForzaPiano, TaglioPiano;
   ForzeEstremita F;
   RisultatiRet Ris;   // a rectangular-mesh frame's results by beam, column and tronco
-  AzioniNodi Azioni;  // a generic frame's nodal actions of the solution its section prints
+  AzioniNodi Azioni;  // the nodal actions of the solution its section prints
   bool Trascurabili = false;
 };
 
@@ -122,7 +122,7 @@ void CancellaFileTemp(StatoSpa& st);
 // report section (CasoRisultato 0 static, k mode k, -1 envelope); the closing notes.
 void RicavaSpostamentiTelaio(StatoSpa& st);
 void SollecitazioniTelaio(StatoSpa& st);
-// The nodal actions of a generic frame's solution in Spost and CarNodi (SollecitazioniTelaio
+// The nodal actions of the frame's solution in Spost and CarNodi (SollecitazioniTelaio
 // ends with it; the envelope calls it once its displacements are combined).
 void AzioniTelaio(StatoSpa& st);
 void DistribuisceRisultatiTelaio(StatoSpa& st);
