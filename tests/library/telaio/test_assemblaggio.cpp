@@ -229,66 +229,45 @@ TEST(Assemblaggio, RifiutaCioCheCadrebbeFuoriDaiBlocchi) {
     EXPECT_EQ(prova::MessaggioFatale(chiamata), testo);
   };
   Blocchi b(1, 4, 2);
-  attende(
-      [&] {
-        AssemblaTermine(2, 5, 1.0, {1, 2, b.KTT, b.KTA, b.KAA});
-      },
-      "ERRORE 2 in AssemblaTermine - numero di equazione fuori dai limiti di KTT, KTA o KAA");
-  attende(
-      [&] {
-        AssemblaTermine(0, 2, 1.0, {1, 2, b.KTT, b.KTA, b.KAA});
-      },
-      "ERRORE 2 in AssemblaTermine - numero di equazione fuori dai limiti di KTT, KTA o KAA");
-  attende(
-      [&] {
-        AssemblaTermine(2, 3, 1.0, {2, 2, b.KTT, b.KTA, b.KAA});
-      },
-      "ERRORE 1 in AssemblaTermine - dimensioni di KTT, KTA o KAA non corrette");
-  attende(
-      [&] {
-        AssemblaTermine(2, 3, 1.0, {1, 3, b.KTT, b.KTA, b.KAA});
-      },
-      "ERRORE 1 in AssemblaTermine - dimensioni di KTT, KTA o KAA non corrette");
+  const char* const kEquazione =
+      "ERRORE 2 in AssemblaTermine - numero di equazione fuori dai limiti di KTT, KTA o KAA";
+  const char* const kDimensioni =
+      "ERRORE 1 in AssemblaTermine - dimensioni di KTT, KTA o KAA non corrette";
+  const struct {
+    int I, J, NR, Banda;
+    const char* testo;
+  } termini[] = {{2, 5, 1, 2, kEquazione},
+                 {0, 2, 1, 2, kEquazione},
+                 {2, 3, 2, 2, kDimensioni},
+                 {2, 3, 1, 3, kDimensioni}};
+  for (const auto& t : termini)
+    attende([&] { AssemblaTermine(t.I, t.J, 1.0, {t.NR, t.Banda, b.KTT, b.KTA, b.KAA}); }, t.testo);
 
+  const BlocchiRigidezza blocchi = {1, 2, b.KTT, b.KTA, b.KAA};
   Array<int> gdl(0, 2, 0, 3), nodi(0, 2);
   nodi(1) = 1;
   nodi(2) = 2;
   const Matrice K = prova::RigidezzaGlobaleTrave(0, 0, 4, 0, 2e7, 0.1, 0.002);
   gdl(1, 1) = 1;
   gdl(2, 2) = 5;  // beyond the 4 equations of the blocks
-  attende(
-      [&] {
-        AssemblaRigidezza(2, nodi, gdl, K, {1, 2, b.KTT, b.KTA, b.KAA});
-      },
-      "ERRORE 4 in AssemblaRigidezza - numero di equazione fuori dai limiti di KTT, KTA o "
-      "KAA");
+  attende([&] { AssemblaRigidezza(2, nodi, gdl, K, blocchi); },
+          "ERRORE 4 in AssemblaRigidezza - numero di equazione fuori dai limiti di KTT, KTA o "
+          "KAA");
   gdl(2, 2) = -1;  // a component left unnumbered
-  attende(
-      [&] {
-        AssemblaRigidezza(2, nodi, gdl, K, {1, 2, b.KTT, b.KTA, b.KAA});
-      },
-      "ERRORE 4 in AssemblaRigidezza - numero di equazione fuori dai limiti di KTT, KTA o "
-      "KAA");
+  attende([&] { AssemblaRigidezza(2, nodi, gdl, K, blocchi); },
+          "ERRORE 4 in AssemblaRigidezza - numero di equazione fuori dai limiti di KTT, KTA o "
+          "KAA");
   gdl(2, 2) = 2;
   nodi(2) = 3;
-  attende(
-      [&] {
-        AssemblaRigidezza(2, nodi, gdl, K, {1, 2, b.KTT, b.KTA, b.KAA});
-      },
-      "ERRORE 3 in AssemblaRigidezza - nodo fuori dai limiti della tabella Gdl");
+  attende([&] { AssemblaRigidezza(2, nodi, gdl, K, blocchi); },
+          "ERRORE 3 in AssemblaRigidezza - nodo fuori dai limiti della tabella Gdl");
   nodi(2) = 2;
   Matrice piccola(0, 5, 0, 5);
-  attende(
-      [&] {
-        AssemblaRigidezza(2, nodi, gdl, piccola, {1, 2, b.KTT, b.KTA, b.KAA});
-      },
-      "ERRORE 2 in AssemblaRigidezza - KElemento, NodiElemento o Gdl insufficienti");
+  attende([&] { AssemblaRigidezza(2, nodi, gdl, piccola, blocchi); },
+          "ERRORE 2 in AssemblaRigidezza - KElemento, NodiElemento o Gdl insufficienti");
   Array<Nodo> nodo(0, 1);
-  attende(
-      [&] {
-        AssemblaVincoliElastici(2, nodo, gdl, {1, 2, b.KTT, b.KTA, b.KAA});
-      },
-      "ERRORE 2 in AssemblaVincoliElastici - tabelle Gdl o CostElastiche insufficienti");
+  attende([&] { AssemblaVincoliElastici(2, nodo, gdl, blocchi); },
+          "ERRORE 2 in AssemblaVincoliElastici - tabelle Gdl o CostElastiche insufficienti");
   // Nothing was written by the refused calls.
   EXPECT_EQ(b.NonNulliKAA(), 0);
   EXPECT_EQ(b.KTT(1, 1), 0.0);
