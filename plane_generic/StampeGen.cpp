@@ -20,7 +20,7 @@ constexpr ModelloNumero kNodo("###    "), kX("#####.##    "), kY("#####.##      
 void StampaNodiGen(FileUscita& out, const TelaioGenerico& T) {
   out.Riga("COORDINATE E VINCOLI DEI NODI");
   out.Riga();
-  if (T.VincoliElastici == 1)
+  if (T.VincoliElastici)
     out.Riga("nodo      x (m)       y (m)     vincolo      rigidezza del vincolo");
   else
     out.Riga("nodo      x (m)       y (m)     vincolo");
@@ -33,7 +33,7 @@ void StampaNodiGen(FileUscita& out, const TelaioGenerico& T) {
     FormattaNumero(riga, kY, T.Nodi(i).Y);
     riga += T.Nodi(i).CodVincolo;
     riga += "  ";
-    if (T.VincoliElastici != 0) {
+    if (T.VincoliElastici) {
       for (int k = 1; k <= 3; ++k) {
         const double c = T.Nodi(i).CostElastiche[k];
         if (c != 0)

@@ -11,7 +11,7 @@ namespace {
 void CaricaNodi(const TelaioRet& T, const Array<Nodo>& NodiModello, const Matrice& Nodi,
                 const Vettore& NodiFond, int k, Matrice& CarNodi) {
   const int p = T.nPil;
-  if (T.Fondazione == 1) {
+  if (T.Fondazione) {
     for (int i = 0; i <= p + 1; ++i) {
       const int n = NodoMaglia(p, i, 0);
       if (NodiModello(n).CodVincolo != "111") CarNodi(n, k) = NodiFond(i);
@@ -36,7 +36,7 @@ void FormaCarichiRet(const TelaioRet& T, const TelaioGenerico& G, const SchemaCa
   const int p = T.nPil;
   if (C.ConCarVert == 1) {
     int m = 0;
-    if (T.Fondazione == 1)
+    if (T.Fondazione)
       for (int t = 0; t <= p; ++t)
         if (AstaPresente(T.FondSez(t), Sez)) CarAste(++m, 2) = C.CarVertFond(t);
     for (int f = 1; f <= T.nPiani; ++f)
@@ -70,7 +70,7 @@ void DistribuisciRisultatiRet(const TelaioRet& T, bool DefEst, const TelaioGener
   }
   const int p = T.nPil;
   int m = 0;
-  if (T.Fondazione == 1) {
+  if (T.Fondazione) {
     for (int t = 0; t <= p; ++t) {
       if (!AstaPresente(T.FondSez(t), Sez)) continue;
       ++m;

@@ -22,7 +22,7 @@ void CombinaSRSSRet(SommeQuadratiRet& Q, int StatoSRSS, const TelaioRet& T, int 
                                                     {&S.VPilastri, &R.VPilastri},
                                                     {&S.SforzoPilastri, &R.SforzoPilastri}};
   for (const auto& [s, v] : pilastri) PassoSRSS(StatoSRSS, *s, *v, 1, p, 1, f);
-  if (T.Fondazione != 1) return;
+  if (!T.Fondazione) return;
   const std::pair<Vettore*, Vettore*> fondazione[] = {{&S.MsinFond, &R.MsinFond},
                                                       {&S.MdesFond, &R.MdesFond},
                                                       {&S.VsinFond, &R.VsinFond},

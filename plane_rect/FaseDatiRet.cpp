@@ -15,7 +15,7 @@ void LeggiTelaioRet(StatoRet& st) {
   TelaioRet& T = st.T;
   LeggiIntestazione(S, st.Titolo);
   LeggiDimensioniRet(S, T);
-  if (!st.Opz.DefEst && T.Fondazione == 1)
+  if (!st.Opz.DefEst && T.Fondazione)
     InterrompiLettura(
         "Esecuzione interrotta:  il programma non consente l'ipotesi di aste inestensibili "
         "quando esiste una trave di fondazione");

@@ -51,7 +51,7 @@ void FormaAste(const TelaioRet& T, const SezioniTelaio& Sez, TelaioGenerico& M, 
   const int p = T.nPil;
   const bool tr = T.TrattiRigidi != 0;
   NAste = 0;
-  if (T.Fondazione == 1) {
+  if (T.Fondazione) {
     const bool wr = T.TrattiRigidi == 2;
     for (int t = 0; t <= p; ++t) {
       int s = T.FondSez(t);
@@ -102,7 +102,7 @@ void FormaVincoli(const TelaioRet& T, bool DefEst, int NAste, TelaioGenerico& M)
   }
   for (int n = 1; n <= nNodi; ++n)
     if (M.Nodi(n).CodVincolo.empty()) M.Nodi(n).CodVincolo = "111";
-  if (T.Fondazione != 1)
+  if (!T.Fondazione)
     for (int n = 1; n <= T.nPil + 2; ++n) M.Nodi(n).CodVincolo = "111";
 }
 
@@ -197,7 +197,7 @@ void ControllaTrattiRigidi(const TelaioRet& T, const TelaioGenerico& G) {
                       TestoNumeroMessaggio(sin) + TestoNumeroMessaggio(des) +
                       "  non accettabili: negativi o, insieme, lunghi quanto l'asta o più");
   };
-  if (T.Fondazione == 1)
+  if (T.Fondazione)
     for (int t = 0; t <= p; ++t)
       if (AstaPresente(T.FondSez(t), Sez))
         controlla("trave di fondazione - tronco" + TestoNumeroMessaggio(t));

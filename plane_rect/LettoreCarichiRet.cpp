@@ -30,7 +30,7 @@ void LeggiBloccoNodi(StatoLettura& S, const TelaioRet& T, const Array<Nodo>& Nod
                              simbolo + Eco(S, Nodi(j, i)));
     }
   }
-  if (T.Fondazione != 1) return;
+  if (!T.Fondazione) return;
   for (int t = 0; t <= p + 1; ++t) {
     if (NodiModello(NodoMaglia(p, t, 0)).CodVincolo == "111") continue;
     LeggiNumero(S, NodiFond(t));
@@ -69,7 +69,7 @@ void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, const TelaioGenerico& 
                                        TestoNumeroMessaggio(i));
       }
     }
-    if (T.Fondazione == 1) {
+    if (T.Fondazione) {
       for (int t = 0; t <= p; ++t) {
         if (!AstaPresente(T.FondSez(t), Sez)) continue;
         LeggiNumero(S, C.CarVertFond(t));

@@ -45,11 +45,12 @@ void LeggiSezione(StatoLettura& S, const TelaioRet& T, bool tratti, int& Sez, do
 
 }  // namespace
 
-bool DecodificaCodiceFondazione(double CodiceFondazione, int& TrattiRigidi, int& Fondazione) {
+bool DecodificaCodiceFondazione(double CodiceFondazione, int& TrattiRigidi, bool& Fondazione) {
   static constexpr struct {
     double codice;
-    int tratti, fondazione;
-  } kCodici[] = {{0, 0, 0}, {1, 0, 1}, {10, 1, 0}, {11, 1, 1}, {21, 2, 1}};
+    int tratti;
+    bool fondazione;
+  } kCodici[] = {{0, 0, false}, {1, 0, true}, {10, 1, false}, {11, 1, true}, {21, 2, true}};
   for (const auto& c : kCodici) {
     if (CodiceFondazione == c.codice) {
       TrattiRigidi = c.tratti;
@@ -86,7 +87,7 @@ void LeggiDimensioniRet(StatoLettura& S, TelaioRet& T) {
   AggiungiEco(S.eco, "numero di pilastri: " + Eco(S, T.NPilastri));
   AggiungiEco(S.eco, "numero di piani: " + Eco(S, T.NPiani));
   AggiungiEco(S.eco, "numero di tipi di sezione: " + Eco(S, T.NTipiSez));
-  if (codice && T.Fondazione == 1) AggiungiEco(S.eco, "è presente la trave di fondazione");
+  if (codice && T.Fondazione) AggiungiEco(S.eco, "è presente la trave di fondazione");
   ControllaCodiceFondazione(T);
   ControllaDimensioniRet(T);
   ControllaConteggioIntero(T.NTipiSez, "tipi di sezione");
@@ -107,14 +108,14 @@ void LeggiNumerazione(StatoLettura& S, TelaioRet& T) {
 }
 
 void LeggiAltezze(StatoLettura& S, TelaioRet& T) {
-  T.AltVar = 0;
+  T.AltVar = false;
   for (int i = T.nPiani; i >= 1; --i) {
     LeggiNumero(S, T.Altezze(i));
     if (T.Altezze(i) > 0) {
       AggiungiEco(S.eco, "piano " + Eco(S, i) + "   altezza " + Eco(S, T.Altezze(i)));
     } else {
       AggiungiEco(S.eco, "piano " + Eco(S, i) + "   altezza variabile");
-      T.AltVar = 1;
+      T.AltVar = true;
     }
   }
   auto leggi_righe = [&](int i) {
@@ -139,8 +140,8 @@ void LeggiAltezze(StatoLettura& S, TelaioRet& T) {
 }
 
 void LeggiLuci(StatoLettura& S, TelaioRet& T) {
-  const int primo = T.Fondazione == 1 ? 0 : 1;
-  const int ultimo = T.Fondazione == 1 ? T.nPil : T.nPil - 1;
+  const int primo = T.Fondazione ? 0 : 1;
+  const int ultimo = T.Fondazione ? T.nPil : T.nPil - 1;
   for (int i = primo; i <= ultimo; ++i) {
     LeggiNumero(S, T.Luci(i));
     const std::string v = Eco(S, T.Luci(i));
@@ -178,7 +179,7 @@ void LeggiAsteRet(StatoLettura& S, TelaioRet& T) {
       LeggiSezione(S, T, tratti, T.SezPilastri(j, i), inf, sup, eco, msg);
     }
   }
-  if (T.Fondazione != 1) return;
+  if (!T.Fondazione) return;
   const bool tratti_fond = T.TrattiRigidi == 2;
   for (int t = 0; t <= T.nPil; ++t) {
     double tipo;

@@ -11,7 +11,7 @@ namespace qx {
 
 // The foundation code 0, 1, 10, 11 or 21 as the rigid-end switch and the foundation flag.
 // False, leaving both unchanged, for any other code.
-bool DecodificaCodiceFondazione(double CodiceFondazione, int& TrattiRigidi, int& Fondazione);
+bool DecodificaCodiceFondazione(double CodiceFondazione, int& TrattiRigidi, bool& Fondazione);
 
 // Refuses a foundation code outside the five: "Esecuzione interrotta: codice di fondazione
 // 5  non accettabile". A code that is one of them is decoded into T.

@@ -99,7 +99,7 @@ void StampaNoteRet(StatoRet& st) {
                          : "- trascurando la deformazione estensionale dei pilastri");
   if (st.Opz.DefTag) {
     out.Riga("- tenendo conto della deformazione a taglio di travi e pilastri");
-    if (st.T.Fondazione == 1)
+    if (st.T.Fondazione)
       out.Riga("- trascurando la deformazione a taglio della trave di fondazione");
   } else {
     out.Riga("- trascurando la deformazione a taglio delle aste");

@@ -27,7 +27,7 @@ void StampaQuattro(FileUscita& out, CampiTraboccati& Campi, std::string& riga, b
 void StampaSpostamentiNodi(FileUscita& out, CampiTraboccati& Campi, const TelaioRet& T,
                            const SoluzioneRet& Sol) {
   const int p = T.nPil;
-  const bool fond = T.Fondazione == 1;
+  const bool fond = T.Fondazione;
   RigheVuote(out, 3);
   out.Riga("SPOSTAMENTO VERTICALE E ROTAZIONE DEI NODI");
   out.Riga();
@@ -167,7 +167,7 @@ void StampaRisultatiRet(FileUscita& out, CampiTraboccati& Campi, bool SistInt, i
           {R.MsupPilastri(c, f), R.MinfPilastri(c, f), R.VPilastri(c, f), R.SforzoPilastri(c, f)});
     }
   }
-  if (T.Fondazione == 1) {
+  if (T.Fondazione) {
     RigheVuote(out, 3);
     out.Riga("CARATTERISTICHE DI SOLLECITAZIONE NELLA TRAVE DI FONDAZIONE");
     out.Riga();
@@ -211,7 +211,7 @@ void ScriviRisultatiRet(TabelleRisultati& Tab, const TelaioRet& T, const Sezioni
                        f,
                        {R.MsupPilastri(c, f), R.MinfPilastri(c, f), R.VPilastri(c, f),
                         R.SforzoPilastri(c, f)}});
-  if (T.Fondazione != 1) return;
+  if (!T.Fondazione) return;
   for (int t = 0; t <= p; ++t) {
     if (!AstaPresente(T.FondSez(t), Sez)) continue;
     const bool sbalzo = t == 0 || t == p;

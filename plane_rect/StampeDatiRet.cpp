@@ -103,7 +103,7 @@ void StampaAltezze(FileUscita& out, const TelaioRet& T) {
       riga += "  variabile";
     out.Riga(riga);
   }
-  if (T.AltVar != 1) return;
+  if (!T.AltVar) return;
   const int n = T.nPil < 4 ? T.nPil : 4;
   RigheVuote(out, 2);
   riga = "piano   ";
@@ -165,7 +165,7 @@ void StampaAsteRet(FileUscita& out, bool SistInt, const TelaioRet& T, const Sezi
     FormattaEtichetta(riga, kModello<"  ###          ">, T.Numerazione(c));
     StampaPianiAsta(out, riga, T, Sez, T.SezPilastri, T.TrattiPilastri, c);
   }
-  if (T.Fondazione != 1) return;
+  if (!T.Fondazione) return;
   const bool trf = T.TrattiRigidi == 2;
   RigheVuote(out, 3);
   out.Riga("CARATTERISTICHE DELLA TRAVE DI FONDAZIONE");
@@ -233,7 +233,7 @@ void StampaCarichiRet(FileUscita& out, bool SistInt, const TelaioRet& T, const T
                       const SchemaCaricoRet& C) {
   const SezioniTelaio& Sez = G.Sez;
   const int p = T.nPil;
-  const bool fond = T.Fondazione == 1;
+  const bool fond = T.Fondazione;
   TabellaCarichi tab;
   tab.k = fond ? T.nPiani + 1 : T.nPiani;
   tab.g = tab.k < 4 ? tab.k : 4;

@@ -19,12 +19,12 @@ struct TelaioRet {
   // Dimension record, as read, and the same counts as whole numbers for the tables.
   double NPilastri = 0, NPiani = 0, NTipiSez = 0, CodiceFondazione = 0;
   int nPil = 0, nPiani = 0, nSez = 0;
-  int TrattiRigidi = 0;  // 0 none, 1 beams and columns, 2 also the foundation tronchi
-  int Fondazione = 0;    // 1: the frame stands on a foundation beam
+  int TrattiRigidi = 0;     // 0 none, 1 beams and columns, 2 also the foundation tronchi
+  bool Fondazione = false;  // the frame stands on a foundation beam
 
   Vettore Numerazione;  // line 1..nPil: plan number of the column line
   Vettore Altezze;      // floor 1..nPiani: storey height, <= 0 when it varies by line
-  int AltVar = 0;       // 1 when some floor has per-line heights
+  bool AltVar = false;  // some floor has per-line heights
   Matrice AltezzeVar;   // (line, floor 0..nPiani): storey height at the line; floor 0 the base
   Vettore Luci;         // 0..nPil: bays 1..nPil - 1, cantilevers 0 and nPil
 

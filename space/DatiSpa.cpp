@@ -72,7 +72,7 @@ void LeggiElencoTelai(StatoLettura& S, StatoSpa& st, const std::string& TipoPrim
     LeggiNumero(S, p.Y);
     LeggiDato(S, direzione);
     p.Tipo = Maiuscolo(tipo);
-    if (p.Tipo == "R") st.ConTelaiRet = 1;
+    if (p.Tipo == "R") st.ConTelaiRet = true;
     AggiungiEco(S.eco, "Telaio: " + Eco(S, i));
     AggiungiEco(S.eco, "   Tipo: " + p.Tipo + "   x = " + Eco(S, p.X) + "   y = " + Eco(S, p.Y) +
                            "   Direzione (o angolo) = " + direzione);

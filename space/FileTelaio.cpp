@@ -88,7 +88,7 @@ void TabelleRet(D& d, R& T) {
   d.Tab(T.Luci);
   d.Tab(T.SezTravi);
   d.Tab(T.SezPilastri);
-  if (T.Fondazione != 1) return;
+  if (!T.Fondazione) return;
   d.Intero(T.FondSez(0));
   d.Tab(T.FondSez);
   d.Numero(T.FondB(0));
@@ -134,7 +134,7 @@ void ScriviTelaio(ScritturaTemp& f, const TelaioCorrente& tel, bool Griglia) {
   Scrive d{f};
   if (tel.Ret) {
     const TelaioRet& R = tel.R;
-    f.Interi({R.nPil, R.nPiani, R.Fondazione, R.TrattiRigidi});
+    f.Interi({R.nPil, R.nPiani, R.Fondazione ? 1 : 0, R.TrattiRigidi});
     TabelleRet(d, R);
   }
   const TelaioGenerico& T = tel.T;
@@ -153,10 +153,10 @@ void RileggiTelaio(LetturaTemp& f, StatoSpa& st) {
     TelaioRet& R = tel.R;
     int conteggi[4];
     f.Interi(conteggi, 4);
-    R.AltVar = 0;
+    R.AltVar = false;
     R.NPilastri = R.nPil = conteggi[0];
     R.NPiani = R.nPiani = conteggi[1];
-    R.Fondazione = conteggi[2];
+    R.Fondazione = conteggi[2] != 0;
     R.TrattiRigidi = conteggi[3];
     R.NTipiSez = R.nSez = st.NTipiSez;
     DimensionaTelaioRet(R);

@@ -68,7 +68,7 @@ bool SolTrascurabiliRet(bool SistInt, const TelaioRet& R, const RisultatiRet& Ri
   for (const Matrice* t :
        {&Ris.MinfPilastri, &Ris.MsupPilastri, &Ris.VPilastri, &Ris.SforzoPilastri})
     if (!entro(*t, R.nPil)) return false;
-  if (R.Fondazione != 1) return true;
+  if (!R.Fondazione) return true;
   for (const Vettore* t : {&Ris.MsinFond, &Ris.MdesFond, &Ris.VsinFond, &Ris.VdesFond})
     for (int k = 0; k <= R.nPil; ++k)
       if (std::fabs((*t)(k)) > soglia) return false;
@@ -266,7 +266,7 @@ void StampaNoteFinali(StatoSpa& st) {
   out.Riga("Il calcolo e' stato eseguito :");
   out.Riga("- trascurando l'interazione tra aste di telai distinti che incidono");
   out.Riga("  in uno stesso punto nodale");
-  if (st.ConTelaiRet == 1 && !o.DefEst) {
+  if (st.ConTelaiRet && !o.DefEst) {
     out.Riga("- trascurando la deformazione estensionale dei pilastri");
     out.Riga("  di telai a maglie rettangolari o trapezie");
   } else {
@@ -274,7 +274,7 @@ void StampaNoteFinali(StatoSpa& st) {
   }
   if (o.DefTag) {
     out.Riga("- tenendo conto della deformazione a taglio delle aste");
-    if (st.ConTraviFondazione == 1)
+    if (st.ConTraviFondazione)
       out.Riga("- trascurando la deformazione a taglio delle aste su suolo alla Winkler");
   } else {
     out.Riga("- trascurando la deformazione a taglio delle aste");
@@ -284,7 +284,7 @@ void StampaNoteFinali(StatoSpa& st) {
   out.Riga("- l'effettivo sforzo normale in ciascun pilastro dello schema spaziale");
   out.Riga("  deve essere valutato  come somma  degli sforzi normali dei telai cui");
   out.Riga("  esso appartiene");
-  if (st.ConVincoliElastici == 1 || st.ConTraviFondazione == 1) {
+  if (st.ConVincoliElastici || st.ConTraviFondazione) {
     out.Riga("- la correttezza dei risultati ottenuti  potrebbe essere inficiata  da");
     out.Riga("  cedimenti differenziali  dovuti alla presenza di  vincoli cedevoli o");
     out.Riga("  travi di fondazione");

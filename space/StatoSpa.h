@@ -80,7 +80,7 @@ struct StatoSpa : StatoCalcolo {
   SezioniTelaio Sez;
   // Some frame is rectangular-mesh; some generic frame has springs; some frame has a
   // foundation beam or soil members. Read by the closing notes.
-  int ConTelaiRet = 0, ConVincoliElastici = 0, ConTraviFondazione = 0;
+  bool ConTelaiRet = false, ConVincoliElastici = false, ConTraviFondazione = false;
   TabellaGraticcio Graticcio;
 
   SistemaSpa K;

@@ -50,7 +50,7 @@ void LeggiDimensioniTelaioRet(StatoLettura& S, TelaioRet& R, int NTipiSez) {
   const bool codice = DecodificaCodiceFondazione(R.CodiceFondazione, R.TrattiRigidi, R.Fondazione);
   AggiungiEco(S.eco, "numero di pilastri: " + Eco(S, R.NPilastri));
   AggiungiEco(S.eco, "numero di piani: " + Eco(S, R.NPiani));
-  if (codice && R.Fondazione == 1) AggiungiEco(S.eco, "e' presente la trave di fondazione");
+  if (codice && R.Fondazione) AggiungiEco(S.eco, "e' presente la trave di fondazione");
   if (codice && R.TrattiRigidi > 0)
     AggiungiEco(S.eco, "si considerano tratti rigidi agli estremi delle aste");
   // A code outside the list would otherwise leave the previous frame's decode in place.
@@ -88,10 +88,10 @@ void LeggiTelaio(StatoSpa& st, int i) {
     LeggiTelaioRet(st);
   else
     LeggiTelaioGen(st);
-  const bool suolo = tel.Ret ? tel.R.Fondazione == 1 : tel.T.AsteWinkler;
-  if (!tel.Ret && tel.T.VincoliElastici) st.ConVincoliElastici = 1;
+  const bool suolo = tel.Ret ? tel.R.Fondazione : tel.T.AsteWinkler;
+  if (!tel.Ret && tel.T.VincoliElastici) st.ConVincoliElastici = true;
   if (suolo) {
-    st.ConTraviFondazione = 1;
+    st.ConTraviFondazione = true;
     if (!st.Opz.DefEst)
       InterrompiLettura(
           "Esecuzione interrotta:  il programma non consente l'ipotesi di aste inestensibili "

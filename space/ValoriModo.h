@@ -27,7 +27,7 @@ void PerValoriModo(C& tel, Fn f) {
       for (int p = 1; p <= R.nPiani; ++p)
         for (auto* t : {&r.MsupPilastri, &r.MinfPilastri, &r.VPilastri, &r.SforzoPilastri})
           f((*t)(c, p));
-    if (R.Fondazione == 1)
+    if (R.Fondazione)
       for (int t = 0; t <= R.nPil; ++t)
         for (auto* v : {&r.MsinFond, &r.MdesFond, &r.VsinFond, &r.VdesFond}) f((*v)(t));
     return;

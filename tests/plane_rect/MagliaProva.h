@@ -43,7 +43,7 @@ struct MagliaProva {
       for (int c = 1; c <= nPil; ++c) T.SezPilastri(c, f) = 1;
       for (int c = 1; c < nPil; ++c) T.SezTravi(c, f) = 1;
     }
-    if (T.Fondazione == 1) {
+    if (T.Fondazione) {
       T.Luci(0) = T.Luci(nPil) = 1;
       for (int t = 0; t <= nPil; ++t) {
         T.FondSez(t) = 1;

@@ -59,8 +59,8 @@ TEST(LettoriRet, DimensioniAltezzeELuci) {
   const TelaioRet& T = t.T;
   EXPECT_EQ(T.nPil, 2);
   EXPECT_EQ(T.nPiani, 3);
-  EXPECT_EQ(T.Fondazione, 1);
-  EXPECT_EQ(T.AltVar, 1);
+  EXPECT_TRUE(T.Fondazione);
+  EXPECT_TRUE(T.AltVar);
   EXPECT_EQ(T.AltezzeVar(1, 3), 3.5);
   EXPECT_EQ(T.AltezzeVar(1, 2), 2.8);
   EXPECT_EQ(T.AltezzeVar(2, 2), 2.9);
@@ -204,20 +204,25 @@ TEST(LettoriRet, CodiceDiFondazione) {
   struct Caso {
     double codice;
     bool valido;
-    int tratti, fondazione;
+    int tratti;
+    bool fondazione;
   };
-  for (const Caso& c : std::vector<Caso>{{0, true, 0, 0},
-                                         {1, true, 0, 1},
-                                         {10, true, 1, 0},
-                                         {11, true, 1, 1},
-                                         {21, true, 2, 1},
-                                         {20, false, 7, 7},
-                                         {1.5, false, 7, 7},
-                                         {-1, false, 7, 7}}) {
-    int tratti = 7, fondazione = 7;
-    EXPECT_EQ(DecodificaCodiceFondazione(c.codice, tratti, fondazione), c.valido) << c.codice;
-    EXPECT_EQ(tratti, c.tratti) << c.codice;
-    EXPECT_EQ(fondazione, c.fondazione) << c.codice;
+  // A code that is none of the five leaves both as they were, whatever they were.
+  for (const Caso& c : std::vector<Caso>{{0, true, 0, false},
+                                         {1, true, 0, true},
+                                         {10, true, 1, false},
+                                         {11, true, 1, true},
+                                         {21, true, 2, true},
+                                         {20, false, 7, false},
+                                         {1.5, false, 7, false},
+                                         {-1, false, 7, false}}) {
+    for (const bool prima : {false, true}) {
+      int tratti = 7;
+      bool fondazione = prima;
+      EXPECT_EQ(DecodificaCodiceFondazione(c.codice, tratti, fondazione), c.valido) << c.codice;
+      EXPECT_EQ(tratti, c.tratti) << c.codice;
+      EXPECT_EQ(fondazione, c.valido ? c.fondazione : prima) << c.codice;
+    }
   }
 }
 

@@ -102,7 +102,7 @@ TEST(StampeRet, CarichiConTraveDiFondazione) {
 TEST(StampeRet, AltezzePerRittoOltreQuattroRitti) {
   MagliaProva m(5, 1, 0);
   m.T.Altezze(1) = -3.5;
-  m.T.AltVar = 1;
+  m.T.AltVar = true;
   const auto r = RigheStampate([&](FileUscita& o) { StampaAltezze(o, m.T); });
   EXPECT_EQ(r[4], "  1       variabile");
   EXPECT_EQ(r[7], "piano       pil.  altezza    pil.  altezza    pil.  altezza    pil.  altezza");
