@@ -23,8 +23,6 @@ TEST(LettoriGen, NodiTraversiECarichi) {
   L.Esegui([&] { LeggiNodiGen(L.S, 3, nodi, elastici); });
   auto cod = [&](int n) { return nodi(n).CodVincolo; };
   auto cost = [&](int n, int k) { return nodi(n).CostElastiche[static_cast<std::size_t>(k)]; };
-  auto X = [&](int n) { return nodi(n).X; };
-  auto Y = [&](int n) { return nodi(n).Y; };
   ASSERT_EQ(L.Errore, 0);
   EXPECT_EQ(cod(2), "0C0");
   EXPECT_TRUE(elastici);

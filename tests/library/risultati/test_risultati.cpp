@@ -124,9 +124,9 @@ TEST_F(Tabelle, RecordSenzaValoriTengonoIlPostoNelRango) {
   for (int colonna = 1; colonna <= 2; ++colonna) {
     TabelleOutput(T, 0);
     T.SenzaValori = colonna == 2;
-    TabelleOutput(T, 4, {1, 1, 2, {10 * colonna, 0, 0, 0, 0, 0}});
+    TabelleOutput(T, 4, {1, 1, 2, {10.0 * colonna, 0, 0, 0, 0, 0}});
     T.SenzaValori = false;
-    TabelleOutput(T, 4, {1, 1, 2, {20 * colonna, 0, 0, 0, 0, 0}});
+    TabelleOutput(T, 4, {1, 1, 2, {20.0 * colonna, 0, 0, 0, 0, 0}});
   }
   ASSERT_TRUE(TabelleOutput(T, 9));
   const auto ast = Righe("OUTPUT.AST");
