@@ -107,8 +107,9 @@ void FaseTriangK2(const TelaioGenerico& T, ModelloTelaio& M, int Fase, const std
 
 void CondensaModello(const TelaioGenerico& T, ModelloTelaio& M, const std::string& Dove) {
   FaseTriangK2(T, M, 1, Dove);
+  // Sized for every frame, also one without retained equations: a model that condenses one
+  // frame after another must never keep the previous frame's block.
   const int n = M.NGdlTE;
-  if (n == 0) return;
   M.KCond.Ridimensiona(0, n, 0, n);
   for (int j = 1; j <= n; ++j)
     for (int i = 1; i <= j; ++i) M.KCond(i, j) = M.KCond(j, i) = M.KTT(i, j);

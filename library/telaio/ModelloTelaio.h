@@ -38,7 +38,7 @@ struct ModelloTelaio {
   Array<int> Gdl;  // (node 0..NNodi, 0..3): equation of x, y, rotation; 0 when restrained
   int NGdlT = 0, NGdlTE = 0, NGdl = 0, Banda = 0;
   Matrice KTT, KTA, KAA;
-  Matrice KCond;          // (0..NGdlTE, 0..NGdlTE), both triangles; left empty when NGdlTE is 0
+  Matrice KCond;          // (0..NGdlTE, 0..NGdlTE), both triangles
   DiagonaleK2 Diagonale;  // KTT's diagonal as assembled, for the pivots of the factorisation
   // UltimaColonna[t - 1]: the last column of KTA that a member couples retained equation t to
   // (0: none). The assembly writes nothing to its right, the condensation fills only leftwards.
