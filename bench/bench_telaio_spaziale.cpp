@@ -95,7 +95,7 @@ Misura UnaCorsa(const std::string& fi, const std::string& fo, const std::string&
       StampaDatiSpa(st, fi);
       t1 = Orologio::now();
       ElaboraTelai(st);
-      FattorizzaSpa(st.K);
+      FattorizzaSpa(st.K, st.Graticcio);
       t2 = Orologio::now();
       AnalizzaCasiSpa(st);
       CancellaFileTemp(st);

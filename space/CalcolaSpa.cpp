@@ -17,7 +17,7 @@ bool CalcolaSpa(const OpzioniCalcolo& Opzioni, const std::string& FI, const std:
     LeggiDatiSpa(st);
     StampaDatiSpa(st, FI);
     ElaboraTelai(st);
-    FattorizzaSpa(st.K);
+    FattorizzaSpa(st.K, st.Graticcio);
     AnalizzaCasiSpa(st);
     CancellaFileTemp(st);
     if (!ChiudiFileSpa(st, FI, FO)) return false;

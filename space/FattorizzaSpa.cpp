@@ -1,39 +1,15 @@
 // Factorisation of the floor system, once per run, and the solutions that use its factors.
-#include <string>
-
-#include "library/base/TestoNumero.h"
 #include "library/matrici/Matrici.h"
 #include "library/solutori/FattorizzazioneLU.h"
 #include "library/solutori/PivotNullo.h"
 #include "library/solutori/RisolveK2.h"
 #include "library/solutori/TriangK2.h"
+#include "space/LabileSpa.h"
 #include "space/SistemaSpa.h"
 
 namespace qx {
 
 namespace {
-
-// The line that names where the floor system has no stiffness: the floor and its component,
-// or the grid node and its component, of equation e.
-std::string TestoLabile(const SistemaSpa& K, int e) {
-  const int n = K.NImpalcati;
-  std::string cosa;
-  if (e >= 1 && e <= 3 * n) {
-    static const char* const kImpalcato[] = {"lo spostamento x", "lo spostamento y",
-                                             "la rotazione"};
-    cosa = std::string(kImpalcato[(e - 1) / n]) + " dell'impalcato " +
-           TestoNumeroMessaggio((e - 1) % n + 1);
-  } else if (e > 3 * n && e <= 3 * (n + K.NNodiGraticcio)) {
-    static const char* const kGraticcio[] = {"lo spostamento verticale", "la rotazione attorno a x",
-                                             "la rotazione attorno a y"};
-    const int g = e - 3 * n;
-    cosa = std::string(kGraticcio[(g - 1) % 3]) + " del nodo " +
-           TestoNumeroMessaggio((g - 1) / 3 + 1) + " del graticcio";
-  } else {
-    return "La struttura è labile";
-  }
-  return "La struttura è labile (rigidezza nulla per " + cosa + ")";
-}
 
 void Fattorizza(SistemaSpa& K) {
   if (!K.Griglia()) {
@@ -60,12 +36,12 @@ void Fattorizza(SistemaSpa& K) {
 
 }  // namespace
 
-void FattorizzaSpa(SistemaSpa& K) {
+void FattorizzaSpa(SistemaSpa& K, const TabellaGraticcio& Tab) {
   // A zero pivot ends the program as the solver says, and a line names where.
   try {
     Fattorizza(K);
   } catch (const ErrorePivotNullo& e) {
-    throw ErroreFatale(e.Testo() + "\n" + TestoLabile(K, e.Equazione()));
+    throw ErroreFatale(e.Testo() + "\n" + TestoLabileSpa(K, Tab, e.Equazione()));
   }
 }
 

@@ -1,5 +1,6 @@
 // Assembly of the floor system: each frame's condensed stiffness carried onto the floors it
 // belongs to through its position and angle, and onto the grid nodes under its feet.
+#include <algorithm>
 #include <cmath>
 
 #include "library/base/FineAnticipata.h"
@@ -96,6 +97,7 @@ void PiedePiede(Matrice& KG, double k, const PosizioneTelaio& p, const GdlPiede&
 void SistemaSpa::Dimensiona(int n, int g) {
   NImpalcati = n;
   NNodiGraticcio = g;
+  Lato = 1;
   KImpalcati.Ridimensiona(0, 3 * n, 0, 3 * n);
   KCondSpa.Ridimensiona(0, 3 * n, 0, 3 * n);
   IPVT.Ridimensiona(0, 3 * n);
@@ -122,6 +124,7 @@ void FormaMatSpa(SistemaSpa& K, const PosizioneTelaio& p, int NTraversi,
                  const Array<PiedeTelaio>& PiediTelaio, const TabellaGraticcio& Tab) {
   const int n = K.NImpalcati;
   const int NGdlTE = KTT.Hi1();
+  K.Lato = std::max(K.Lato, std::fabs(p.d));
   for (int r = 1; r <= NGdlTE; ++r) {
     for (int cc = 1; cc <= NGdlTE; ++cc) {
       const double k = KTT(r, cc);

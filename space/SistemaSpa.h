@@ -18,6 +18,9 @@ struct SistemaSpa {
   Matrice KImpalcati, KImpalcatiGraticcio, KGraticcio;
   Vettore IPVT;      // row exchanges of the floor block's LU factors (no grid)
   Matrice KCondSpa;  // the floor stiffness kept for the modes, grid condensed out
+  // The plan's size as the floors see it: the largest distance of a frame's line from the
+  // origin, at least 1 m.
+  double Lato = 1;
   bool Griglia() const { return NNodiGraticcio > 0; }
   // Sizes every block for n floors and g grid nodes (0 when the grid is not in use), zero.
   void Dimensiona(int n, int g);
@@ -41,8 +44,10 @@ void FormaMatSpa(SistemaSpa& K, const PosizioneTelaio& p, int NTraversi,
 
 // Factorises KSpa once and keeps the floor stiffness for the modes: without the grid KCondSpa
 // is the assembled floor block and KImpalcati its LU factors; with it the grid is condensed
-// out into KCondSpa (made symmetric) and the whole system is factorised by condensation.
-void FattorizzaSpa(SistemaSpa& K);
+// out into KCondSpa (made symmetric) and the whole system is factorised by condensation. A
+// zero pivot ends the program with the solver's message and a line that names the floor and
+// the motion left free, or the grid column (Tab) and the component.
+void FattorizzaSpa(SistemaSpa& K, const TabellaGraticcio& Tab);
 
 // A static solution: SpostSpa (floor loads, then grid loads) becomes the displacements.
 void RisolveSistemaSpa(const SistemaSpa& K, Vettore& SpostSpa);

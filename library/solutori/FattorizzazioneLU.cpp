@@ -77,4 +77,27 @@ void Risolve(const Matrice& A, Vettore& B, const Vettore& IPVT) {
   }
 }
 
+bool VettoreNullo(const Matrice& A, Vettore& x) {
+  Matrice F = A;
+  Vettore ipvt(0, F.Hi1());
+  int k = 0;
+  try {
+    Triang(F, ipvt);
+    return false;
+  } catch (const ErrorePivotNullo& e) {
+    k = e.Equazione();
+  }
+  // Rows 1..k - 1 of U are complete when step k stops, column k above the diagonal too: the
+  // exchange of step k moves only rows k and below.
+  const int n = F.Hi1();
+  x.Ridimensiona(0, n);
+  x(k) = 1;
+  for (int i = k - 1; i >= 1; --i) {
+    double s = F(i, k);
+    for (int j = i + 1; j < k; ++j) s += F(i, j) * x(j);
+    x(i) = -s / F(i, i);
+  }
+  return true;
+}
+
 }  // namespace qx

@@ -1,11 +1,15 @@
 // The floor system: assembly of condensed frames by hand and as the congruence T' k T of the
 // frame's placement, the plan turned by 90 and 180 degrees, the grid condensed out for the
 // modes and the factorised solution against the whole system solved directly.
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "gtest/gtest.h"
 #include "library/matrici/Matrici.h"
 #include "library/solutori/FattorizzazioneLU.h"
+#include "space/LabileSpa.h"
 #include "space/SistemaSpa.h"
 #include "tests/support/AiutiProva.h"
 
@@ -201,24 +205,34 @@ void Riempi(SistemaSpa& K, Matrice& intera) {
     }
 }
 
+// Two grid nodes, under columns 31 and 12 of the plan.
+TabellaGraticcio DueColonne() {
+  TabellaGraticcio tab;
+  tab.Dimensiona(2);
+  RegistraNodoGraticcio(31, tab);
+  RegistraNodoGraticcio(12, tab);
+  return tab;
+}
+
 // A grid degree of freedom without stiffness (the rotation about x of grid node 2, dof 5 of
-// the grid): the solver's message and the line that names it.
+// the grid): the solver's message and the line that names it by the column of the plan.
 TEST(FattorizzaSpa, GraticcioLabileNominato) {
   SistemaSpa K;
   Matrice intera;
   Riempi(K, intera);
   for (int j = 1; j <= 6; ++j) K.KGraticcio(5, j) = K.KGraticcio(j, 5) = 0;
   for (int i = 1; i <= 3; ++i) K.KImpalcatiGraticcio(i, 5) = 0;
-  EXPECT_EQ(MessaggioFatale([&] { FattorizzaSpa(K); }),
+  EXPECT_EQ(MessaggioFatale([&] { FattorizzaSpa(K, DueColonne()); }),
             "ERRORE 5 in TriangK2 - valore 0 nella diagonale principale di KAA\nLa struttura è "
-            "labile (rigidezza nulla per la rotazione attorno a x del nodo  2 del graticcio)");
+            "labile (rigidezza nulla per la rotazione attorno a x del graticcio sotto il "
+            "pilastro  12)");
 }
 
 TEST(FattorizzaSpa, GraticcioCondensatoPerIModiESoluzioneDelSistemaIntero) {
   SistemaSpa K;
   Matrice intera;
   Riempi(K, intera);
-  FattorizzaSpa(K);
+  FattorizzaSpa(K, DueColonne());
   // KFF - KFG KGG^-1 KFG', both triangles.
   Matrice KGGinv(0, 6, 0, 6);
   for (int i = 1; i <= 6; ++i)
@@ -260,7 +274,7 @@ TEST(FattorizzaSpa, SenzaGraticcioLaCopiaELaMatriceAssemblata) {
   Aggiungi(K, 0, 0, 4, {1}, MatriceDa({{3}}));
   Aggiungi(K, 90, 5, 0, {1}, MatriceDa({{4}}));
   const Matrice assemblata = K.KImpalcati;
-  FattorizzaSpa(K);
+  FattorizzaSpa(K, TabellaGraticcio());
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j) EXPECT_EQ(K.KCondSpa(i, j), assemblata(i, j));
   Vettore u(0, 3);
@@ -278,9 +292,63 @@ TEST(FattorizzaSpa, SenzaGraticcioLaCopiaELaMatriceAssemblata) {
   S.Dimensiona(1, 0);
   Aggiungi(S, 0, 0, 0, {1}, MatriceDa({{2}}));
   Aggiungi(S, 0, 0, 4, {1}, MatriceDa({{3}}));
-  EXPECT_EQ(MessaggioFatale([&] { FattorizzaSpa(S); }),
+  EXPECT_EQ(MessaggioFatale([&] { FattorizzaSpa(S, TabellaGraticcio()); }),
             "ERRORE 4 in Triang - matrice dei coefficienti A singolare\nLa struttura è labile "
             "(rigidezza nulla per lo spostamento y dell'impalcato  1)");
+}
+
+// The motion of a floor as the instability line names it: a translation along an axis or at
+// an angle, or a rotation about the point that stays still.
+TEST(MotoImpalcato, TraslazioniERotazioni) {
+  const struct {
+    double u, v, t;
+    const char* testo;
+  } casi[] = {
+      {1, 0, 0, "lo spostamento x dell'impalcato  2"},
+      {-3, 1e-9, 1e-13, "lo spostamento x dell'impalcato  2"},
+      {1e-17, -1, 0, "lo spostamento y dell'impalcato  2"},
+      {-0.5, 0.8660254, 0,
+       "lo spostamento dell'impalcato  2 nella direzione a 120 gradi dall'asse x"},
+      {0.5, -0.8660254, 0,
+       "lo spostamento dell'impalcato  2 nella direzione a 120 gradi dall'asse x"},
+      {0, 0, 1, "la rotazione dell'impalcato  2 attorno al punto x = 0, y = 0"},
+      {5, -5, 1, "la rotazione dell'impalcato  2 attorno al punto x = 5, y = 5"},
+      {-1e-16, 2.5e-16, -0.5, "la rotazione dell'impalcato  2 attorno al punto x = 0, y = 0"},
+      // A centre 100 times the plan away is still a rotation, 10000 times away a translation.
+      {1000, 0, 1, "la rotazione dell'impalcato  2 attorno al punto x = 0, y = 1000"},
+      {100000, 0, 1, "lo spostamento x dell'impalcato  2"},
+  };
+  for (const auto& c : casi)
+    EXPECT_EQ(MotoImpalcato(2, c.u, c.v, c.t, 10), c.testo) << c.u << " " << c.v << " " << c.t;
+}
+
+// Floors held by frames that all stand along one direction, or whose lines pass through one
+// point: the line names the motion that is left free, wherever the elimination stopped.
+TEST(FattorizzaSpa, ImpalcatiLabiliNominatiDalMoto) {
+  const std::string triang = "ERRORE 4 in Triang - matrice dei coefficienti A singolare\n";
+  const std::string labile = "La struttura è labile (rigidezza nulla per ";
+  const struct {
+    const char* nome;
+    std::vector<std::array<double, 3>> telai;  // angle, x, y of one-traverso frames
+    std::string moto;
+  } casi[] = {
+      {"lungo x", {{0, 0, 0}, {0, 0, 4}}, "lo spostamento y dell'impalcato  1"},
+      {"lungo y", {{90, 0, 0}, {90, 5, 0}}, "lo spostamento x dell'impalcato  1"},
+      {"per l'origine",
+       {{0, 0, 0}, {90, 0, 0}, {45, 0, 0}},
+       "la rotazione dell'impalcato  1 attorno al punto x = 0, y = 0"},
+      {"per (5, 5)",
+       {{0, 0, 5}, {90, 5, 0}, {135, 5, 5}},
+       "la rotazione dell'impalcato  1 attorno al punto x = 5, y = 5"},
+  };
+  for (const auto& c : casi) {
+    SistemaSpa K;
+    K.Dimensiona(1, 0);
+    for (const auto& [a, x, y] : c.telai) Aggiungi(K, a, x, y, {1}, MatriceDa({{2}}));
+    EXPECT_EQ(MessaggioFatale([&] { FattorizzaSpa(K, TabellaGraticcio()); }),
+              triang + labile + c.moto + ")")
+        << c.nome;
+  }
 }
 
 }  // namespace

@@ -155,5 +155,57 @@ TEST(Risolve, Errori) {
   EXPECT_EQ(MessaggioFatale([&] { Risolve(A, B, Pc); }), e3);
 }
 
+// A vector that the matrix takes to zero, from the step where the factorisation stops: for
+// random matrices of rank n - 1 (one column a combination of the others, placed anywhere) and
+// of rank n - 2, |A x| is round-off of |A| |x|, and x(k) = 1 at the failed pivot; a
+// nonsingular matrix has none.
+TEST(VettoreNullo, MatriciSingolariCasuali) {
+  std::mt19937 caso(7);
+  std::uniform_real_distribution<double> u(-1, 1);
+  for (int prova = 0; prova < 50; ++prova) {
+    const int n = 2 + prova % 7, difetto = prova % 3 == 0 && n > 2 ? 2 : 1;
+    Matrice A(0, n, 0, n);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) A(i, j) = u(caso);
+    // The last `difetto` columns, moved to random places, are combinations of the others.
+    for (int d = 0; d < difetto; ++d) {
+      const int j = n - d;
+      for (int i = 1; i <= n; ++i) {
+        double s = 0;
+        for (int q = 1; q <= n - difetto; ++q) s += (q % 2 ? 0.5 : -1.5) * (d + 1) * A(i, q);
+        A(i, j) = s;
+      }
+    }
+    const int c = 1 + prova % n;
+    for (int i = 1; i <= n; ++i) std::swap(A(i, c), A(i, n));
+    const Matrice copia = A;
+    Vettore x;
+    ASSERT_TRUE(VettoreNullo(A, x)) << prova;
+    double norma = 0, nx = 0;
+    for (int i = 1; i <= n; ++i) nx = std::fmax(nx, std::fabs(x(i)));
+    for (int i = 1; i <= n; ++i) {
+      double r = 0, scala = 0;
+      for (int j = 1; j <= n; ++j) {
+        r += A(i, j) * x(j);
+        scala += std::fabs(A(i, j)) * nx;
+        EXPECT_EQ(A(i, j), copia(i, j));
+      }
+      norma = std::fmax(norma, std::fabs(r) / scala);
+    }
+    EXPECT_LT(norma, 1e-12) << prova;
+    EXPECT_GE(nx, 1) << prova;  // x(k) = 1
+  }
+  Matrice B = Da({{4, 1}, {1, 3}});
+  Vettore x = prova::VettoreDa({7, 7});
+  EXPECT_FALSE(VettoreNullo(B, x));
+  EXPECT_EQ(x(1), 7);
+  // A zero column: that unknown alone.
+  Matrice C = Da({{2, 0, 1}, {1, 0, 3}, {0, 0, 1}});
+  ASSERT_TRUE(VettoreNullo(C, x));
+  EXPECT_EQ(x(1), 0);
+  EXPECT_EQ(x(2), 1);
+  EXPECT_EQ(x(3), 0);
+}
+
 }  // namespace
 }  // namespace qx
