@@ -55,6 +55,7 @@ void ElaboraTelai(StatoSpa& st) {
                 st.Tel.M.KCond, st.Tel.PiediTelaio, st.Graticcio);
     ScriviTelaioTemp(st);
   }
+  if (st.Griglia()) ControllaGraticcioCompleto(st.Graticcio);
   ChiudiFileTelaiScrittura(st);
 }
 

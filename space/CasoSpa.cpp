@@ -76,6 +76,10 @@ void LeggiMasseImpalcati(StatoLettura& S, int n, CasoSpa& C) {
     if (!(C.MassaImpalcato(f) > 0))
       InterrompiLettura("Esecuzione interrotta: La massa dell'impalcato" + TestoNumeroMessaggio(f) +
                         " deve essere positiva");
+    // A floor without a radius of gyration has no rotary inertia about its mass centre.
+    if (!(C.RhoImpalcato(f) > 0))
+      InterrompiLettura("Esecuzione interrotta: Il raggio d'inerzia dell'impalcato" +
+                        TestoNumeroMessaggio(f) + " deve essere positivo");
   }
 }
 

@@ -37,7 +37,8 @@ bool AngoloDaDirezione(const std::string& Direzione, double& Angolo);
 
 // The floor record of a case whose first number is not 0, floors from the top down, with its
 // echo lines. A modal request must be a whole number of modes from 2 to 3 NImpalcati; a
-// floor mass must be positive; the earthquake direction must be a direction.
+// floor mass and a radius of gyration must be positive; the earthquake direction must be a
+// direction.
 void LeggiSchemaCaricoSpa(StatoLettura& S, int NImpalcati, CasoSpa& C);
 
 // The case heading: "SCHEMA DI CARICO N." and the floor forces, or for a modal case the

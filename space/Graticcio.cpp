@@ -29,6 +29,15 @@ void Registra(int Colonna, int NumTelaio, TabellaGraticcio& Tab) {
                     " poggiano sul pilastro" + Msg(Colonna));
 }
 
+// The traverso of the frame that holds the node, 0 when none does.
+int TraversoDelNodo(const TelaioGenerico& T, int Nodo) {
+  int p = 1;
+  for (int t = 1; t <= T.NTraversi; ++t, ++p)
+    for (; p <= T.GruppiTraversi.Hi1() && T.GruppiTraversi(p) != 0; ++p)
+      if (T.GruppiTraversi(p) == Nodo) return t;
+  return 0;
+}
+
 }  // namespace
 
 bool RegistraNodoGraticcio(int Colonna, TabellaGraticcio& Tab) {
@@ -53,8 +62,9 @@ bool ColonnaAmmissibile(double Colonna) {
   return Colonna >= 1 && Colonna <= 32767 && Colonna == std::floor(Colonna);
 }
 
-void LeggiNodiGraticcio(StatoLettura& S, int n, int NNodi, int NumTelaio, TabellaGraticcio& Tab,
-                        Array<PiedeTelaio>& PiediTelaio) {
+void LeggiNodiGraticcio(StatoLettura& S, int n, const TelaioGenerico& T, int NumTelaio,
+                        TabellaGraticcio& Tab, Array<PiedeTelaio>& PiediTelaio) {
+  const int NNodi = T.NNodi;
   PiediTelaio.Ridimensiona(0, n);
   for (int k = 1; k <= n; ++k) {
     double nodo = 0, colonna = 0;
@@ -69,6 +79,11 @@ void LeggiNodiGraticcio(StatoLettura& S, int n, int NNodi, int NumTelaio, Tabell
       InterrompiLettura("Esecuzione interrotta: Numero di pilastro" + Msg(colonna) +
                         " inaccettabile per il piede del telaio" + Msg(NumTelaio));
     const int nd = static_cast<int>(nodo), col = static_cast<int>(colonna);
+    // A floor node on the grid would follow the ground while the frame's real foot floats.
+    if (const int t = TraversoDelNodo(T, nd); t != 0)
+      InterrompiLettura("Esecuzione interrotta: Il nodo" + Msg(nd) + " del traverso" + Msg(t) +
+                        " del telaio" + Msg(NumTelaio) +
+                        " non può essere un piede sul graticcio di fondazione");
     for (int j = 1; j < k; ++j) {
       if (PiediTelaio(j).Nodo == nd)
         InterrompiLettura("Esecuzione interrotta: Il nodo" + Msg(nd) +
@@ -92,6 +107,12 @@ void RegistraPilastriRet(int NPilastri, const Vettore& Numerazione, int NumTelai
       if (Numerazione(j) == numero) RifiutaColonnaDoppia(NumTelaio, static_cast<int>(numero));
     Registra(static_cast<int>(numero), NumTelaio, Tab);
   }
+}
+
+void ControllaGraticcioCompleto(const TabellaGraticcio& Tab) {
+  if (Tab.Usati < Tab.Nodi.Hi1())
+    InterrompiLettura("Esecuzione interrotta: Il graticcio di fondazione ha" + Msg(Tab.Nodi.Hi1()) +
+                      " nodi, ma i pilastri distinti dei telai sono" + Msg(Tab.Usati));
 }
 
 void NumeraPiediRet(int NPilastri, const Vettore& Numerazione, Array<PiedeTelaio>& PiediTelaio) {

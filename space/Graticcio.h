@@ -38,18 +38,23 @@ int CercaPilastro(int Colonna, const TabellaGraticcio& Tab);
 // A plan number that can name a grid column: a whole number from 1 to 32767.
 bool ColonnaAmmissibile(double Colonna);
 
-// The n foot pairs (frame node, column) of generic frame NumTelaio, with NNodi nodes, into
-// a new foot table 1..n, each column registered in the grid. One echo line per pair. A node
-// outside 1..NNodi or given twice, a column that is not a plan number, a column already under
-// another foot of the frame, or a new column when the grid is full: the run is refused.
-void LeggiNodiGraticcio(StatoLettura& S, int n, int NNodi, int NumTelaio, TabellaGraticcio& Tab,
-                        Array<PiedeTelaio>& PiediTelaio);
+// The n foot pairs (frame node, column) of generic frame NumTelaio, whose nodes and traversi
+// T holds, into a new foot table 1..n, each column registered in the grid. One echo line per
+// pair. A node outside 1..NNodi, given twice or belonging to a traverso, a column that is not
+// a plan number, a column already under another foot of the frame, or a new column when the
+// grid is full: the run is refused.
+void LeggiNodiGraticcio(StatoLettura& S, int n, const TelaioGenerico& T, int NumTelaio,
+                        TabellaGraticcio& Tab, Array<PiedeTelaio>& PiediTelaio);
 
 // The column lines 1..NPilastri of rectangular-mesh frame NumTelaio registered in the grid by
 // their plan numbers Numerazione. A plan number that cannot name a column, two lines with one
 // plan number, or a new column when the grid is full: the run is refused.
 void RegistraPilastriRet(int NPilastri, const Vettore& Numerazione, int NumTelaio,
                          TabellaGraticcio& Tab);
+// Once every frame is read: each grid node must be a column that some frame registered (a
+// node that nothing stiffens would leave the grid without stiffness there); the run is
+// refused naming both counts.
+void ControllaGraticcioCompleto(const TabellaGraticcio& Tab);
 // The foot table of a rectangular-mesh frame, 0..NPilastri: entry l has column Numerazione(l)
 // and node l + 1, the base node of line l; its equations are left to the numbering.
 void NumeraPiediRet(int NPilastri, const Vettore& Numerazione, Array<PiedeTelaio>& PiediTelaio);

@@ -120,7 +120,7 @@ void LeggiImpalcatiTraversi(StatoSpa& st) {
     tel.ImpalcatoTraverso(j) = static_cast<int>(f);
   }
   if (!tel.Ret && st.Griglia())
-    LeggiNodiGraticcio(S, tel.NPiediTelaio, tel.T.NNodi, tel.Numero, st.Graticcio, tel.PiediTelaio);
+    LeggiNodiGraticcio(S, tel.NPiediTelaio, tel.T, tel.Numero, st.Graticcio, tel.PiediTelaio);
 }
 
 void StampaTelaio(StatoSpa& st) {

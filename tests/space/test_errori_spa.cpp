@@ -184,6 +184,20 @@ TEST(ErroriSpa, RifiutiDeiDati) {
          return b.Testo();
        },
        Interrotta("La massa dell'impalcato 1 deve essere positiva")},
+      {"raggio d'inerzia negativo",
+       [] {
+         EdificioProva b = Base();
+         b.casi = "2, 0\n0, 0, 10, -1\nX\n1, 1, 0.5, 0.25\n";
+         return b.Testo();
+       },
+       Interrotta("Il raggio d'inerzia dell'impalcato 1 deve essere positivo")},
+      {"graticcio che nessun telaio usa",
+       [] {
+         EdificioProva b = Base();
+         b.graticcio = "2";
+         return b.Testo();
+       },
+       Interrotta("Il graticcio di fondazione ha 2 nodi, ma i pilastri distinti dei telai sono 0")},
       {"direzione del sisma",
        [] {
          EdificioProva b = Base();
