@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "library/base/TestoNumero.h"
+#include "library/matrici/Matrici.h"
 #include "library/solutori/FattorizzazioneLU.h"
 
 namespace qx {
@@ -22,24 +23,26 @@ std::string Arrotondato(double x, double passo) {
 }
 
 // The floor whose motion in x is largest, its motion measured as its translation plus what its
-// rotation moves at the plan's size; 0 when x holds no finite motion.
+// rotation moves at the plan's size; 0 when x holds no finite motion. (A stiffness that is not
+// finite leaves no finite motion on the floors it reaches; the others can still be named.)
 int ImpalcatoMosso(const Vettore& x, int n, double Lato) {
   int f = 0;
   double massimo = 0;
   for (int i = 1; i <= n; ++i) {
     const double m = std::hypot(x(i), x(i + n)) + std::fabs(x(i + 2 * n)) * Lato;
-    if (!std::isfinite(m)) return 0;
-    if (m > massimo) massimo = m, f = i;
+    if (m > massimo) massimo = m, f = i;  // false for NaN
   }
-  return f;
+  return std::isfinite(massimo) ? f : 0;
 }
 
-std::string TestoImpalcati(const SistemaSpa& K) {
+std::string TestoImpalcati(SistemaSpa& K) {
   const int n = K.NImpalcati;
   // KCondSpa holds the floor stiffness whole when the floors fail: the assembled floor block
-  // without the grid, the grid condensed out with it.
+  // without the grid, the grid condensed out with it. Its factors go where the floor block's
+  // were.
+  DuplicaMat(K.KCondSpa, K.KImpalcati);
   Vettore x;
-  const int f = VettoreNullo(K.KCondSpa, x) ? ImpalcatoMosso(x, n, K.Lato) : 0;
+  const int f = VettoreNullo(K.KImpalcati, x) ? ImpalcatoMosso(x, n, K.Lato) : 0;
   if (f == 0) return std::string(kLabile) + " (gli impalcati non hanno rigidezza)";
   return Labile(MotoImpalcato(f, x(f), x(f + n), x(f + 2 * n), K.Lato));
 }
@@ -56,23 +59,25 @@ std::string TestoGdlGraticcio(const TabellaGraticcio& Tab, int g) {
 // The grid degree of freedom that moves most in the grid's near-null vector (with the floors
 // held), a rotation weighed by what it moves at the plan's size; g, the one whose pivot failed,
 // when there is none.
-int GdlGraticcioMosso(const SistemaSpa& K, int g) {
-  // KGraticcio holds the grid block in band form, not yet factorised, when the grid fails.
+int GdlGraticcioMosso(SistemaSpa& K, int g) {
+  // KGraticcio holds the grid block in band form, not yet factorised, when the grid fails: the
+  // term (i, i + j - 1) at (i, j). In place, each row moves right from its end, then the lower
+  // triangle mirrors the upper one.
+  Matrice& KGG = K.KGraticcio;
   const int g3 = 3 * K.NNodiGraticcio;
-  Matrice KGG(0, g3, 0, g3);
   for (int i = 1; i <= g3; ++i)
-    for (int j = 1; j <= g3 + 1 - i; ++j)
-      KGG(i, i + j - 1) = KGG(i + j - 1, i) = K.KGraticcio(i, j);
+    for (int c = g3; c >= i; --c) KGG(i, c) = KGG(i, c - i + 1);
+  for (int i = 2; i <= g3; ++i)
+    for (int c = 1; c < i; ++c) KGG(i, c) = KGG(c, i);
   Vettore x;
   if (!VettoreNullo(KGG, x)) return g;
   int mosso = 0;
   double massimo = 0;
   for (int d = 1; d <= g3; ++d) {
     const double m = std::fabs(x(d)) * (d % 3 == 1 ? 1 : K.Lato);
-    if (!std::isfinite(m)) return g;
-    if (m > massimo) massimo = m, mosso = d;
+    if (m > massimo) massimo = m, mosso = d;  // false for NaN
   }
-  return mosso == 0 ? g : mosso;
+  return mosso == 0 || !std::isfinite(massimo) ? g : mosso;
 }
 
 }  // namespace
@@ -93,7 +98,7 @@ std::string MotoImpalcato(int Impalcato, double u, double v, double t, double La
          ", y =" + Arrotondato(u / t, 0.001);
 }
 
-std::string TestoLabileSpa(const SistemaSpa& K, const TabellaGraticcio& Tab, int e) {
+std::string TestoLabileSpa(SistemaSpa& K, const TabellaGraticcio& Tab, int e) {
   const int n3 = 3 * K.NImpalcati, g3 = 3 * K.NNodiGraticcio;
   if (e >= 1 && e <= n3) return TestoImpalcati(K);
   if (e > n3 && e <= n3 + g3) return TestoGdlGraticcio(Tab, GdlGraticcioMosso(K, e - n3));

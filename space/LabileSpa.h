@@ -21,7 +21,8 @@ std::string MotoImpalcato(int Impalcato, double u, double v, double t, double La
 // leaves free, not the equation where the elimination stopped: for a floor equation the
 // near-null vector of the floor stiffness KCondSpa, named by the floor that moves most; for a
 // grid equation that of the grid block (KGraticcio in band form, the floors held), named by
-// the component that moves most and the column of its grid node in the plan (Tab).
-std::string TestoLabileSpa(const SistemaSpa& K, const TabellaGraticcio& Tab, int e);
+// the component that moves most and the column of its grid node in the plan (Tab). The
+// factorisation has failed: the system's blocks serve as work space and are of no further use.
+std::string TestoLabileSpa(SistemaSpa& K, const TabellaGraticcio& Tab, int e);
 
 }  // namespace qx

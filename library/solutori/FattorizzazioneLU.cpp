@@ -77,8 +77,7 @@ void Risolve(const Matrice& A, Vettore& B, const Vettore& IPVT) {
   }
 }
 
-bool VettoreNullo(const Matrice& A, Vettore& x) {
-  Matrice F = A;
+bool VettoreNullo(Matrice& F, Vettore& x) {
   Vettore ipvt(0, F.Hi1());
   int k = 0;
   try {

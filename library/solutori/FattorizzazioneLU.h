@@ -14,7 +14,8 @@ void Risolve(const Matrice& A, Vettore& B, const Vettore& IPVT);
 // A vector that A takes to (nearly) zero, for a matrix whose factorisation by Triang meets a
 // zero pivot: at that step k the whole remaining column k has vanished, so x(k) = 1, x(j) = 0
 // for j > k and x(1..k - 1) from the rows of U already formed make A x = 0 up to round-off.
-// x is sized 0..N. False, x untouched, when Triang finds no zero pivot. A is not changed.
-bool VettoreNullo(const Matrice& A, Vettore& x);
+// x is sized 0..N. False, x untouched, when Triang finds no zero pivot. A is factorised in
+// place, as far as Triang gets: pass a copy when A is still needed.
+bool VettoreNullo(Matrice& A, Vettore& x);
 
 }  // namespace qx

@@ -228,6 +228,29 @@ TEST(FattorizzaSpa, GraticcioLabileNominato) {
             "pilastro  12)");
 }
 
+// A grid node under one frame along Y only: the frame's foot rotation is s θx - c θy with c of
+// about 1e-16, so θy has only a rounding error's stiffness and the elimination, from the last
+// grid equation up, stops at θx. The line names θy, the motion actually left free.
+TEST(FattorizzaSpa, GraticcioLabileNominatoDalMoto) {
+  TabellaGraticcio tab;
+  tab.Dimensiona(1);
+  RegistraNodoGraticcio(4, tab);
+  Array<PiedeTelaio> piedi(0, 1);
+  piedi(1).Colonna = 4;
+  piedi(1).Nodo = 1;
+  piedi(1).GdlVerticale = 2;
+  piedi(1).GdlRotazione = 3;
+  SistemaSpa K;
+  K.Dimensiona(1, 1);
+  Aggiungi(K, 90, 0, 0, {1}, MatriceDa({{4, 1, -2}, {1, 6, 0.5}, {-2, 0.5, 3}}), piedi, tab);
+  Aggiungi(K, 0, 0, 0, {1}, MatriceDa({{2}}));
+  Aggiungi(K, 0, 0, 4, {1}, MatriceDa({{2}}));
+  EXPECT_EQ(MessaggioFatale([&] { FattorizzaSpa(K, tab); }),
+            "ERRORE 5 in TriangK2 - valore 0 nella diagonale principale di KAA\nLa struttura è "
+            "labile (rigidezza nulla per la rotazione attorno a y del graticcio sotto il "
+            "pilastro  4)");
+}
+
 TEST(FattorizzaSpa, GraticcioCondensatoPerIModiESoluzioneDelSistemaIntero) {
   SistemaSpa K;
   Matrice intera;
