@@ -44,6 +44,15 @@ std::string Interrotta(const std::string& t) {
   return "Esecuzione interrotta: " + t;
 }
 
+// The base building with the load cases `casi`.
+std::function<std::string()> ConCasi(const std::string& casi) {
+  return [casi] {
+    EdificioProva b = Base();
+    b.casi = casi;
+    return b.Testo();
+  };
+}
+
 TEST(ErroriSpa, RifiutiDeiDati) {
   OpzioniCalcolo inestensibili;
   inestensibili.DefEst = false;
@@ -155,41 +164,16 @@ TEST(ErroriSpa, RifiutiDeiDati) {
        Interrotta(" il programma non consente l'ipotesi di aste inestensibili quando esiste "
                   "una trave di fondazione"),
        inestensibili},
-      {"modi non interi",
-       [] {
-         EdificioProva b = Base();
-         b.casi = "2.5, 0\n0, 0, 10, 1\nX\n1, 1, 0.5, 0.25\n";
-         return b.Testo();
-       },
+      {"modi non interi", ConCasi("2.5, 0\n0, 0, 10, 1\nX\n1, 1, 0.5, 0.25\n"),
        Interrotta("Il numero di modi richiesti 2.5 non è ammissibile")},
-      {"meno di un modo",
-       [] {
-         EdificioProva b = Base();
-         b.casi = "-2, 0\n0, 0, 10, 1\nX\n1, 1, 0.5, 0.25\n";
-         return b.Testo();
-       },
+      {"meno di un modo", ConCasi("-2, 0\n0, 0, 10, 1\nX\n1, 1, 0.5, 0.25\n"),
        Interrotta("Il numero di modi richiesti-2 non è ammissibile")},
-      {"piu' modi dei gradi di liberta'",
-       [] {
-         EdificioProva b = Base();
-         b.casi = "4, 0\n0, 0, 10, 1\nX\n1, 1, 0.5, 0.25\n";
-         return b.Testo();
-       },
+      {"piu' modi dei gradi di liberta'", ConCasi("4, 0\n0, 0, 10, 1\nX\n1, 1, 0.5, 0.25\n"),
        Interrotta("Il numero di modi richiesti 4 supera il numero dei gradi di libertà "
                   "dinamici 3")},
-      {"massa nulla",
-       [] {
-         EdificioProva b = Base();
-         b.casi = "2, 0\n0, 0, 0, 1\nX\n1, 1, 0.5, 0.25\n";
-         return b.Testo();
-       },
+      {"massa nulla", ConCasi("2, 0\n0, 0, 0, 1\nX\n1, 1, 0.5, 0.25\n"),
        Interrotta("La massa dell'impalcato 1 deve essere positiva")},
-      {"raggio d'inerzia negativo",
-       [] {
-         EdificioProva b = Base();
-         b.casi = "2, 0\n0, 0, 10, -1\nX\n1, 1, 0.5, 0.25\n";
-         return b.Testo();
-       },
+      {"raggio d'inerzia negativo", ConCasi("2, 0\n0, 0, 10, -1\nX\n1, 1, 0.5, 0.25\n"),
        Interrotta("Il raggio d'inerzia dell'impalcato 1 deve essere positivo")},
       {"graticcio che nessun telaio usa",
        [] {
@@ -198,12 +182,7 @@ TEST(ErroriSpa, RifiutiDeiDati) {
          return b.Testo();
        },
        Interrotta("Il graticcio di fondazione ha 2 nodi, ma i pilastri distinti dei telai sono 0")},
-      {"direzione del sisma",
-       [] {
-         EdificioProva b = Base();
-         b.casi = "2, 0\n0, 0, 10, 1\nZ\n1, 1, 0.5, 0.25\n";
-         return b.Testo();
-       },
+      {"direzione del sisma", ConCasi("2, 0\n0, 0, 10, 1\nZ\n1, 1, 0.5, 0.25\n"),
        Interrotta("La direzione (o angolo) del sisma \"Z\" non è ammissibile")},
   };
   for (const Rifiuto& c : casi) {
