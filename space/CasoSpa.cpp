@@ -4,6 +4,7 @@
 
 #include "library/base/TestoNumero.h"
 #include "library/dati/LettoreDati.h"
+#include "library/dati/TestoDati.h"
 #include "library/formato/FormattaNumero.h"
 #include "library/formato/RigheReport.h"
 #include "library/modale/Spettro.h"
@@ -123,8 +124,8 @@ void LeggiSchemaCaricoSpa(StatoLettura& S, int NImpalcati, CasoSpa& C) {
   LeggiDato(S, direzione);
   AggiungiEco(S.eco, "Direzione (o angolo) sisma = " + direzione);
   if (!AngoloDaDirezione(direzione, C.AngoloSisma))
-    InterrompiLettura("Esecuzione interrotta: La direzione (o angolo) del sisma \"" + direzione +
-                      "\" non è ammissibile");
+    InterrompiLettura("Esecuzione interrotta: La direzione (o angolo) del sisma \"" +
+                      TestoVisibile(direzione) + "\" non è ammissibile");
   LeggiSpettro(S, C.ParSpettro, C.PeriodiTR, C.OrdinateTR);
 }
 

@@ -77,12 +77,13 @@ void LeggiElencoTelai(StatoLettura& S, StatoSpa& st, const std::string& TipoPrim
     AggiungiEco(S.eco, "   Tipo: " + p.Tipo + "   x = " + Eco(S, p.X) + "   y = " + Eco(S, p.Y) +
                            "   Direzione (o angolo) = " + direzione);
     if (p.Tipo != "G" && p.Tipo != "R")
-      InterrompiLettura("Esecuzione interrotta: Il codice " + p.Tipo +
+      InterrompiLettura("Esecuzione interrotta: Il codice " + TestoVisibile(p.Tipo) +
                         " che identifica la tipologia del telaio " + TestoNumeroMessaggio(i) +
                         " non è ammissibile");
     if (!AngoloDaDirezione(direzione, p.Angolo))
-      InterrompiLettura("Esecuzione interrotta: La direzione (o angolo) \"" + direzione +
-                        "\" del telaio" + TestoNumeroMessaggio(i) + " non è ammissibile");
+      InterrompiLettura("Esecuzione interrotta: La direzione (o angolo) \"" +
+                        TestoVisibile(direzione) + "\" del telaio" + TestoNumeroMessaggio(i) +
+                        " non è ammissibile");
   }
 }
 

@@ -6,6 +6,21 @@
 
 namespace qx {
 
+namespace {
+
+// A text file written under DOS may end with its end-of-file byte 0x1A: the text ends at the
+// first one that nothing but more of them and line ends follow.
+void TagliaFineDos(std::string& testo) {
+  std::size_t fine = testo.size();
+  while (fine > 0 &&
+         (testo[fine - 1] == '\x1a' || testo[fine - 1] == '\r' || testo[fine - 1] == '\n'))
+    --fine;
+  const std::size_t z = testo.find('\x1a', fine);
+  if (z != std::string::npos) testo.resize(z);
+}
+
+}  // namespace
+
 bool FileTesto::Apri(const std::string& percorso) {
   Chiudi();
   std::FILE* f = std::fopen(percorso.c_str(), "rb");
@@ -20,11 +35,13 @@ bool FileTesto::Apri(const std::string& percorso) {
   aperto_ = !std::ferror(f);
   std::fclose(f);
   if (!aperto_) testo_ = std::string();
+  TagliaFineDos(testo_);
   return aperto_;
 }
 
 void FileTesto::ApriTesto(std::string testo) {
   testo_ = std::move(testo);
+  TagliaFineDos(testo_);
   pos_ = contate_ = 0;
   righe_ = 0;
   aperto_ = true;

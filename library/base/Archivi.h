@@ -3,7 +3,8 @@
 //
 // An input file is read whole into memory and consumed from a position, so line input and
 // comma-delimited field input can follow each other on one line. A line ends at LF, CRLF or a
-// lone CR; a line end at the very end of the file starts no further line. Bytes are passed
+// lone CR; a line end at the very end of the file starts no further line. A file from DOS ends
+// at its end-of-file byte 0x1A when only more of them and line ends follow it. Bytes are passed
 // through unchanged. Output files are buffered; their lines end with LF.
 #pragma once
 

@@ -1,8 +1,9 @@
 // The data-file token reader: returns one comma-separated field of the data file at a time.
 //
-// Text after an apostrophe is a comment; a line that is empty once its comment is cut is
-// skipped, a line of blanks yields one empty field; a field never spans lines; leading blanks
-// are dropped; a line ending in a comma gives one more, empty field.
+// Text after an apostrophe is a comment; a line that is empty, or holds nothing but blanks and
+// tabs, once its comment is cut is skipped; a field never spans lines; leading blanks are
+// dropped; a comma always ends a field, so a line ending in a comma gives one more, empty
+// field.
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 
 #include "library/base/Interruzione.h"
 #include "library/base/TestoNumero.h"
+#include "library/dati/TestoDati.h"
 
 namespace qx {
 
@@ -69,8 +70,9 @@ void LeggiNumero(StatoLettura& S, double& Valore) {
 void NumeroDelCampo(const StatoLettura& S, const std::string& Testo, double& Valore) {
   if (!SoloNumero(Testo)) {
     Valore = 0.0;
-    InterrompiLettura("Esecuzione interrotta: Il campo \"" + Testo + "\" della riga " +
-                      TestoNumeroMessaggio(S.lettore.Riga()) + " del file dati non è un numero");
+    InterrompiLettura("Esecuzione interrotta: Il campo \"" + TestoVisibile(Testo) +
+                      "\" della riga " + TestoNumeroMessaggio(S.lettore.Riga()) +
+                      " del file dati non è un numero");
   }
   ValoreDelCampo(Testo, Valore);
 }

@@ -133,7 +133,8 @@ void LeggiEC8(StatoLettura& S, Vettore& P) {
   AggiungiEco(S.eco, "alfa = " + TestoNumero(P(2), sep) + "     q = " + TestoNumero(P(3), sep));
   AggiungiEco(S.eco, "tipo di suolo: " + suolo);
   if (P(12) == 0) {
-    const std::string X(1, lettera);
+    // The first byte alone: of a character of several bytes it is a cut one.
+    const std::string X = TestoVisibile(std::string(1, lettera));
     S.file.Report.Riga("ERRORE - il tipo di suolo " + X + " non è ammissibile");
     InterrompiLettura("Esecuzione interrotta: il tipo di suolo " + X + " non è ammissibile");
   }

@@ -7,6 +7,7 @@
 #include "library/dati/LeggiRecordComuni.h"
 #include "library/dati/LettoreDati.h"
 #include "library/dati/StatoLettura.h"
+#include "library/dati/TestoDati.h"
 #include "tests/support/Lettura.h"
 
 namespace qx {
@@ -50,6 +51,32 @@ TEST(LeggiNumero, CampoNonNumericoRifiutatoConLaRiga) {
   }
 }
 
+// A refused field shows the bytes that cannot be seen, so that the message can be acted on.
+TEST(LeggiNumero, CampoRifiutatoMostraIByteInvisibili) {
+  const struct {
+    std::string campo, mostrato;
+  } casi[] = {
+      {"5\x1a", "5<0x1A>"},
+      {std::string("1\0"
+                   "2",
+                   3),
+       "1<0x00>2"},
+      {"\x1a", "<0x1A>"},
+      {"4\x7f", "4<0x7F>"},
+      {"\t5x", "<0x09>5x"},
+      {"5\xe8", "5<0xE8>"},            // a Latin-1 letter
+      {"5\xc3", "5<0xC3>"},            // the first byte of a character cut off
+      {"5\xc2\x85", "5<0xC2><0x85>"},  // a C1 control
+      {"5\xc3\xa8", "5\xc3\xa8"},      // a whole UTF-8 letter is shown as it is
+  };
+  for (const auto& c : casi) {
+    Lettura L("7\n" + c.campo + ",8\n");
+    EXPECT_EQ(L.Numero(), 7);
+    EXPECT_EQ(L.Numero(), 0);
+    EXPECT_EQ(L.Messaggio(), NonNumero(c.mostrato, 2)) << c.mostrato;
+  }
+}
+
 TEST(LeggiSistemaMisura, NeNumeroNeParolaChiave) {
   // In place of the unit record a field that is not wholly a number is compared as a keyword,
   // so a mistyped modulus gets the unit record's own message instead of reading as 3.
@@ -73,6 +100,25 @@ TEST(LeggiSistemaMisura, NeNumeroNeParolaChiave) {
     EXPECT_EQ(valore, c.valore) << c.dati;
     EXPECT_EQ(L.Messaggio(), c.messaggio) << c.dati;
   }
+}
+
+TEST(TestoVisibile, ByteInvisibiliEDiCaratteriTroncati) {
+  const struct {
+    std::string testo, visibile;
+  } casi[] = {
+      {"abc, 1.5 'x", "abc, 1.5 'x"},
+      {"", ""},
+      {"\x01\x1f\x20", "<0x01><0x1F> "},
+      {"\xe2\x82\xac", "\xe2\x82\xac"},                  // the euro sign, whole
+      {"\xe2\x82", "<0xE2><0x82>"},                      // the same cut after two bytes
+      {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},          // four bytes, whole
+      {"\xc0\xaf", "<0xC0><0xAF>"},                      // an overlong form
+      {"\xed\xa0\x80", "<0xED><0xA0><0x80>"},            // a surrogate
+      {"\xf4\x90\x80\x80", "<0xF4><0x90><0x80><0x80>"},  // beyond U+10FFFF
+      {"\xc2\xa0", "\xc2\xa0"},                          // U+00A0 is no control
+      {"\x80x", "<0x80>x"},
+  };
+  for (const auto& c : casi) EXPECT_EQ(TestoVisibile(c.testo), c.visibile) << c.visibile;
 }
 
 }  // namespace

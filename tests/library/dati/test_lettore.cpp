@@ -30,8 +30,12 @@ TEST(LettoreDati, CampiRigheECommenti) {
   } casi[] = {
       {"1,2,\nnext\n", {"1", "2", "", "next"}},
       {"  12  , abc\n", {"12  ", "abc"}},
-      {"5 ' load\n' comment only\n\n   \nx\n", {"5 ", "", "x"}},
-      {"   ' blanks before a comment\n", {""}},
+      {"5 ' load\n' comment only\n\n   \nx\n", {"5 ", "x"}},
+      // Blanks and tabs alone, with or without a comment, are no field; a comma still is.
+      {"   ' blanks before a comment\n", {}},
+      {" \t \n\t' tab before a comment\n7\n", {"7"}},
+      {"  ,\n \t, ' comment\n", {"", "", "\t", ""}},
+      {"1,,3\n", {"1", "", "3"}},
       {"a,,b\n,x\n", {"a", "", "b", "", "x"}},
       {"\"x,y\"\n", {"\"x", "y\""}},
       {"a,'comment after a comma\n", {"a", ""}},
@@ -51,6 +55,31 @@ TEST(LettoreDati, CampiRigheECommenti) {
     ASSERT_EQ(L.msg.voci.size(), 1u) << c.dati;
     EXPECT_EQ(L.msg.voci[0].tipo, "avviso");
     EXPECT_EQ(L.Titolo(), kTitoloIncompleto);
+    EXPECT_EQ(L.Messaggio(), kIncompleto);
+  }
+}
+
+// A data file from DOS ends at a trailing end-of-file byte 0x1A; one inside the data is a
+// byte like any other.
+TEST(LettoreDati, FineFileDos) {
+  const struct {
+    std::string dati;
+    std::vector<std::string> campi;
+  } casi[] = {
+      {"1,2\r\n\x1a", {"1", "2"}},
+      {"1,2\x1a", {"1", "2"}},
+      {"1\r\n\x1a\r\n\x1a\x1a\n", {"1"}},
+      {"1,\x1a,2\r\n", {"1", "\x1a", "2"}},
+      {"1\r\n\x1a"
+       "2\r\n",
+       {"1",
+        "\x1a"
+        "2"}},
+      {"\x1a", {}},
+  };
+  for (const auto& c : casi) {
+    Lettura L(c.dati);
+    EXPECT_EQ(TuttiICampi(L), c.campi);
     EXPECT_EQ(L.Messaggio(), kIncompleto);
   }
 }

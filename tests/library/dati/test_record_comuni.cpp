@@ -107,7 +107,7 @@ TEST(LeggiSistemaMisura, ParoleChiaveEModuloAlPosto) {
 }
 
 TEST(LeggiSistemaMisura, RecordNonValido) {
-  for (const char* dati : {"SISTINT ,30000\n", "SISTINT 'c\n", "0\n", ",\n", "   \n", "abc\n",
+  for (const char* dati : {"SISTINT ,30000\n", "SISTINT 'c\n", "0\n", ",\n", " \t \n,\n", "abc\n",
                            "SIST INT\n", "\"SISTINT\"\n"}) {
     Lettura L(dati, '.', "r\n");
     AggiungiEco(L.S.eco, "prima");
