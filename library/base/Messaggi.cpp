@@ -27,7 +27,10 @@ bool MessaggiConsole::Domanda(const std::string& titolo, const std::string& test
 
 std::string MessaggiConsole::SceltaProgramma(const std::string& titolo,
                                              const std::string& etichetta) {
-  RigaErrore(titolo + ": " + etichetta + " (/PROG=GEN, /PROG=RET, /PROG=SPA)");
+  // Without a window the choice cannot be made here: the line names the switches that make
+  // it, and where the data file itself names its program.
+  RigaErrore(titolo + ": " + etichetta + " (/PROG=GEN, /PROG=RET, /PROG=SPA). " +
+             kParolaChiaveInTesta);
   return "";
 }
 

@@ -36,6 +36,12 @@ class Messaggi {
   locale_t lingua_ = static_cast<locale_t>(0);
 };
 
+// The sentence that the console's program choice adds, since a data file names its program by
+// the keyword at the head of its first line (a first comment or empty line hides it).
+inline constexpr const char* kParolaChiaveInTesta =
+    "La parola chiave del programma (DUVARU, RUVEDE o DIVEDA) deve essere la prima parola della "
+    "prima riga del file dati";
+
 // Console form, for command-line runs: writes to standard error, reads nothing.
 class MessaggiConsole : public Messaggi {
  public:
