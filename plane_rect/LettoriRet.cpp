@@ -117,12 +117,22 @@ void LeggiAltezze(StatoLettura& S, TelaioRet& T) {
       AggiungiEco(S.eco, "piano " + Eco(S, i) + "   altezza variabile");
       T.AltVar = true;
     }
+    // 0 marks a floor of per-line heights; a height below 0 means something only at floor 1,
+    // where the mark also announces the base levels. Elsewhere it is a mistyped height, which
+    // read as the mark would take the next fields for per-line heights.
+    if (i > 1 && T.Altezze(i) < 0)
+      InterrompiLettura("Esecuzione interrotta: piano" + Msg(i) + "altezza" + Msg(T.Altezze(i)) +
+                        "  non accettabile (0 per altezze diverse da ritto a ritto)");
   }
   auto leggi_righe = [&](int i) {
     for (int j = 1; j <= T.nPil; ++j) {
       LeggiNumero(S, T.AltezzeVar(j, i));
       AggiungiEco(S.eco, "piano " + Eco(S, i) + "   ritto " + Eco(S, j) + "   altezza " +
                              Eco(S, T.AltezzeVar(j, i)));
+      // A base level (floor 0) may lie anywhere; a column cannot point down.
+      if (i > 0 && T.AltezzeVar(j, i) < 0)
+        InterrompiLettura("Esecuzione interrotta: ritto" + Msg(T.Numerazione(j)) + "piano" +
+                          Msg(i) + "altezza" + Msg(T.AltezzeVar(j, i)) + "  non accettabile");
     }
   };
   for (int i = T.nPiani; i >= 1; --i) {
@@ -151,6 +161,16 @@ void LeggiLuci(StatoLettura& S, TelaioRet& T) {
       AggiungiEco(S.eco, "sbalzo destro trave fondazione    luce " + v);
     else
       AggiungiEco(S.eco, "campata " + Eco(S, i) + "   luce " + v);
+    // A negative span puts a line left of the one before it: every beam and tronco there
+    // would run backwards. A span of 0 is kept (no member there, or the geometry refuses it).
+    if (T.Luci(i) < 0) {
+      const std::string posto = i == 0 ? "sbalzo sinistro trave fondazione "
+                                : i == T.nPil
+                                    ? "sbalzo destro trave fondazione "
+                                    : "campata" + Msg(T.Numerazione(i)) + Msg(T.Numerazione(i + 1));
+      InterrompiLettura("Esecuzione interrotta: " + posto + "luce" + Msg(T.Luci(i)) +
+                        "  non accettabile");
+    }
   }
 }
 

@@ -29,9 +29,14 @@ void LeggiDimensioniRet(StatoLettura& S, TelaioRet& T);
 // NPilastri plan numbers, line 1 first: whole numbers that fit the result tables' labels.
 void LeggiNumerazione(StatoLettura& S, TelaioRet& T);
 // NPiani storey heights from the top floor down; the per-line heights of every floor whose
-// height is <= 0; the base levels when the height of floor 1 is < 0. Sets AltVar.
+// height is <= 0; the base levels when the height of floor 1 is < 0. Sets AltVar. A negative
+// storey height above floor 1 ("Esecuzione interrotta: piano 3altezza-3  non accettabile (0
+// per altezze diverse da ritto a ritto)") and a negative per-line height ("Esecuzione
+// interrotta: ritto 1piano 2altezza-3  non accettabile") are refused; base levels are not.
 void LeggiAltezze(StatoLettura& S, TelaioRet& T);
-// The spans: the bays, and with a foundation beam the two cantilevers around them.
+// The spans: the bays, and with a foundation beam the two cantilevers around them. A negative
+// one is refused ("Esecuzione interrotta: campata 1 2luce-6  non accettabile", "...: sbalzo
+// sinistro trave fondazione luce-1  non accettabile").
 void LeggiLuci(StatoLettura& S, TelaioRet& T);
 // Beams and columns from the top floor down, then the foundation tronchi, each a section
 // type 0..NTipiSez with its rigid lengths (and the tronchi with B and K). A type outside
