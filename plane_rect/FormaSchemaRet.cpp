@@ -233,7 +233,9 @@ void VerificaContinuitaRitti(const TelaioRet& T, const SezioniTelaio& Sez) {
   const int p = T.nPil;
   for (int f = 1; f <= T.nPiani; ++f) {
     for (int c = 1; c <= p; ++c) {
-      if (T.SezPilastri(c, f) != 0) continue;
+      // A column of a null section is no member: the node above it would keep its vertical
+      // restraint and carry its load straight to the ground.
+      if (AstaPresente(T.SezPilastri(c, f), Sez)) continue;
       bool sopra = false;
       for (int g = f + 1; g <= T.nPiani && !sopra; ++g)
         sopra = AstaPresente(T.SezPilastri(c, g), Sez);

@@ -32,8 +32,9 @@ void FormaSchemaRet(const TelaioRet& T, bool DefEst, TelaioGenerico& G);
 void ControllaModelloRet(const TelaioRet& T, const TelaioGenerico& G, bool DefTag);
 
 // With inextensible columns every column must stand on a column or a fixed foot: an empty
-// column position (type number 0) under a column, or beside a beam at its floor or above,
-// is refused with "Esecuzione interrotta: ritto  12piano  3tipo di sezione non ammissibile".
+// column position (type 0, or a null section type) under a column, or beside a beam at its
+// floor or above, is refused with "Esecuzione interrotta: ritto  12piano  3tipo di sezione non
+// ammissibile".
 void VerificaContinuitaRitti(const TelaioRet& T, const SezioniTelaio& Sez);
 
 }  // namespace qx

@@ -152,7 +152,13 @@ TEST(FormaSchemaRet, ContinuitaDeiRitti) {
       {"pilastro mancante in cima accanto a una trave", 2, 2, 0, 1,
        "Esecuzione interrotta: ritto  2piano  2tipo di sezione non ammissibile"},
       {"pilastro mancante in cima senza travi", 2, 2, 0, 0, nullptr},
-      {"sezione nulla sotto un pilastro", 2, 1, 2, 1, nullptr},
+      // A column of a null section is no column: the one above it stands on nothing.
+      {"sezione nulla sotto un pilastro", 2, 1, 2, 1,
+       "Esecuzione interrotta: ritto  2piano  1tipo di sezione non ammissibile"},
+      {"sezione nulla in cima accanto a una trave", 1, 2, 2, 1,
+       "Esecuzione interrotta: ritto  1piano  2tipo di sezione non ammissibile"},
+      {"sezione nulla in cima senza travi", 2, 2, 2, 0, nullptr},
+      {"sezione nulla in cima sotto una trave nulla", 2, 2, 2, 2, nullptr},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
