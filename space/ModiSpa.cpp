@@ -37,11 +37,8 @@ void Dimensiona(int n, int NModi, ModiSpa& M) {
   M.MasseImpalcati.Ridimensiona(0, 3 * n, 0, 3 * n);
 }
 
-// Ordinate, floor forces and floor displacements of mode k.
+// Floor forces and floor displacements of mode k, whose ordinate OrdinateModi has set.
 void Modo(int n, int k, CasoSpa& C, ModiSpa& M) {
-  M.BetaModo(k) = C.ParSpettro(1) == 1
-                      ? OrdinataSpettroTR(M.Periodi(k), C.ParSpettro(2), C.PeriodiTR, C.OrdinateTR)
-                      : OrdinataSpettro(M.Periodi(k), C.ParSpettro);
   const double a = AccelerazioneModo(M, k);
   for (int f = 1; f <= n; ++f) {
     C.FxImpalcato(f) = a * M.InerziaModale(f, k);
@@ -93,6 +90,7 @@ void ModiImpalcati(FileUscita& out, CampiTraboccati& Campi, const OpzioniCalcolo
   FormaMasse(n, C, M.MasseImpalcati);
   AnalisiModaleSpa(KCondSpa, M.MasseImpalcati, n, M.NModi, C.AngoloSisma, M);
   for (int k = 1; k <= M.NModi; ++k) M.OmegaModi(k) = std::sqrt(M.Omega2(k));
+  OrdinateModi(M, M.NModi, C.ParSpettro, C.PeriodiTR, C.OrdinateTR);
   for (int k = 1; k <= M.NModi; ++k) {
     Modo(n, k, C, M);
     StampaModoSpa(out, Campi, Opz.SistInt, n, k, M);

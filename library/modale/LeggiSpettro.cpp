@@ -16,8 +16,6 @@ constexpr const char* kParametriNonAmmessi =
     "Esecuzione interrotta: i parametri dello spettro di risposta non sono ammissibili";
 constexpr const char* kQNullo =
     "Esecuzione interrotta: il fattore di struttura q = 0 non è ammissibile";
-constexpr const char* kPeriodiCoincidenti =
-    "Esecuzione interrotta: le coppie T-R 1 e 2 hanno lo stesso periodo";
 
 // Largest pair count: a count beyond the 16-bit tables is outside the design.
 constexpr double kMassimoCoppie = 32767;
@@ -76,6 +74,21 @@ bool CoppieFinite(const Vettore& P, const Vettore& R, int n) {
   return true;
 }
 
+// Pair i of a spectrum by pairs, just read: an ordinate is never negative, and the periods
+// must increase for the ordinates to be an interpolation between the pairs (two equal periods
+// at its start would divide by zero, periods that go back leave pairs that no period uses).
+void ControllaCoppia(const Vettore& P, const Vettore& R, int i) {
+  const std::string coppia = TestoNumeroMessaggio(i);
+  if (R(i) < 0)
+    InterrompiLettura("Esecuzione interrotta: l'ordinata R" + TestoNumeroMessaggio(R(i)) +
+                      " della coppia T-R" + coppia + " non è ammissibile");
+  if (i == 1 || P(i) > P(i - 1)) return;
+  const std::string coppie =
+      "Esecuzione interrotta: le coppie T-R" + TestoNumeroMessaggio(i - 1) + " e" + coppia;
+  InterrompiLettura(coppie + (P(i) == P(i - 1) ? " hanno lo stesso periodo"
+                                               : " non sono in ordine di periodo crescente"));
+}
+
 // Refuses the record with the message of ControllaCodice, when it has one.
 void Rifiuta(const std::string& testo) {
   if (!testo.empty()) InterrompiLettura(testo);
@@ -97,11 +110,8 @@ void LeggiCoppie(StatoLettura& S, Vettore& P, Vettore& PeriodiTR, Vettore& Ordin
     LeggiNumero(S, OrdinateTR(i));
     AggiungiEco(S.eco, "T = " + TestoNumero(PeriodiTR(i), sep) +
                            "     R = " + TestoNumero(OrdinateTR(i), sep));
+    ControllaCoppia(PeriodiTR, OrdinateTR, i);
   }
-  // Every period below the first one uses the first segment: with two equal periods there
-  // the interpolation would divide by zero.
-  if (nc >= 2 && PeriodiTR(1) == PeriodiTR(2) && PeriodiTR(2) > 0)
-    InterrompiLettura(kPeriodiCoincidenti);
   if (!CoppieFinite(PeriodiTR, OrdinateTR, nc)) InterrompiLettura(kParametriNonAmmessi);
 }
 

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <string>
 
+#include "library/base/TestoNumero.h"
 #include "library/dati/TestoDati.h"
 #include "library/modale/Spettro.h"
 #include "library/modale/SpettroParametri.h"
@@ -83,6 +85,20 @@ double OrdinataSpettroTipo(double T, const Vettore& ParSpettro, const Vettore& P
                            const Vettore& OrdinateTR) {
   return ParSpettro(1) == 1 ? OrdinataSpettroTR(T, ParSpettro(2), PeriodiTR, OrdinateTR)
                             : OrdinataSpettro(T, ParSpettro);
+}
+
+void OrdinateModi(ModiCalcolati& Modi, int NModi, const Vettore& ParSpettro,
+                  const Vettore& PeriodiTR, const Vettore& OrdinateTR) {
+  for (int k = 1; k <= NModi; ++k) {
+    const double T = Modi.Periodi(k);
+    const double R = OrdinataSpettroTipo(T, ParSpettro, PeriodiTR, OrdinateTR);
+    Modi.BetaModo(k) = R;
+    if (R < 0)
+      InterrompiLettura("Esecuzione interrotta: al periodo" + TestoNumeroMessaggio(T) +
+                        " s del modo" + TestoNumeroMessaggio(k) +
+                        " lo spettro di risposta dà un'ordinata negativa (" +
+                        TestoNumeroMessaggio(R) + ")");
+  }
 }
 
 }  // namespace qx

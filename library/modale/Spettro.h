@@ -12,6 +12,7 @@
 #include "library/base/Archivi.h"
 #include "library/base/Matrice.h"
 #include "library/dati/StatoLettura.h"
+#include "library/modale/ModiCalcolati.h"
 
 namespace qx {
 
@@ -30,6 +31,13 @@ double OrdinataSpettroTR(double T, double N, const Vettore& PeriodiTR, const Vet
 // ParSpettro(2) pairs for type 1, OrdinataSpettro for the code spectra.
 double OrdinataSpettroTipo(double T, const Vettore& ParSpettro, const Vettore& PeriodiTR,
                            const Vettore& OrdinateTR);
+
+// BetaModo(k) of modes k = 1..NModi: the ordinate (g) of the spectrum at the mode's period
+// (OrdinataSpettroTipo). A negative one, which a spectrum by pairs extended below its first
+// period or a code spectrum of odd parameters can give, would turn the mode's forces round:
+// it is refused (InterrompiLettura), naming the mode and its period.
+void OrdinateModi(ModiCalcolati& Modi, int NModi, const Vettore& ParSpettro,
+                  const Vettore& PeriodiTR, const Vettore& OrdinateTR);
 
 // The acceleration of gravity (m/s2), by which an ordinate in units of g becomes one in m/s2.
 inline constexpr double kGravita = 9.81;

@@ -27,11 +27,11 @@ void DimensionaModi(DatiModali& D, int NTraversi, int NModi) {
 
 void CalcolaModi(DatiModali& D, const Matrice& KCond, int NTraversi, int NModi) {
   AnalisiModale(KCond, D.MasseCalc, NTraversi, NModi, D);
+  OrdinateModi(D, NModi, D.ParSpettro, D.PeriodiTR, D.OrdinateTR);
 }
 
-void ForzeModo(DatiModali& D, int k, const TelaioGenerico& T, Vettore& ForzeTraversi,
+void ForzeModo(const DatiModali& D, int k, const TelaioGenerico& T, Vettore& ForzeTraversi,
                Vettore& Spost, Matrice& CarNodi) {
-  D.BetaModo(k) = OrdinataSpettroTipo(D.Periodi(k), D.ParSpettro, D.PeriodiTR, D.OrdinateTR);
   const double c = D.BetaModo(k) * D.Partecipazione(k) * kGravita;
   const double d = c / D.Omega2(k);
   for (int j = 1, p = 1; j <= T.NTraversi; ++j) {

@@ -31,16 +31,17 @@ void DimensionaModi(DatiModali& D, int NTraversi, int NModi);
 
 // The modes of the condensed traverso stiffness KCond (NTraversi x NTraversi, both triangles)
 // with one lumped mass MasseCalc(j) per traverso, and the results of the first NModi
-// (AnalisiModale). 1 <= NModi <= NTraversi is the caller's to ensure.
+// (AnalisiModale) with their spectral ordinates BetaModo (OrdinateModi, which refuses a
+// negative one). 1 <= NModi <= NTraversi is the caller's to ensure.
 void CalcolaModi(DatiModali& D, const Matrice& KCond, int NTraversi, int NModi);
 
-// Mode k on the traversi of T: BetaModo(k), the spectral ordinate at the mode's period; with
+// Mode k on the traversi of T: with its spectral ordinate BetaModo(k) (CalcolaModi) and
 // c = BetaModo(k) * Partecipazione(k) * g, for traverso j = 1..NTraversi its modal force
 // ForzeTraversi(j) = c * InerziaModale(j, k), its modal displacement Spost(j) =
 // Autovettori(j, k) * c / Omega2(k) at its equation j, and that force on the first node of its
 // list, CarNodi(node, 1). Nothing else of Spost and CarNodi is written: the caller clears them
 // first, so that the mode's loads are its modal forces alone.
-void ForzeModo(DatiModali& D, int k, const TelaioGenerico& T, Vettore& ForzeTraversi,
+void ForzeModo(const DatiModali& D, int k, const TelaioGenerico& T, Vettore& ForzeTraversi,
                Vettore& Spost, Matrice& CarNodi);
 
 }  // namespace qx

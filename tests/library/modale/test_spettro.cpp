@@ -74,6 +74,33 @@ TEST(LeggiSpettro, SuoloNonAmmesso) {
   EXPECT_FALSE(l.file.Dati.Aperto());
 }
 
+// The soil letter of the message is the field's first byte: one that cannot be seen, or the
+// first byte of a character of several, is shown by its code.
+TEST(LeggiSpettro, SuoloNonAmmessoConByteInvisibili) {
+  const struct {
+    const char* dati;
+    const char* X;
+  } casi[] = {{"3, 0.35, 3.5, \xc3\xa9\n", "<0xC3>"},
+              {"3, 0.35, 3.5, \x01x\n", "<0x01>"},
+              {"3, 0.35, 3.5, \xe8\n", "<0xE8>"}};
+  for (const auto& c : casi) {
+    LetturaSpettro l(c.dati);
+    EXPECT_EQ(l.Messaggio(),
+              std::string("Esecuzione interrotta: il tipo di suolo ") + c.X + " non è ammissibile");
+    EXPECT_EQ(prova::RigheDi(l.Report()).front(),
+              std::string("ERRORE - il tipo di suolo ") + c.X + " non è ammissibile");
+  }
+}
+
+// The pairs are checked as they are read: the echo ends with the pair refused.
+TEST(LeggiSpettro, CoppiaRifiutataUltimaDellEco) {
+  LetturaSpettro l("1, 3, 0.1, 0.2, 0.05, 0.6, 0.7, 0.1\n");
+  EXPECT_EQ(l.Messaggio(),
+            "Esecuzione interrotta: le coppie T-R 1 e 2 non sono in ordine di periodo crescente");
+  EXPECT_EQ(l.Eco().back(), "T = 0.05     R = 0.6");
+  EXPECT_EQ(l.Eco().size(), 5u);
+}
+
 TEST(LeggiSpettro, CoppieTR) {
   LetturaSpettro l("1, 2, 0.1, 0.2\n 0.5, 0.6\n");
   ASSERT_EQ(l.Errore, 0);
@@ -185,14 +212,25 @@ TEST(LeggiSpettro, RifiutiOrdinateSenzaSenso) {
       {"2, 0.35, 3, 1, 2.5, 0.15, -0.6, 2, 1, 2, 0.2, 5\n", "il periodo TC-0.6 non è ammissibile"},
       {"2, 0.35, 3, 1, 2.5, 0, 0, 2, -1, 2, 0.2, 5\n", "il periodo TC 0 non è ammissibile"},
       {"1, 2, 0.3, 0.2, 0.3, 0.6\n", "le coppie T-R 1 e 2 hanno lo stesso periodo"},
+      {"1, 3, 0, 0.1, 0, 0.25, 0.5, 0.25\n", "le coppie T-R 1 e 2 hanno lo stesso periodo"},
+      {"1, 3, 0.1, 0.2, 0.5, 0.6, 0.5, 0.3\n", "le coppie T-R 2 e 3 hanno lo stesso periodo"},
+      {"1, 3, 0.5, 0.1, 0.2, 0.3, 0.1, 0.4\n",
+       "le coppie T-R 1 e 2 non sono in ordine di periodo crescente"},
+      {"1, 3, 0.1, 0.2, 0.5, 0.6, 0.3, 0.3\n",
+       "le coppie T-R 2 e 3 non sono in ordine di periodo crescente"},
+      {"1, 2, 0.1, -0.2, 0.5, 0.6\n", "l'ordinata R-0.2 della coppia T-R 1 non è ammissibile"},
+      {"1, 2, 0.1, 0.2, 0.5, -1E-9\n", "l'ordinata R-1E-09 della coppia T-R 2 non è ammissibile"},
       {"3, 1E300, 1E-300, A\n", "i parametri dello spettro di risposta non sono ammissibili"},
       {"4, 1E300, 1E300, 1E300, 1\n", "i parametri dello spettro di risposta non sono ammissibili"},
       // A plateau beyond the range of a double that the lower bound hides from 0.8 s on.
       {"4, -1E300, -2, -1E300, 7\n", "i parametri dello spettro di risposta non sono ammissibili"},
-      {"1, 2, 1, -1E308, 2, 1E308\n", "i parametri dello spettro di risposta non sono ammissibili"},
-      {"1, 3, 0, 0, 1, -1E308, 2, 1E308\n",
+      // Segments whose slope times a period overflows: the first one extended down to 0, a
+      // falling one, a rising one.
+      {"1, 2, 1E300, 0, 1.5E300, 1.7E308\n",
        "i parametri dello spettro di risposta non sono ammissibili"},
-      {"1, 3, 0, 0, 1E300, -1E300, 1.7E308, 1E300\n",
+      {"1, 3, 0, 0, 1, 1E308, 1.7E308, 0\n",
+       "i parametri dello spettro di risposta non sono ammissibili"},
+      {"1, 3, 0, 0, 1E300, 0, 1.7E308, 1E300\n",
        "i parametri dello spettro di risposta non sono ammissibili"},
   };
   for (const Caso& c : casi) {
@@ -215,8 +253,8 @@ TEST(LeggiSpettro, RecordAccettatiDannoOrdinateFinite) {
       "4, 0, 0, 0, 0\n",
       "4, 2, 1, 1, 1\n",
       "1, 1, 0.2, 0.3\n",
-      "1, 3, 0, 0.1, 0, 0.25, 0.5, 0.25\n",    // equal periods at 0
-      "1, 3, 0.5, 0.1, 0.2, 0.3, 0.1, 0.4\n",  // periods not ascending
+      "1, 3, 0, 0.1, 0.1, 0.25, 0.5, 0\n",  // ordinates of 0
+      "1, 2, -1, 0.1, 0.5, 0.2\n",          // a negative period below the modes' ones
   };
   for (const char* d : dati) {
     LetturaSpettro l(d);
@@ -310,6 +348,47 @@ TEST(OrdinataSpettroTR, InterpolazioneEstremi) {
   const Vettore P = VettoreDa({1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   EXPECT_NEAR(OrdinataSpettroTipo(0.7, P, T3, R3), 0.5, 1e-15);
   EXPECT_NEAR(OrdinataSpettroTipo(0.2, P, T3, R3), 0.3, 1e-15);
+}
+
+// The modes' ordinates: a spectrum by pairs extended below its first period, or a code
+// spectrum of odd parameters, may give a negative one, which is refused naming the mode.
+TEST(OrdinateModi, OrdinataNegativaRifiutata) {
+  ModiCalcolati M;
+  M.Periodi = VettoreDa({0.6, 0.05});
+  M.BetaModo = Vettore(0, 2);
+  const Vettore P1 = VettoreDa({1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  {
+    // Pairs (0.1, 0.2) and (0.5, 0.6): 0.15 at 0.05 s.
+    Lettura L("");
+    EXPECT_TRUE(L.Esegui([&] {
+      OrdinateModi(M, 2, P1, VettoreDa({0.1, 0.5}), VettoreDa({0.2, 0.6}));
+    }));
+    EXPECT_EQ(M.BetaModo(1), 0.6);
+    EXPECT_NEAR(M.BetaModo(2), 0.15, 1e-15);
+  }
+  {
+    // Pairs (0.1, 0.05) and (0.5, 0.6): 0.05 - 0.05 * 1.375 at 0.05 s. Only the modes asked
+    // for are looked at.
+    const Vettore T = VettoreDa({0.1, 0.5}), R = VettoreDa({0.05, 0.6});
+    Lettura L("");
+    EXPECT_TRUE(L.Esegui([&] { OrdinateModi(M, 1, P1, T, R); }));
+    EXPECT_FALSE(L.Esegui([&] { OrdinateModi(M, 2, P1, T, R); }));
+    EXPECT_EQ(L.Titolo(), kTitolo);
+    EXPECT_EQ(L.Messaggio(),
+              "Esecuzione interrotta: al periodo 0.05 s del modo 2 lo spettro di risposta dà "
+              "un'ordinata negativa (-0.01875)");
+  }
+  {
+    // A code spectrum of negative q: a negative plateau (the lower bound hides it from TC on).
+    LetturaSpettro l("2, 0.35, -3, 1, 2.5, 0.15, 0.6, 2, 1, 2, 0.2, 5\n");
+    ASSERT_EQ(l.Errore, 0);
+    Lettura L("");
+    EXPECT_TRUE(L.Esegui([&] { OrdinateModi(M, 2, l.Par, l.PeriodiTR, l.OrdinateTR); }));
+    M.Periodi(2) = 0.3;
+    EXPECT_FALSE(L.Esegui([&] { OrdinateModi(M, 2, l.Par, l.PeriodiTR, l.OrdinateTR); }));
+    EXPECT_EQ(L.Messaggio().rfind("Esecuzione interrotta: al periodo 0.3 s del modo 2 lo", 0), 0u)
+        << L.Messaggio();
+  }
 }
 
 // Report section.
