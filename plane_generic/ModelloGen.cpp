@@ -2,6 +2,7 @@
 // of each scheme: numbering, assembly, condensation onto the traverso equations, and per
 // scheme the load vector, the solution, the end forces, the results and the notes.
 #include "library/formato/RigheReport.h"
+#include "library/telaio/AstaNulla.h"
 #include "library/telaio/AzioniNodi.h"
 #include "library/telaio/ControlloTelaio.h"
 #include "library/telaio/ModelloTelaio.h"
@@ -35,7 +36,8 @@ void StampaNote(StatoGen& st) {
 }  // namespace
 
 void FormaModelloGen(StatoGen& st) {
-  FormaModello(st.Telaio, st.Opz.DefTag, st.Modello);
+  NominaAstaNulla([&] { FormaModello(st.Telaio, st.Opz.DefTag, st.Modello); },
+                  [&](int asta) { return TestoAstaNullaGen(st.Telaio, asta); });
   st.Spost.Ridimensiona(0, st.Modello.NGdl);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "library/base/TestoNumero.h"
+#include "library/telaio/AstaNulla.h"
 #include "plane_rect/NumerazioneMaglia.h"
 
 namespace qx {
@@ -176,16 +177,45 @@ void ControllaAreeTaglio(const TelaioGenerico& G, bool DefTag) {
   }
 }
 
-// Rigid ends that are negative, or that together reach the member's length, leave a member
-// whose stiffness means nothing: refused, naming the member by its place as the section
-// reader does. The members are walked in their numbering order (tronchi, beams, columns).
-void ControllaTrattiRigidi(const TelaioRet& T, const TelaioGenerico& G) {
+// The kinds of member of a rectangular-mesh frame, in their numbering order.
+enum class GenereAsta { Tronco, Trave, Pilastro };
+
+// Calls visita(m, genere, c, f) for every member m of the built model, in its numbering order:
+// the tronchi t (c = t, f = 0), the beams of bay c at floor f, the columns of line c at floor f.
+template <typename Visita>
+void PerOgniAsta(const TelaioRet& T, const SezioniTelaio& Sez, Visita&& visita) {
   const int p = T.nPil;
-  const SezioniTelaio& Sez = G.Sez;
   int m = 0;
-  // Refuses member m, the next present one, when it has bad rigid ends.
-  auto controlla = [&](const std::string& posto) {
-    ++m;
+  if (T.Fondazione)
+    for (int t = 0; t <= p; ++t)
+      if (AstaPresente(T.FondSez(t), Sez)) visita(++m, GenereAsta::Tronco, t, 0);
+  for (int f = 1; f <= T.nPiani; ++f)
+    for (int c = 1; c <= p - 1; ++c)
+      if (AstaPresente(T.SezTravi(c, f), Sez)) visita(++m, GenereAsta::Trave, c, f);
+  for (int f = 1; f <= T.nPiani; ++f)
+    for (int c = 1; c <= p; ++c)
+      if (AstaPresente(T.SezPilastri(c, f), Sez)) visita(++m, GenereAsta::Pilastro, c, f);
+}
+
+// A member's place as the section reader names it: "trave di fondazione - tronco 0",
+// "campata 1 2piano 3", "ritto 1piano 3".
+std::string Posto(const TelaioRet& T, GenereAsta genere, int c, int f) {
+  const auto n = [](double v) { return TestoNumeroMessaggio(v); };
+  switch (genere) {
+    case GenereAsta::Tronco:
+      return "trave di fondazione - tronco" + n(c);
+    case GenereAsta::Trave:
+      return "campata" + n(T.Numerazione(c)) + n(T.Numerazione(c + 1)) + "piano" + n(f);
+    case GenereAsta::Pilastro:
+      break;
+  }
+  return "ritto" + n(T.Numerazione(c)) + "piano" + n(f);
+}
+
+// Rigid ends that are negative, or that together reach the member's length, leave a member
+// whose stiffness means nothing: refused, naming the member by its place.
+void ControllaTrattiRigidi(const TelaioRet& T, const TelaioGenerico& G) {
+  PerOgniAsta(T, G.Sez, [&](int m, GenereAsta genere, int c, int f) {
     const Asta& asta = G.Aste(m);
     if (!ConTrattiRigidi(asta.Tipo)) return;
     const double sin = asta.Tratti[1], des = asta.Tratti[2];
@@ -193,24 +223,10 @@ void ControllaTrattiRigidi(const TelaioRet& T, const TelaioGenerico& G) {
     const double L = std::hypot(G.Nodi(b).X - G.Nodi(a).X, G.Nodi(b).Y - G.Nodi(a).Y);
     // A member of zero length is the member geometry's to refuse.
     if (sin >= 0 && des >= 0 && (L == 0 || sin + des < L)) return;
-    InterrompiLettura("Esecuzione interrotta: " + posto + "tratti rigidi" +
+    InterrompiLettura("Esecuzione interrotta: " + Posto(T, genere, c, f) + "tratti rigidi" +
                       TestoNumeroMessaggio(sin) + TestoNumeroMessaggio(des) +
                       "  non accettabili: negativi o, insieme, lunghi quanto l'asta o più");
-  };
-  if (T.Fondazione)
-    for (int t = 0; t <= p; ++t)
-      if (AstaPresente(T.FondSez(t), Sez))
-        controlla("trave di fondazione - tronco" + TestoNumeroMessaggio(t));
-  for (int f = 1; f <= T.nPiani; ++f)
-    for (int c = 1; c <= p - 1; ++c)
-      if (AstaPresente(T.SezTravi(c, f), Sez))
-        controlla("campata" + TestoNumeroMessaggio(T.Numerazione(c)) +
-                  TestoNumeroMessaggio(T.Numerazione(c + 1)) + "piano" + TestoNumeroMessaggio(f));
-  for (int f = 1; f <= T.nPiani; ++f)
-    for (int c = 1; c <= p; ++c)
-      if (AstaPresente(T.SezPilastri(c, f), Sez))
-        controlla("ritto" + TestoNumeroMessaggio(T.Numerazione(c)) + "piano" +
-                  TestoNumeroMessaggio(f));
+  });
 }
 
 }  // namespace
@@ -257,6 +273,19 @@ void ControllaModelloRet(const TelaioRet& T, const TelaioGenerico& G, bool DefTa
   ControllaTronchi(G);
   ControllaTrattiRigidi(T, G);
   ControllaAreeTaglio(G, DefTag);
+}
+
+std::string TestoAstaNullaRet(const TelaioRet& T, const SezioniTelaio& Sez, int asta,
+                              const std::string& Dove) {
+  std::string testo = kAstaNulla;
+  PerOgniAsta(T, Sez, [&](int m, GenereAsta genere, int c, int f) {
+    if (m != asta) return;
+    testo += Posto(T, genere, c, f) + Dove +
+             (genere == GenereAsta::Pilastro
+                  ? " (un ritto senza pilastro ha la sezione tipo 0)"
+                  : " (una campata o uno sbalzo senza asta ha la sezione tipo 0)");
+  });
+  return testo;
 }
 
 }  // namespace qx

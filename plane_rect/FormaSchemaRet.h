@@ -31,6 +31,14 @@ void FormaSchemaRet(const TelaioRet& T, bool DefEst, TelaioGenerico& G);
 // più"), and, with shear deformability, a beam or column section of shear area 0.
 void ControllaModelloRet(const TelaioRet& T, const TelaioGenerico& G, bool DefTag);
 
+// The line that names member `asta` of the model built from T when it has zero length, by its
+// place, followed by `Dove` where a program has several frames (" del telaio  2"), and what
+// an absent member takes: "Asta di lunghezza nulla: campata 1 2piano 3 (una campata o uno
+// sbalzo senza asta ha la sezione tipo 0)", "Asta di lunghezza nulla: ritto 1piano 2 (un
+// ritto senza pilastro ha la sezione tipo 0)".
+std::string TestoAstaNullaRet(const TelaioRet& T, const SezioniTelaio& Sez, int asta,
+                              const std::string& Dove = "");
+
 // With inextensible columns every column must stand on a column or a fixed foot: an empty
 // column position (type 0, or a null section type) under a column, or beside a beam at its
 // floor or above, is refused with "Esecuzione interrotta: ritto  12piano  3tipo di sezione non

@@ -2,6 +2,7 @@
 // generic plane-frame model built from the frame, its numbering, assembly and condensation
 // onto the traverso equations.
 #include "library/base/TestoNumero.h"
+#include "library/telaio/AstaNulla.h"
 #include "library/telaio/ModelloTelaio.h"
 #include "plane_rect/FormaSchemaRet.h"
 #include "plane_rect/NumerazioneMaglia.h"
@@ -33,7 +34,8 @@ void FormaModelloRet(StatoRet& st) {
   st.TraversiPiani = TraversiSonoPiani(T, G.NTraversi, G.GruppiTraversi);
   DimensionaSchemi(st);
   ControllaModelloRet(T, G, st.Opz.DefTag);
-  FormaModello(G, st.Opz.DefTag, st.Modello);
+  NominaAstaNulla([&] { FormaModello(G, st.Opz.DefTag, st.Modello); },
+                  [&](int asta) { return TestoAstaNullaRet(T, G.Sez, asta); });
   st.Spost.Ridimensiona(0, st.Modello.NGdl);
 }
 

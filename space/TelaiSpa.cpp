@@ -10,6 +10,7 @@
 #include "library/dati/LeggiRecordComuni.h"
 #include "library/formato/FormattaNumero.h"
 #include "library/formato/RigheReport.h"
+#include "library/telaio/AstaNulla.h"
 #include "library/telaio/ControlloTelaio.h"
 #include "plane_generic/LettoriGen.h"
 #include "plane_generic/StampeGen.h"
@@ -158,8 +159,13 @@ void CondensaTelaio(StatoSpa& st) {
   else
     NumeraGdl(tel.T, tel.M);
   DimensionaBlocchi(tel.M);
-  AssemblaTelaio(tel.T, st.Opz.DefTag, tel.M);
-  CondensaModello(tel.T, tel.M, " del telaio " + TestoNumeroMessaggio(tel.Numero));
+  const std::string Dove = " del telaio " + TestoNumeroMessaggio(tel.Numero);
+  NominaAstaNulla([&] { AssemblaTelaio(tel.T, st.Opz.DefTag, tel.M); },
+                  [&](int asta) {
+                    return tel.Ret ? TestoAstaNullaRet(tel.R, tel.T.Sez, asta, Dove)
+                                   : TestoAstaNullaGen(tel.T, asta, Dove);
+                  });
+  CondensaModello(tel.T, tel.M, Dove);
 }
 
 }  // namespace qx

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "library/base/FineAnticipata.h"
 #include "library/matrici/Matrici.h"
 
 namespace qx {
@@ -12,7 +11,7 @@ void Geometria(double Xi, double Xj, double Yi, double Yj, double& L, double& Se
   const double dx = Xj - Xi;
   const double dy = Yj - Yi;
   L = std::sqrt(dx * dx + dy * dy);
-  if (L == 0) throw ErroreFatale("ERRORE 1 in Geometria - asta di lunghezza nulla");
+  if (L == 0) throw ErroreAstaNulla();
   Sen = dy / L;
   Cos = dx / L;
   AzzeraMat(RotAsta);

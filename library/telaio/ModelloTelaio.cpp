@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "library/aste/Geometria.h"
 #include "library/solutori/PivotNullo.h"
 #include "library/telaio/Assemblaggio.h"
 #include "library/telaio/NumeraGdl.h"
@@ -57,36 +58,45 @@ void PreparaBlocchi(ModelloTelaio& M) {
   }
 }
 
+// Member m's stiffness by its type into the blocks.
+void AssemblaAsta(const TelaioGenerico& T, bool DefTag, int m, const BlocchiRigidezza& K,
+                  ModelloTelaio& M) {
+  LavoroTelaio& W = M.Lavoro;
+  const Asta& asta = T.Aste(m);
+  const int a = asta.Estremi[1], b = asta.Estremi[2];
+  const Sezione& z = T.Sez(asta.SezAsta);
+  const DatiRigidezza d = {asta.Tipo,
+                           DefTag,
+                           T.Nodi(b).X - T.Nodi(a).X,
+                           T.Nodi(b).Y - T.Nodi(a).Y,
+                           z.A,
+                           z.AChi,
+                           z.I,
+                           asta.KwCalcolo(),
+                           asta.Bw,
+                           asta.Tratti[1],
+                           asta.Tratti[2],
+                           asta.E,
+                           asta.G};
+  double L = 0, Sen = 0, Cos = 0;
+  W.Rigidezze.Forma(d, L, Sen, Cos, W.RotAsta, W.KGlobAsta, W.Asta);
+  W.NodiElemento(1) = a;
+  W.NodiElemento(2) = b;
+  AssemblaRigidezza(2, W.NodiElemento, M.Gdl, W.KGlobAsta, K);
+}
+
 }  // namespace
 
 void AssemblaTelaio(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M) {
   UltimeColonne(T, M);
   if (M.KTA.Lo1() == 0 && M.KTA.Lo2() == 0 && M.KTA.Hi1() == M.NGdlTE) PreparaBlocchi(M);
-  LavoroTelaio& W = M.Lavoro;
-  const SezioniTelaio& S = T.Sez;
   const BlocchiRigidezza K = {M.NGdlTE, M.Banda, M.KTT, M.KTA, M.KAA};
-  double L = 0, Sen = 0, Cos = 0;
-  for (int m = 1; m <= T.NAste; ++m) {
-    const Asta& asta = T.Aste(m);
-    const int a = asta.Estremi[1], b = asta.Estremi[2], s = asta.SezAsta;
-    const Sezione& z = S(s);
-    const DatiRigidezza d = {asta.Tipo,
-                             DefTag,
-                             T.Nodi(b).X - T.Nodi(a).X,
-                             T.Nodi(b).Y - T.Nodi(a).Y,
-                             z.A,
-                             z.AChi,
-                             z.I,
-                             asta.KwCalcolo(),
-                             asta.Bw,
-                             asta.Tratti[1],
-                             asta.Tratti[2],
-                             asta.E,
-                             asta.G};
-    W.Rigidezze.Forma(d, L, Sen, Cos, W.RotAsta, W.KGlobAsta, W.Asta);
-    W.NodiElemento(1) = a;
-    W.NodiElemento(2) = b;
-    AssemblaRigidezza(2, W.NodiElemento, M.Gdl, W.KGlobAsta, K);
+  int m = 1;
+  try {
+    for (; m <= T.NAste; ++m) AssemblaAsta(T, DefTag, m, K, M);
+  } catch (const ErroreAstaNulla&) {
+    // Every member is assembled before any other step forms it: here it gets its number.
+    throw ErroreAstaNulla(m);
   }
   if (T.VincoliElastici) AssemblaVincoliElastici(T.NNodi, T.Nodi, M.Gdl, K);
 }

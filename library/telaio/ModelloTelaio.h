@@ -57,7 +57,8 @@ struct ModelloTelaio {
 void DimensionaBlocchi(ModelloTelaio& M);
 
 // Adds every member's stiffness by its type (shear deformability when DefTag is true), and
-// the springs when the frame has some, into the blocks.
+// the springs when the frame has some, into the blocks. A member of zero length ends the
+// program with ErroreAstaNulla naming it (NominaAstaNulla turns the number into words).
 void AssemblaTelaio(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M);
 
 // Condenses the non-retained equations out (TriangK2 phase 1) and keeps the symmetric copy
@@ -71,7 +72,7 @@ void CondensaModello(const TelaioGenerico& T, ModelloTelaio& M, const std::strin
 void FattorizzaModello(const TelaioGenerico& T, ModelloTelaio& M);
 
 // The whole model of a plane program: numbering without feet, blocks, assembly,
-// condensation and factorisation.
+// condensation and factorisation (a member of zero length as in AssemblaTelaio).
 void FormaModello(const TelaioGenerico& T, bool DefTag, ModelloTelaio& M);
 
 }  // namespace qx

@@ -258,7 +258,9 @@ TEST_F(Esecuzione, TemporaneaDataNonCreataNeRimossa) {
 TEST_F(Esecuzione, ErroreFataleDa3ETieneIlReport) {
   const EsitoProcesso r = Run({"/E", "/INP=asta_nulla.dat", "/OUT=report.out"});
   EXPECT_EQ(r.stato, 3) << r.err;
-  EXPECT_EQ(r.err, "ERRORE 1 in Geometria - asta di lunghezza nulla\n");
+  EXPECT_EQ(r.err,
+            "ERRORE 1 in Geometria - asta di lunghezza nulla\n"
+            "Asta di lunghezza nulla: asta  1 (estremi  1 e  2 nello stesso punto)\n");
   // What was written before the fault is kept.
   const std::string report = Leggi(d / "report.out");
   EXPECT_NE(report.find("Portale con un pilastro di lunghezza nulla\n"), std::string::npos);

@@ -370,7 +370,9 @@ TEST_F(Finestra, ErroreFataleTerminaIlProgramma) {
   EXPECT_EQ(MostraFinestra(avvio), 3);
   EXPECT_EQ(r.Aperti(), 1);
   EXPECT_EQ(vista.titolo, "Qendrix");
-  EXPECT_EQ(vista.testo, "ERRORE 1 in Geometria - asta di lunghezza nulla");
+  EXPECT_EQ(vista.testo,
+            "ERRORE 1 in Geometria - asta di lunghezza nulla\n"
+            "Asta di lunghezza nulla: asta  1 (estremi  1 e  2 nello stesso punto)");
   EXPECT_EQ(vista.icona, QMessageBox::NoIcon);
   EXPECT_EQ(vista.pulsanti, std::vector<std::string>{"OK"});
   // What was written before the fault is kept; the private folder, empty, is gone.
