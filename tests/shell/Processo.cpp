@@ -109,6 +109,24 @@ EsitoProcesso EseguiESegnala(const std::string& exe, const std::vector<std::stri
   return r;
 }
 
+std::string ConRighe(const std::string& testo, const std::map<int, std::string>& righe) {
+  std::istringstream in(testo);
+  std::string out, r;
+  for (int n = 1; std::getline(in, r); ++n) {
+    const auto it = righe.find(n);
+    out += (it != righe.end() ? it->second : r) + "\n";
+  }
+  return out;
+}
+
+std::vector<std::string> UltimeRighe(const std::string& testo, std::size_t n) {
+  std::vector<std::string> righe;
+  std::istringstream in(testo);
+  for (std::string r; std::getline(in, r);) righe.push_back(r);
+  if (righe.size() > n) righe.erase(righe.begin(), righe.end() - static_cast<std::ptrdiff_t>(n));
+  return righe;
+}
+
 std::string SenzaData(const std::string& report) {
   return report.substr(report.find('\n') + 1);
 }

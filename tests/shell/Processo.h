@@ -46,6 +46,11 @@ EsitoProcesso EseguiESegnala(const std::string& exe, const std::vector<std::stri
                              const std::function<bool()>& pronto, int segnale,
                              int limite_secondi = 60);
 
+// The text with its lines `righe` (from 1) replaced, every line ended by LF.
+std::string ConRighe(const std::string& testo, const std::map<int, std::string>& righe);
+// The last `n` lines of a text (fewer when it has fewer), without their line ends.
+std::vector<std::string> UltimeRighe(const std::string& testo, std::size_t n);
+
 // A report without its first line, which holds the date and time of the run.
 std::string SenzaData(const std::string& report);
 // Whole contents of a file; "<missing>" when it cannot be read.
