@@ -30,6 +30,10 @@ class FileTesto {
   std::string_view Resto() const {
     return pos_ < testo_.size() ? std::string_view(testo_).substr(pos_) : std::string_view();
   }
+  // True when the current position is the start of a line (nothing of it read yet).
+  bool InizioRiga() const {
+    return pos_ == 0 || testo_[pos_ - 1] == '\n' || testo_[pos_ - 1] == '\r';
+  }
   // Line input: the rest of the current line without its line end; false at the end.
   bool LeggiRiga(std::string& riga);
   // Comma-delimited field input: leading blanks and tabs skipped; a field that begins with

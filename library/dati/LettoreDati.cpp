@@ -14,12 +14,15 @@ bool LettoreDati::Prossimo(FileTesto& file, std::string& testo) {
     riga_.clear();
     if (file.Fine()) return false;
     numero_ = file.NumeroRiga();
+    // The rest of the first line, after the comma of its first field, is a field even when
+    // blank.
+    const bool intera = file.InizioRiga();
     file.LeggiRiga(riga_);
     std::size_t apice = riga_.find('\'');
     if (apice != std::string::npos) riga_.resize(apice);
     // A line of nothing but blanks and tabs (an indented comment) yields no field, like an
     // empty line: read as one empty field it would move every later datum by one place.
-    if (riga_.find_first_not_of(" \t") == std::string::npos) riga_.clear();
+    if (intera && riga_.find_first_not_of(" \t") == std::string::npos) riga_.clear();
     if (!riga_.empty() && riga_.back() == ',') riga_.push_back(' ');
   }
   std::size_t virgola = riga_.find(',', pos_);

@@ -34,6 +34,10 @@ TEST(LeggiIntestazione, TitoloEParolaChiave) {
       {"\n   \n\t\nTelaio dopo righe vuote\n11\n", "Telaio dopo righe vuote", "11"},
       {"Citt\xe0 \xe8 latin-1\r\n12\r\n", "Citt\xe0 \xe8 latin-1", "12"},
       {",Titolo\n", "", "Titolo"},
+      // After the comma of the keyword the rest of the line is the title, even when blank.
+      {"RUVEDE, \n3\n", "", "3"},
+      {"RUVEDE,\t ' commento\n4\n", "\t ", "4"},
+      {"Senza parola chiave,  \n  \n5\n", "Senza parola chiave", ""},
   };
   for (const auto& c : casi) {
     Lettura L(c.dati);
