@@ -14,8 +14,8 @@ bool LettoreDati::Prossimo(FileTesto& file, std::string& testo) {
     riga_.clear();
     if (file.Fine()) return false;
     numero_ = file.NumeroRiga();
-    // The rest of the first line, after the comma of its first field, is a field even when
-    // blank.
+    // Only a line read from its start can be blank: the rest of the first line, after the
+    // comma that ended its first field, is one more field even when blank.
     const bool intera = file.InizioRiga();
     file.LeggiRiga(riga_);
     std::size_t apice = riga_.find('\'');

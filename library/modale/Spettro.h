@@ -17,8 +17,11 @@
 namespace qx {
 
 // Reads one spectrum record from the data file with its echo lines; bad data is refused
-// (InterrompiLettura). A type 1 record re-sizes PeriodiTR and OrdinateTR to 1..n; the reader
-// writes only the items of the type it reads.
+// (InterrompiLettura), among it, as each pair is read, a negative ordinate ("Esecuzione
+// interrotta: l'ordinata R-0.2 della coppia T-R 1 non è ammissibile") and a period that does
+// not increase ("Esecuzione interrotta: le coppie T-R 2 e 3 hanno lo stesso periodo", "...
+// non sono in ordine di periodo crescente"). A type 1 record re-sizes PeriodiTR and OrdinateTR
+// to 1..n; the reader writes only the items of the type it reads.
 void LeggiSpettro(StatoLettura& S, Vettore& ParSpettro, Vettore& PeriodiTR, Vettore& OrdinateTR);
 
 // Ordinate (g) of a code spectrum (types 2, 3, 4) at the period T (s).
