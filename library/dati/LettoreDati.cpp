@@ -7,6 +7,17 @@
 
 namespace qx {
 
+namespace {
+
+// True when the text holds nothing but blanks and tabs (or nothing).
+bool SoloSpazi(const std::string& t) {
+  for (const char c : t)
+    if (c != ' ' && c != '\t') return false;
+  return true;
+}
+
+}  // namespace
+
 bool LettoreDati::Prossimo(FileTesto& file, std::string& testo) {
   testo.clear();
   while (pos_ >= riga_.size()) {
@@ -22,7 +33,7 @@ bool LettoreDati::Prossimo(FileTesto& file, std::string& testo) {
     if (apice != std::string::npos) riga_.resize(apice);
     // A line of nothing but blanks and tabs (an indented comment) yields no field, like an
     // empty line: read as one empty field it would move every later datum by one place.
-    if (intera && riga_.find_first_not_of(" \t") == std::string::npos) riga_.clear();
+    if (intera && SoloSpazi(riga_)) riga_.clear();
     if (!riga_.empty() && riga_.back() == ',') riga_.push_back(' ');
   }
   std::size_t virgola = riga_.find(',', pos_);
