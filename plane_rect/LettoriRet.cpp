@@ -117,12 +117,6 @@ void LeggiAltezze(StatoLettura& S, TelaioRet& T) {
       AggiungiEco(S.eco, "piano " + Eco(S, i) + "   altezza variabile");
       T.AltVar = true;
     }
-    // 0 marks a floor of per-line heights; a height below 0 means something only at floor 1,
-    // where the mark also announces the base levels. Elsewhere it is a mistyped height, which
-    // read as the mark would take the next fields for per-line heights.
-    if (i > 1 && T.Altezze(i) < 0)
-      InterrompiLettura("Esecuzione interrotta: piano" + Msg(i) + "altezza" + Msg(T.Altezze(i)) +
-                        "  non accettabile (0 per altezze diverse da ritto a ritto)");
   }
   auto leggi_righe = [&](int i) {
     for (int j = 1; j <= T.nPil; ++j) {

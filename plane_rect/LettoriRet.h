@@ -29,10 +29,9 @@ void LeggiDimensioniRet(StatoLettura& S, TelaioRet& T);
 // NPilastri plan numbers, line 1 first: whole numbers that fit the result tables' labels.
 void LeggiNumerazione(StatoLettura& S, TelaioRet& T);
 // NPiani storey heights from the top floor down; the per-line heights of every floor whose
-// height is <= 0; the base levels when the height of floor 1 is < 0. Sets AltVar. A negative
-// storey height above floor 1 ("Esecuzione interrotta: piano 3altezza-3  non accettabile (0
-// per altezze diverse da ritto a ritto)") and a negative per-line height ("Esecuzione
-// interrotta: ritto 1piano 2altezza-3  non accettabile") are refused; base levels are not.
+// height is <= 0 (0 or a negative height marks such a floor); the base levels when the height
+// of floor 1 is < 0. Sets AltVar. A negative per-line height ("Esecuzione interrotta: ritto
+// 1piano 2altezza-3  non accettabile") is refused; base levels are not.
 void LeggiAltezze(StatoLettura& S, TelaioRet& T);
 // The spans: the bays, and with a foundation beam the two cantilevers around them. A negative
 // one is refused ("Esecuzione interrotta: campata 1 2luce-6  non accettabile", "...: sbalzo

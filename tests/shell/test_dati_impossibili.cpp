@@ -155,12 +155,13 @@ TEST(DatiImpossibili, GeometriaRifiutata) {
        1,
        kCalcolo + "ritto 2piano 1altezza-3  non accettabile\n",
        {"piano 1   ritto 1   altezza 3", "piano 1   ritto 2   altezza -3"}},
+      // Above floor 1 a negative height marks per-line heights, as 0 does.
       {"altezza negativa sopra il piano 1",
-       ConRighe(kDuePiani, {{4, "-3, 3"}}),
-       {},
-       1,
-       kCalcolo + "piano 2altezza-3  non accettabile (0 per altezze diverse da ritto a ritto)\n",
-       {"piano 2   altezza variabile"}},
+       ConRighe(kDuePiani, {{4, "-3, 3, 3, 3"}}),
+       {"/NRIG"},
+       0,
+       "",
+       {kNote}},
       // A negative height of floor 1 announces the base levels, which may lie anywhere.
       {"quote di base", ConRighe(kMaglia, {{4, "-3, 3, 3, -0.5, 0"}}), {"/NRIG"}, 0, "", {kNote}},
       // No beam, so no traverso and no horizontal force.
