@@ -15,7 +15,7 @@ namespace {
 
 // Four values of a present member, or four dash cells; ends the line.
 void StampaQuattro(FileUscita& out, CampiTraboccati& Campi, std::string& riga, bool presente,
-                   const char* pict, const std::array<double, 4>& valori) {
+                   const ModelloNumero& pict, const std::array<double, 4>& valori) {
   if (presente) {
     for (double v : valori) FormattaNumero(riga, pict, v, Campi);
   } else {
@@ -89,7 +89,7 @@ void StampaSquilibri(FileUscita& out, CampiTraboccati& Campi, bool SistInt, cons
       StampaPiano(riga, f);
       for (int k = 1; k <= 3; ++k) {
         if (FuoriEquilibrio(Sol, n, k))
-          FormattaNumero(riga, SistInt ? "    ######.##" : "    #####.###",
+          FormattaNumero(riga, SistInt ? kModello<"    ######.##"> : kModello<"    #####.###">,
                          Sol.Azioni.Squilibri(n, k), Campi);
         else
           riga += "         ----";
@@ -113,7 +113,7 @@ void StampaSquilibri(FileUscita& out, CampiTraboccati& Campi, bool SistInt, cons
     if (!(std::fabs(s) > 0.01)) continue;
     riga.clear();
     FormattaEtichetta(riga, kModello<"  ###       ">, t);
-    FormattaNumero(riga, SistInt ? "######.##" : "#####.###", s, Campi);
+    FormattaNumero(riga, SistInt ? kModello<"######.##"> : kModello<"#####.###">, s, Campi);
     out.Riga(riga);
   }
 }
@@ -128,7 +128,7 @@ void StampaRisultatiRet(FileUscita& out, CampiTraboccati& Campi, bool SistInt, i
                         const TelaioRet& T, const SezioniTelaio& Sez, const RisultatiRet& R,
                         const SoluzioneRet& Sol) {
   const int p = T.nPil;
-  const char* pict = SistInt ? "   #######.## " : "   ######.### ";
+  const ModelloNumero& pict = SistInt ? kModello<"   #######.## "> : kModello<"   ######.### ">;
   const char* unita_travi =
       SistInt ? "                 sinistra (kNm) destra (kNm) sinistra (kN)  destra (kN)"
               : "                 sinistra (tm)  destra (tm)  sinistra (t)   destra (t)";
