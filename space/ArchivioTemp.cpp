@@ -131,6 +131,7 @@ void FileTempRiusato::Apri(const ArchivioTemp& Cartella, std::string_view nome) 
   fd_ = Misura(uso_,
                [&] { return ::open(p, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600); });
   if (fd_ < 0) Errore("impossibile creare il file temporaneo " + percorso_);
+  lunghezza_ = 0;
 }
 
 void FileTempRiusato::Chiudi() {
@@ -142,11 +143,18 @@ ScritturaTemp::~ScritturaTemp() {
   if (fd_ < 0) return;
   // Left open by a run that ended on a failure: the file stays behind, so what was written
   // reaches it whole. Nothing is thrown from here; a write that fails leaves the file short.
-  for (std::size_t fatto = 0; fatto < usati_;) {
+  std::size_t fatto = 0;
+  while (fatto < usati_) {
     const ssize_t w = ::write(fd_, buf_.get() + fatto, usati_ - fatto);
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) break;
     fatto += static_cast<std::size_t>(w);
+  }
+  // A reused file keeps nothing of an earlier, longer writing after what this one wrote.
+  if (riusato_ && fatto == usati_) {
+    scritti_ += fatto;
+    if (scritti_ < riusato_->lunghezza_ && ::ftruncate(fd_, static_cast<off_t>(scritti_)) == 0)
+      riusato_->lunghezza_ = scritti_;
   }
   if (proprio_) ::close(fd_);
 }
@@ -157,8 +165,9 @@ void ScritturaTemp::Apri(FileTempRiusato& File) {
   uso_ = File.uso_;
   fd_ = File.fd_;
   proprio_ = false;
-  if (Misura(uso_, [&] { return ::lseek(fd_, 0, SEEK_SET); }) != 0 ||
-      Misura(uso_, [&] { return ::ftruncate(fd_, 0); }) != 0)
+  riusato_ = &File;
+  scritti_ = 0;
+  if (Misura(uso_, [&] { return ::lseek(fd_, 0, SEEK_SET); }) != 0)
     Errore("impossibile scrivere il file temporaneo " + percorso_);
   if (!buf_) buf_.reset(new char[kBuffer]);
   usati_ = 0;
@@ -167,6 +176,7 @@ void ScritturaTemp::Apri(FileTempRiusato& File) {
 void ScritturaTemp::Apri(const ArchivioTemp& Cartella, std::string_view nome) {
   Chiudi();
   proprio_ = true;
+  riusato_ = nullptr;
   percorso_ = Cartella.Percorso(nome);
   uso_ = &Cartella.uso_;
   const char* p = percorso_.c_str();
@@ -191,6 +201,7 @@ void ScritturaTemp::Svuota() {
     fatto += static_cast<std::size_t>(w);
   }
   uso_->Scritti += usati_;
+  scritti_ += usati_;
   usati_ = 0;
 }
 
@@ -262,6 +273,13 @@ void ScritturaTemp::Chiudi() {
   if (fd_ < 0) return;
   Svuota();
   const int fd = fd_;
+  if (riusato_) {
+    if (scritti_ < riusato_->lunghezza_ &&
+        Misura(uso_, [&] { return ::ftruncate(fd, static_cast<off_t>(scritti_)); }) != 0)
+      Errore("impossibile scrivere il file temporaneo " + percorso_);
+    riusato_->lunghezza_ = scritti_;
+    riusato_ = nullptr;
+  }
   fd_ = -1;
   if (proprio_ && Misura(uso_, [&] { return ::close(fd); }) != 0)
     Errore("impossibile scrivere il file temporaneo " + percorso_);

@@ -67,7 +67,10 @@ class ArchivioTemp {
 // A temporary file that a run writes and reads back many times (a per-mode file, rewritten
 // for every frame): made once, as a new file of this run, and then rewound for each use, so
 // that a use costs no lookup of its path. Writing (ScritturaTemp) and reading (LetturaTemp)
-// take it in turn.
+// take it in turn. Each writing overwrites the file from its start and cuts off what an
+// earlier, longer one left after it, so the file always holds what was written last; it is
+// not emptied first, which would make the file system give up and allocate its blocks anew
+// every time.
 class FileTempRiusato {
  public:
   FileTempRiusato() = default;
@@ -83,6 +86,7 @@ class FileTempRiusato {
   std::string percorso_;
   int fd_ = -1;
   UsoFileTemp* uso_ = nullptr;
+  std::uint64_t lunghezza_ = 0;  // the file's length
 };
 
 // Sequential writing of one temporary file. Apri removes what stands at the path (a link is
@@ -95,7 +99,8 @@ class ScritturaTemp {
   ~ScritturaTemp();
   // The file `nome` of the folder.
   void Apri(const ArchivioTemp& Cartella, std::string_view nome);
-  // A reused file, emptied and written from its start; Chiudi leaves it open for reading.
+  // A reused file, written from its start; Chiudi cuts off what is left of an earlier writing
+  // and leaves it open for reading.
   void Apri(FileTempRiusato& File);
   bool Aperto() const { return fd_ >= 0; }
   // One block of whole numbers (a record of counts or codes).
@@ -123,6 +128,8 @@ class ScritturaTemp {
   std::string percorso_;
   int fd_ = -1;
   bool proprio_ = true;  // the descriptor is closed by Chiudi (not so a reused file's)
+  FileTempRiusato* riusato_ = nullptr;
+  std::uint64_t scritti_ = 0;  // bytes written to the file since Apri
   std::unique_ptr<char[]> buf_;
   std::size_t usati_ = 0;  // bytes of buf_ waiting to be written
   UsoFileTemp* uso_ = nullptr;
@@ -150,6 +157,8 @@ class LetturaTemp {
   std::string Testo();
   // The next bare number.
   double Valore();
+  // The next n bare numbers.
+  void Valori(double* x, std::size_t n) { Byte(x, n * sizeof(double)); }
   // True when everything written has been read.
   bool AllaFine();
   // Everything written must have been read: a file longer than its reader expects does not

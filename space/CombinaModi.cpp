@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "library/base/Asserzioni.h"
+
 namespace qx {
 
 void CoeffCQC(int NModi, const Vettore& Omega, double Xi, Matrice& Rho) {
@@ -13,18 +15,6 @@ void CoeffCQC(int NModi, const Vettore& Omega, double Xi, Matrice& Rho) {
                   (std::pow(1 - r * r, 2.0) + 4 * xi2 * r * std::pow(1 + r, 2.0));
     }
   }
-}
-
-double CombinaValori(bool SovrCQC, int NModi, const Matrice& Rho, const Vettore& x) {
-  double somma = 0;
-  if (!SovrCQC) {
-    for (int k = 1; k <= NModi; ++k) somma = somma + x(k) * x(k);
-  } else {
-    for (int i = 1; i <= NModi; ++i)
-      for (int j = 1; j <= NModi; ++j) somma = somma + x(i) * Rho(i, j) * x(j);
-  }
-  // The quadratic form is never negative; rounding must not make a root of a negative number.
-  return somma > 0 ? std::sqrt(somma) : 0.0;
 }
 
 void FileModi::Apri(const ArchivioTemp& Cartella, int NModi) {
@@ -41,25 +31,44 @@ void FileModi::Cancella(const ArchivioTemp& Cartella) {
   for (int k = 1; k <= n; ++k) Cartella.Cancella(NomeFileModo(k));
 }
 
-void LettureModi::Apri(FileModi& Modi) {
-  file_.clear();
-  for (int k = 1; k <= Modi.NModi(); ++k) {
-    file_.push_back(std::make_unique<LetturaTemp>());
-    file_.back()->Apri(Modi.File(k));
-  }
-  x_.Ridimensiona(0, Modi.NModi());
+LettureModi::LettureModi(bool SovrCQC, const Matrice& Rho, int NModi)
+    : SovrCQC_(SovrCQC), NModi_(NModi), x_(static_cast<std::size_t>(NModi) * kValoriCombinati) {
+  if (!SovrCQC) return;
+  rho_.reserve(static_cast<std::size_t>(NModi) * static_cast<std::size_t>(NModi));
+  for (int i = 1; i <= NModi; ++i)
+    for (int j = 1; j <= NModi; ++j) rho_.push_back(Rho(i, j));
 }
 
-double LettureModi::CombinaModi(bool SovrCQC, const Matrice& Rho) {
-  const int n = static_cast<int>(file_.size());
-  for (int k = 1; k <= n; ++k) x_(k) = file_[static_cast<std::size_t>(k - 1)]->Valore();
-  return CombinaValori(SovrCQC, n, Rho, x_);
+void LettureModi::Apri(FileModi& Modi) {
+  Assert(Modi.NModi() == NModi_, "per-mode files of another case");
+  file_.resize(static_cast<std::size_t>(NModi_));
+  for (int k = 1; k <= NModi_; ++k) {
+    auto& f = file_[static_cast<std::size_t>(k - 1)];
+    if (!f) f = std::make_unique<LetturaTemp>();
+    f->Apri(Modi.File(k));
+  }
+  n_ = 0;
+}
+
+void LettureModi::CombinaBlocco() {
+  double* x = x_.data();
+  for (auto& f : file_) {
+    f->Valori(x, static_cast<std::size_t>(n_));
+    for (int b = n_; b < kValoriCombinati; ++b) x[b] = 0;
+    x += kValoriCombinati;
+  }
+  double r[kValoriCombinati];
+  CombinaValori(SovrCQC_, NModi_, rho_.data(), x_.data(), r);
+  for (int b = 0; b < n_; ++b) *attesa_[b] = r[b];
+  n_ = 0;
 }
 
 void LettureModi::Chiudi() {
-  std::vector<std::unique_ptr<LetturaTemp>> aperti;
-  aperti.swap(file_);
-  for (auto& f : aperti) f->Finito();
+  if (n_ > 0) CombinaBlocco();
+  for (auto& f : file_) {
+    f->Finito();
+    f->Chiudi();
+  }
 }
 
 }  // namespace qx

@@ -1,11 +1,12 @@
 // Modal combination of the space frame: the CQC correlation coefficients and the
-// combination of one value from its modes, read one value at a time from the per-mode files.
+// combination of each value from its modes, read back from the per-mode files.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "library/base/Matrice.h"
+#include "library/modale/CombinazioneModale.h"
 #include "space/ArchivioTemp.h"
 
 namespace qx {
@@ -17,10 +18,6 @@ inline constexpr double kSmorzamentoCQC = 0.05;
 // damping ratio Xi: with r = Omega(i) / Omega(j),
 // 8 Xi^2 (1 + r) r^1.5 / ((1 - r^2)^2 + 4 Xi^2 r (1 + r)^2).
 void CoeffCQC(int NModi, const Vettore& Omega, double Xi, Matrice& Rho);
-
-// The combination of the values x(1..NModi) of one quantity: sqrt(sum x(k)^2) (SRSS), or with
-// SovrCQC sqrt(sum_i sum_j x(i) rho(i, j) x(j)). A magnitude, without sign.
-double CombinaValori(bool SovrCQC, int NModi, const Matrice& Rho, const Vettore& x);
 
 // The per-mode files of one modal case, file k holding the values of mode k for the frame at
 // hand: each mode of a frame writes its own (Scrivi), its envelope reads them all back.
@@ -41,20 +38,35 @@ class FileModi {
   std::vector<std::unique_ptr<FileTempRiusato>> file_;
 };
 
-// The per-mode files of one frame open for its envelope: CombinaModi reads the next value of
-// each file, mode 1 first, and combines them.
+// The envelopes of one modal case, each frame's read back from its per-mode files: every
+// value of the frame, in the order the modes wrote them, is replaced by the combination of
+// the next value of each file, mode 1 first. The values are read and combined a block at a
+// time (kValoriCombinati), so a value handed to Combina takes its combination when its block
+// is full, or at Chiudi.
 class LettureModi {
  public:
-  // Reads the per-mode files from their start.
+  // SRSS, or with SovrCQC the CQC of the coefficients Rho(1..NModi, 1..NModi).
+  LettureModi(bool SovrCQC, const Matrice& Rho, int NModi);
+  // Reads the per-mode files of a frame from their start.
   void Apri(FileModi& Modi);
-  double CombinaModi(bool SovrCQC, const Matrice& Rho);
-  // Every file must be read to its end: a file with more records than its envelope read
-  // does not belong to the frame.
+  // x, which must stay in place until its block is combined, becomes its combination.
+  void Combina(double& x) {
+    attesa_[n_++] = &x;
+    if (n_ == kValoriCombinati) CombinaBlocco();
+  }
+  // Combines the values still waiting. Every file must be read to its end: a file with more
+  // records than its envelope read does not belong to the frame.
   void Chiudi();
 
  private:
+  void CombinaBlocco();
+  bool SovrCQC_;
+  int NModi_;
+  std::vector<double> rho_;  // rho(i, j) at (i - 1) * NModi + j - 1
+  std::vector<double> x_;    // value b of mode k at (k - 1) * kValoriCombinati + b
   std::vector<std::unique_ptr<LetturaTemp>> file_;
-  Vettore x_;
+  double* attesa_[kValoriCombinati] = {};
+  int n_ = 0;
 };
 
 }  // namespace qx

@@ -22,7 +22,7 @@ void InviluppoTrascurabile(StatoSpa& st) {
 }
 
 // Frame i through every mode, then its envelope.
-void ModiTelaio(StatoSpa& st, int i, FileModi& file_modi) {
+void ModiTelaio(StatoSpa& st, int i, FileModi& file_modi, LettureModi& modi) {
   ControllaInterruzione(st.S);  // a long modal part stops between frames when asked to
   TelaioCorrente& tel = st.Tel;
   RileggiTelaioTemp(st, i);
@@ -50,10 +50,8 @@ void ModiTelaio(StatoSpa& st, int i, FileModi& file_modi) {
     return;
   }
   // Each value replaced by its combination, read in the order the modes wrote them.
-  LettureModi modi;
   modi.Apri(file_modi);
-  const Matrice& rho = st.Modi.CoeffCorrelazione;
-  PerValoriModo(tel, [&](double& x) { x = modi.CombinaModi(st.Opz.SovrCQC, rho); });
+  PerValoriModo(tel, [&](double& x) { modi.Combina(x); });
   modi.Chiudi();
   AzioniTelaio(st);
   StampaRisultatiTelaio(st, -1, nullptr);
@@ -67,7 +65,8 @@ void EseguiAnalisiModale(StatoSpa& st) {
   ApriFileTelaiLettura(st);
   FileModi file_modi;
   file_modi.Apri(st.Temp, st.Modi.NModi);
-  for (int i = 1; i <= st.NTelaiSpa; ++i) ModiTelaio(st, i, file_modi);
+  LettureModi modi(st.Opz.SovrCQC, st.Modi.CoeffCorrelazione, st.Modi.NModi);
+  for (int i = 1; i <= st.NTelaiSpa; ++i) ModiTelaio(st, i, file_modi, modi);
   ChiudiFileTelaiLettura(st);
   file_modi.Cancella(st.Temp);
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "gtest/gtest.h"
 #include "space/CombinaModi.h"
@@ -25,19 +26,14 @@ TEST(CoeffCQC, ModiViciniELontani) {
   EXPECT_EQ(rho(2, 2), 1);
   EXPECT_NEAR(rho(1, 2), 0.473, 5e-4);
   EXPECT_NEAR(rho(1, 2), rho(2, 1), 1e-15);
-  Vettore x(0, 2);
-  x(1) = 3, x(2) = 4;
-  EXPECT_EQ(CombinaValori(false, 2, rho, x), 5);
-  EXPECT_NEAR(CombinaValori(true, 2, rho, x), 6.029, 5e-4);
-  x(1) = -3;
-  EXPECT_EQ(CombinaValori(false, 2, rho, x), 5);
   // Frequencies in the ratio 0.5: CQC close to SRSS.
   CoeffCQC(2, Omega({1.0, 0.5}), kSmorzamentoCQC, rho);
   EXPECT_NEAR(rho(1, 2), 0.018, 5e-4);
-  x(1) = 3;
-  EXPECT_NEAR(CombinaValori(true, 2, rho, x), 5, 0.1);
 }
 
+// Values of a frame handed to the envelope one by one: the files' values are read back in the
+// order written, whatever the frame's count against the block, and each value becomes its own
+// combination (SRSS here; CQC with the coefficients of two close modes).
 TEST(LettureModi, UnValorePerFileNellOrdineScrittoPerOgniTelaio) {
   char modello[] = "/tmp/qx-test-modi-XXXXXX";
   ASSERT_NE(::mkdtemp(modello), nullptr);
@@ -48,28 +44,39 @@ TEST(LettureModi, UnValorePerFileNellOrdineScrittoPerOgniTelaio) {
     FileModi modi;
     modi.Apri(cartella, 3);
     Matrice rho(0, 3, 0, 3);
-    // Two frames in turn: mode k holds k and 10 k, then the second frame's single value 2 k.
-    for (int telaio = 1; telaio <= 2; ++telaio) {
+    CoeffCQC(3, Omega({0.5, 0.45, 0.2}), kSmorzamentoCQC, rho);
+    // Frames in turn of 2, 1, 2 blocks and a half, 1 value: mode k holds v k for the value v.
+    for (int valori : {2, 1, 5 * kValoriCombinati / 2, 1}) {
       for (int k = 1; k <= 3; ++k) {
         ScritturaTemp w;
         modi.Scrivi(k, w);
-        w.Valore(telaio == 1 ? k : 2 * k);
-        if (telaio == 1) w.Valore(10 * k);
+        for (int v = 1; v <= valori; ++v) w.Valore(v * k);
         w.Chiudi();
       }
-      LettureModi l;
-      l.Apri(modi);
-      if (telaio == 1) {
-        EXPECT_DOUBLE_EQ(l.CombinaModi(false, rho), std::sqrt(14.0));
-        EXPECT_DOUBLE_EQ(l.CombinaModi(false, rho), std::sqrt(1400.0));
-      } else {
-        EXPECT_DOUBLE_EQ(l.CombinaModi(false, rho), std::sqrt(56.0));
+      for (bool SovrCQC : {false, true}) {
+        LettureModi l(SovrCQC, rho, 3);
+        l.Apri(modi);
+        std::vector<double> x(static_cast<std::size_t>(valori), -1.0);
+        for (double& v : x) l.Combina(v);
+        l.Chiudi();
+        for (int v = 1; v <= valori; ++v) {
+          double somma = 0;
+          for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 3; ++j) somma += v * i * (SovrCQC ? rho(i, j) : i == j) * v * j;
+          EXPECT_NEAR(x[static_cast<std::size_t>(v - 1)], std::sqrt(somma), 1e-12 * v)
+              << valori << " values, value " << v << ", CQC " << SovrCQC;
+        }
       }
-      l.Chiudi();
     }
-    // An envelope that reads fewer values than were written is refused.
-    LettureModi l;
+    // An envelope that reads fewer values than were written is refused, and so is one that
+    // reads more.
+    LettureModi l(false, rho, 3);
     l.Apri(modi);
+    EXPECT_THROW(l.Chiudi(), ErroreTemp);
+    l.Apri(modi);
+    double x[2];
+    l.Combina(x[0]);
+    l.Combina(x[1]);
     EXPECT_THROW(l.Chiudi(), ErroreTemp);
     EXPECT_TRUE(std::filesystem::exists(dir + "/OutMod3"));
     modi.Cancella(cartella);
