@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "library/formato/FormattaNumero.h"
+#include "library/formato/RigaNumeri.h"
 #include "library/formato/RigheReport.h"
 
 namespace qx {
@@ -43,14 +44,14 @@ void StampaSpostamenti(FileUscita& out, CampiTraboccati& Campi, int NNodi, const
                        const Vettore& Spost) {
   IntestazioneSezione(out, 2, "SPOSTAMENTI E ROTAZIONI DEI NODI",
                       "nodo         vx (mm)     vy (mm)   rotaz.x1000");
-  std::string riga;
+  RigaNumeri riga;
   for (int i = 1; i <= NNodi; ++i) {
-    riga.clear();
-    FormattaEtichetta(riga, kNodo, i);
-    FormattaNumero(riga, kSpostamento, 1000 * Componente(Gdl, Spost, i, 1), Campi);
-    FormattaNumero(riga, kSpostamento, 1000 * Componente(Gdl, Spost, i, 2), Campi);
-    FormattaNumero(riga, kRotazione, 1000 * Componente(Gdl, Spost, i, 3), Campi);
-    out.Riga(riga);
+    riga.Cancella();
+    riga.Etichetta(kNodo, i);
+    riga.Numero(kSpostamento, 1000 * Componente(Gdl, Spost, i, 1), Campi);
+    riga.Numero(kSpostamento, 1000 * Componente(Gdl, Spost, i, 2), Campi);
+    riga.Numero(kRotazione, 1000 * Componente(Gdl, Spost, i, 3), Campi);
+    out.Riga(riga.Vista());
   }
 }
 
@@ -61,12 +62,12 @@ void StampaAzioniAste(FileUscita& out, CampiTraboccati& Campi, bool SistInt, con
       SistInt ? "asta      M1 (kNm)   M2 (kNm)    V1 (kN)    V2 (kN)    N1 (kN)    N2 (kN)"
               : "asta      M1 (tm)    M2 (tm)     V1 (t)     V2 (t)     N1 (t)     N2 (t)");
   const Vettore* az[6] = {&F.M1, &F.M2, &F.V1, &F.V2, &F.N1, &F.N2};
-  std::string riga;
+  RigaNumeri riga;
   for (int m = 1; m <= NAste; ++m) {
-    riga.clear();
-    FormattaEtichetta(riga, kAsta, m);
-    for (int q = 0; q < 6; ++q) FormattaNumero(riga, u.F, (*az[q])(m), Campi);
-    out.Riga(riga);
+    riga.Cancella();
+    riga.Etichetta(kAsta, m);
+    for (int q = 0; q < 6; ++q) riga.Numero(u.F, (*az[q])(m), Campi);
+    out.Riga(riga.Vista());
   }
 }
 

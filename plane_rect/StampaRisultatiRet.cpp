@@ -14,14 +14,14 @@ namespace qx {
 namespace {
 
 // Four values of a present member, or four dash cells; ends the line.
-void StampaQuattro(FileUscita& out, CampiTraboccati& Campi, std::string& riga, bool presente,
+void StampaQuattro(FileUscita& out, CampiTraboccati& Campi, RigaNumeri& riga, bool presente,
                    const ModelloNumero& pict, const std::array<double, 4>& valori) {
   if (presente) {
-    for (double v : valori) FormattaNumero(riga, pict, v, Campi);
+    for (double v : valori) riga.Numero(pict, v, Campi);
   } else {
-    for (int i = 0; i < 4; ++i) riga += "        ----- ";
+    riga.Testo("        -----         -----         -----         ----- ");
   }
-  out.Riga(riga);
+  out.Riga(riga.Vista());
 }
 
 void StampaSpostamentiNodi(FileUscita& out, CampiTraboccati& Campi, const TelaioRet& T,
@@ -38,23 +38,24 @@ void StampaSpostamentiNodi(FileUscita& out, CampiTraboccati& Campi, const Telaio
     const int e = Sol.M.Gdl(n, k);
     return e != 0 ? 1000 * Sol.Spost(e) : 0.0;
   };
-  std::string riga;
+  RigaNumeri riga;
   for (int c = fond ? 0 : 1; c <= (fond ? p + 1 : p); ++c) {
-    riga.clear();
+    riga.Cancella();
     StampaRitto(riga, c, p, T.Numerazione);
     const bool punta = c == 0 || c == p + 1;
     for (int f = punta ? 0 : T.nPiani; f >= (fond ? 0 : 1); --f) {
       if (!punta && f < T.nPiani && (T.nPiani - f) % 2 == 0) {
-        out.Riga(riga);
-        riga = "        ";
+        out.Riga(riga.Vista());
+        riga.Cancella();
+        riga.Testo("        ");
       }
       const int n = NodoMaglia(p, c, f);
-      riga += "    ";
+      riga.Testo("    ");
       StampaPiano(riga, f);
-      FormattaNumero(riga, kModello<"   ####.###    ">, valore(n, 2), Campi);
-      FormattaNumero(riga, kModello<"####.###   ">, valore(n, 3), Campi);
+      riga.Numero(kModello<"   ####.###    ">, valore(n, 2), Campi);
+      riga.Numero(kModello<"####.###   ">, valore(n, 3), Campi);
     }
-    out.Riga(riga);
+    out.Riga(riga.Vista());
     out.Riga();
   }
 }
@@ -138,14 +139,17 @@ void StampaRisultatiRet(FileUscita& out, CampiTraboccati& Campi, bool SistInt, i
   out.Riga();
   out.Riga(" campata  piano    momento a     momento a     taglio a      taglio a");
   out.Riga(unita_travi);
-  std::string riga;
+  // Each row begins with the labels of its bay or column line, the same for all its floors.
+  RigaNumeri riga, inizio;
   for (int b = 1; b <= p - 1; ++b) {
     out.Riga();
+    inizio.Cancella();
+    inizio.Etichetta(kModello<"### -">, T.Numerazione(b));
+    inizio.Etichetta(kModello<"###   ">, T.Numerazione(b + 1));
     for (int f = T.nPiani; f >= 1; --f) {
-      riga.clear();
-      FormattaEtichetta(riga, kModello<"### -">, T.Numerazione(b));
-      FormattaEtichetta(riga, kModello<"###   ">, T.Numerazione(b + 1));
-      FormattaEtichetta(riga, kModello<"##">, f);
+      riga.Cancella();
+      riga.Testo(inizio.Vista());
+      riga.Etichetta(kModello<"##">, f);
       StampaQuattro(out, Campi, riga, AstaPresente(T.SezTravi(b, f), Sez), pict,
                     {R.MsinTravi(b, f), R.MdesTravi(b, f), R.VsinTravi(b, f), R.VdesTravi(b, f)});
     }
@@ -158,10 +162,12 @@ void StampaRisultatiRet(FileUscita& out, CampiTraboccati& Campi, bool SistInt, i
                    : "                  sup. (tm)     inf. (tm)        (t)      normale (t)");
   for (int c = 1; c <= p; ++c) {
     out.Riga();
+    inizio.Cancella();
+    inizio.Etichetta(kModello<"   ###     ">, T.Numerazione(c));
     for (int f = T.nPiani; f >= 1; --f) {
-      riga.clear();
-      FormattaEtichetta(riga, kModello<"   ###     ">, T.Numerazione(c));
-      FormattaEtichetta(riga, kModello<"##">, f);
+      riga.Cancella();
+      riga.Testo(inizio.Vista());
+      riga.Etichetta(kModello<"##">, f);
       StampaQuattro(
           out, Campi, riga, AstaPresente(T.SezPilastri(c, f), Sez), pict,
           {R.MsupPilastri(c, f), R.MinfPilastri(c, f), R.VPilastri(c, f), R.SforzoPilastri(c, f)});
@@ -174,14 +180,14 @@ void StampaRisultatiRet(FileUscita& out, CampiTraboccati& Campi, bool SistInt, i
     out.Riga(" campata           momento a     momento a     taglio a      taglio a");
     out.Riga(unita_travi);
     for (int t = 0; t <= p; ++t) {
-      riga.clear();
+      riga.Cancella();
       if (t == 0) {
-        riga = " sb.sin      ";
+        riga.Testo(" sb.sin      ");
       } else if (t == p) {
-        riga = " sb.des      ";
+        riga.Testo(" sb.des      ");
       } else {
-        FormattaEtichetta(riga, kModello<"### -">, T.Numerazione(t));
-        FormattaEtichetta(riga, kModello<"###     ">, T.Numerazione(t + 1));
+        riga.Etichetta(kModello<"### -">, T.Numerazione(t));
+        riga.Etichetta(kModello<"###     ">, T.Numerazione(t + 1));
       }
       StampaQuattro(out, Campi, riga, AstaPresente(T.FondSez(t), Sez), pict,
                     {R.MsinFond(t), R.MdesFond(t), R.VsinFond(t), R.VdesFond(t)});

@@ -72,20 +72,42 @@ void StampaCampata(std::string& riga, int c, int nPil, const Vettore& Numerazion
   }
 }
 
-void StampaPiano(std::string& riga, int f) {
+namespace {
+
+template <typename Riga>
+void Piano(Riga& riga, int f) {
   if (f == 0)
     riga += "fond.";
   else
     FormattaEtichetta(riga, kModello<" ##  ">, f);
 }
 
-void StampaRitto(std::string& riga, int c, int nPil, const Vettore& Numerazione) {
+template <typename Riga>
+void Ritto(Riga& riga, int c, int nPil, const Vettore& Numerazione) {
   if (c == 0)
     riga += "estr.sin";
   else if (c == nPil + 1)
     riga += "estr.des";
   else if (c >= 1 && c <= nPil)
     FormattaEtichetta(riga, kModello<" ####   ">, Numerazione(c));
+}
+
+}  // namespace
+
+void StampaPiano(std::string& riga, int f) {
+  Piano(riga, f);
+}
+
+void StampaPiano(RigaNumeri& riga, int f) {
+  Piano(riga, f);
+}
+
+void StampaRitto(std::string& riga, int c, int nPil, const Vettore& Numerazione) {
+  Ritto(riga, c, nPil, Numerazione);
+}
+
+void StampaRitto(RigaNumeri& riga, int c, int nPil, const Vettore& Numerazione) {
+  Ritto(riga, c, nPil, Numerazione);
 }
 
 void StampaAltezze(FileUscita& out, const TelaioRet& T) {

@@ -9,6 +9,7 @@
 #include "library/base/Archivi.h"
 #include "library/base/Matrice.h"
 #include "library/dati/Sezione.h"
+#include "library/formato/RigaNumeri.h"
 #include "library/telaio/TelaioGenerico.h"
 #include "plane_rect/TelaioRet.h"
 
@@ -19,7 +20,9 @@ namespace qx {
 // "estr.des" for the tips 0 and nPil + 1).
 void StampaCampata(std::string& riga, int c, int nPil, const Vettore& Numerazione);
 void StampaPiano(std::string& riga, int f);
+void StampaPiano(RigaNumeri& riga, int f);
 void StampaRitto(std::string& riga, int c, int nPil, const Vettore& Numerazione);
+void StampaRitto(RigaNumeri& riga, int c, int nPil, const Vettore& Numerazione);
 
 void StampaAltezze(FileUscita& out, const TelaioRet& T);
 void StampaAsteRet(FileUscita& out, bool SistInt, const TelaioRet& T, const SezioniTelaio& Sez);

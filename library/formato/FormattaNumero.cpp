@@ -9,6 +9,7 @@
 
 #include "library/base/FineAnticipata.h"
 #include "library/formato/CifreDecimali.h"
+#include "library/formato/CopiaBreve.h"
 
 namespace qx {
 namespace {
@@ -246,6 +247,34 @@ bool RiempiCampo(char* campo, const Figura& f, double r) {
   return RiempiCampoGrande(campo, f, r);
 }
 
+// The whole number in double that fills the field of f for Valore, and the exponent text in
+// testoEsp when f has a mark: worked out before anything is written, since the exponent may
+// refuse the value.
+[[gnu::always_inline]] inline double Arrotonda(const ModelloNumero& f, double Valore,
+                                               char* testoEsp) {
+  if (!f.campo) throw ErroreFatale("");
+  const double* dieci = TabellaPotenze().dieci.data() + kMaxPotenza;
+  double v = Valore;
+  if (f.cifreEsp > 0) {
+    const int esp = Esponente(Valore, f.NInt);
+    TestoEsponente(esp, f.cifreEsp, testoEsp);
+    v = PerPotenzaDieci(dieci, Valore, esp);
+  }
+  return Pavimento((f.NDec >= 0 ? PerPotenzaDieci(dieci, v, f.NDec) : v) + 0.5);
+}
+
+// The field and the exponent mark of the picture whose text stands at dst.
+[[gnu::always_inline]] inline bool Completa(char* dst, const ModelloNumero& f, double r,
+                                            const char* testoEsp) {
+  char* campo = dst + f.inizio;
+  const bool entra = RiempiCampo(campo, f, r);
+  if (f.cifreEsp == 2)
+    std::memcpy(campo + f.w, testoEsp, 4);
+  else if (f.cifreEsp == 3)
+    std::memcpy(campo + f.w, testoEsp, 5);
+  return entra;
+}
+
 }  // namespace
 
 bool FormattaNumero(std::string& uscita, std::string_view Modello, double Valore) {
@@ -253,25 +282,18 @@ bool FormattaNumero(std::string& uscita, std::string_view Modello, double Valore
 }
 
 bool FormattaNumero(std::string& uscita, const ModelloNumero& f, double Valore) {
-  if (!f.campo) throw ErroreFatale("");
-  const double* dieci = TabellaPotenze().dieci.data() + kMaxPotenza;
-  double v = Valore;
   char testoEsp[8];
-  if (f.cifreEsp > 0) {
-    const int esp = Esponente(Valore, f.NInt);
-    TestoEsponente(esp, f.cifreEsp, testoEsp);
-    v = PerPotenzaDieci(dieci, Valore, esp);
-  }
-  const double r = Pavimento((f.NDec >= 0 ? PerPotenzaDieci(dieci, v, f.NDec) : v) + 0.5);
+  const double r = Arrotonda(f, Valore, testoEsp);
   const std::size_t base = uscita.size();
   uscita.append(f.testo);
-  char* campo = uscita.data() + base + f.inizio;
-  const bool entra = RiempiCampo(campo, f, r);
-  if (f.cifreEsp == 2)
-    std::memcpy(campo + f.w, testoEsp, 4);
-  else if (f.cifreEsp == 3)
-    std::memcpy(campo + f.w, testoEsp, 5);
-  return entra;
+  return Completa(uscita.data() + base, f, r, testoEsp);
+}
+
+bool FormattaNumero(char* dst, const ModelloNumero& f, double Valore) {
+  char testoEsp[8];
+  const double r = Arrotonda(f, Valore, testoEsp);
+  CopiaBreve(dst, f.testo);
+  return Completa(dst, f, r, testoEsp);
 }
 
 std::string FormattaNumero(std::string_view Modello, double Valore) {
@@ -285,26 +307,64 @@ void FormattaEtichetta(std::string& uscita, std::string_view Modello, double Eti
   FormattaEtichetta(uscita, ModelloNumero(Modello), Etichetta);
 }
 
-void FormattaEtichetta(std::string& uscita, const ModelloNumero& f, double Etichetta) {
+namespace {
+
+// The label's digits (and sign) at the end of buf when it is a whole number too wide for the
+// whole-number field of f, else nullptr.
+// The digits (and sign) of a whole-number label at the end of buf, and their count, when the
+// picture's field is for whole numbers; else nullptr (the label is formatted as a number).
+const char* CifreEtichetta(const ModelloNumero& f, double Etichetta, char (&buf)[24],
+                           std::size_t& lung) {
   if (!f.campo) throw ErroreFatale("");
   const bool intera =
       std::isfinite(Etichetta) && Etichetta == std::floor(Etichetta) && std::fabs(Etichetta) < 1e15;
-  if (intera && f.NDec < 0 && f.cifreEsp == 0) {
-    const long long n = static_cast<long long>(Etichetta);
-    char buf[24];
-    char* const fine = buf + sizeof buf;
-    char* cifre = CifreIntero(static_cast<std::uint64_t>(n < 0 ? -n : n), fine);
-    if (n < 0) *--cifre = '-';
-    const std::size_t lung = static_cast<std::size_t>(fine - cifre);
-    if (lung > static_cast<std::size_t>(f.w)) {
-      // Too wide for the field: the field grows by the places it lacks.
-      uscita.append(f.testo.substr(0, f.inizio));
-      uscita.append(cifre, lung);
-      uscita.append(f.testo.substr(f.inizio + static_cast<std::size_t>(f.w)));
-      return;
-    }
+  if (!intera || f.NDec >= 0 || f.cifreEsp != 0) return nullptr;
+  const long long n = static_cast<long long>(Etichetta);
+  char* const fine = buf + sizeof buf;
+  char* cifre = CifreIntero(static_cast<std::uint64_t>(n < 0 ? -n : n), fine);
+  if (n < 0) *--cifre = '-';
+  lung = static_cast<std::size_t>(fine - cifre);
+  return cifre;
+}
+
+}  // namespace
+
+void FormattaEtichetta(std::string& uscita, const ModelloNumero& f, double Etichetta) {
+  char buf[24];
+  std::size_t lung = 0;
+  const char* cifre = CifreEtichetta(f, Etichetta, buf, lung);
+  if (cifre != nullptr && lung > static_cast<std::size_t>(f.w)) {
+    // Too wide for the field: the field grows by the places it lacks.
+    uscita.append(f.testo.substr(0, f.inizio));
+    uscita.append(cifre, lung);
+    uscita.append(f.testo.substr(f.inizio + static_cast<std::size_t>(f.w)));
+    return;
   }
   FormattaNumero(uscita, f, Etichetta);
+}
+
+std::size_t FormattaEtichetta(char* dst, const ModelloNumero& f, double Etichetta) {
+  char buf[24];
+  std::size_t lung = 0;
+  const char* cifre = CifreEtichetta(f, Etichetta, buf, lung);
+  if (cifre == nullptr) {
+    FormattaNumero(dst, f, Etichetta);
+    return f.testo.size();
+  }
+  const std::size_t w = static_cast<std::size_t>(f.w);
+  if (lung <= w) {
+    // FormattaNumero's field of a whole number: the digits right-aligned after blanks.
+    CopiaBreve(dst, f.testo);
+    Spazi(dst + f.inizio, static_cast<int>(w - lung));
+    CopiaBreve(dst + f.inizio + w - lung, std::string_view(cifre, lung));
+    return f.testo.size();
+  }
+  // Too wide for the field: the field grows by the places it lacks.
+  const std::string_view dopo = f.testo.substr(f.inizio + w);
+  CopiaBreve(dst, f.testo.substr(0, f.inizio));
+  CopiaBreve(dst + f.inizio, std::string_view(cifre, lung));
+  CopiaBreve(dst + f.inizio + lung, dopo);
+  return f.inizio + lung + dopo.size();
 }
 
 std::string FormattaEtichetta(std::string_view Modello, double Etichetta) {

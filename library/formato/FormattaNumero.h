@@ -76,6 +76,9 @@ inline constexpr ModelloNumero kModello{std::string_view(T.c, sizeof T.c - 1)};
 // the exponent needs more digits than the mark gives; `uscita` is then left as it was.
 bool FormattaNumero(std::string& uscita, std::string_view Modello, double Valore);
 bool FormattaNumero(std::string& uscita, const ModelloNumero& Modello, double Valore);
+// The same text written at dst, which has room for the picture's length; for a line assembled
+// in place (RigaNumeri).
+bool FormattaNumero(char* dst, const ModelloNumero& Modello, double Valore);
 
 // A result value (a displacement, force, action, residual, modal or floor quantity): the same
 // text, and a value that did not fit its field is counted in `Traboccati`.
@@ -98,6 +101,10 @@ std::string FormattaNumero(std::string_view Modello, double Valore);
 // value that is not a whole number is formatted as by FormattaNumero.
 void FormattaEtichetta(std::string& uscita, std::string_view Modello, double Etichetta);
 void FormattaEtichetta(std::string& uscita, const ModelloNumero& Modello, double Etichetta);
+// The same written at dst, which has room for the picture's length and kAllargamentoEtichetta
+// more; returns the characters written.
+inline constexpr std::size_t kAllargamentoEtichetta = 24;
+std::size_t FormattaEtichetta(char* dst, const ModelloNumero& Modello, double Etichetta);
 std::string FormattaEtichetta(std::string_view Modello, double Etichetta);
 
 // The exponent shift of the exponent form: `Valore` * 10^Esp is the mantissa that fills a
