@@ -16,6 +16,9 @@ namespace qx {
 namespace {
 
 constexpr std::size_t kBuffer = 1 << 16;
+// A reused file is read back by an envelope that holds one open for every mode at once: a
+// smaller buffer each.
+constexpr std::size_t kBufferRiusato = 1 << 14;
 
 // Block kinds.
 constexpr std::uint32_t kInteri = 1;
@@ -299,7 +302,12 @@ void LetturaTemp::Apri(FileTempRiusato& File) {
   proprio_ = false;
   if (Misura(uso_, [&] { return ::lseek(fd_, 0, SEEK_SET); }) != 0)
     Errore("impossibile leggere il file temporaneo " + percorso_);
-  if (!buf_) buf_.reset(new char[kBuffer]);
+  Buffer(kBufferRiusato);
+}
+
+void LetturaTemp::Buffer(std::size_t n) {
+  if (!buf_ || dimensione_ != n) buf_.reset(new char[n]);
+  dimensione_ = n;
   pos_ = fine_ = 0;
 }
 
@@ -316,8 +324,7 @@ void LetturaTemp::Apri(const ArchivioTemp& Cartella, std::string_view nome) {
     fd_ = -1;
     Errore("impossibile leggere il file temporaneo " + percorso_);
   }
-  if (!buf_) buf_.reset(new char[kBuffer]);
-  pos_ = fine_ = 0;
+  Buffer(kBuffer);
 }
 
 void LetturaTemp::Guasto() const {
@@ -410,7 +417,7 @@ bool LetturaTemp::AllaFine() {
 
 ssize_t LetturaTemp::Leggi() {
   ssize_t r;
-  do r = Misura(uso_, [&] { return ::read(fd_, buf_.get(), kBuffer); });
+  do r = Misura(uso_, [&] { return ::read(fd_, buf_.get(), dimensione_); });
   while (r < 0 && errno == EINTR);
   if (r > 0) uso_->Letti += static_cast<std::uint64_t>(r);
   return r;

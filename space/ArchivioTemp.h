@@ -177,11 +177,13 @@ class LetturaTemp {
   void Byte(void* p, std::size_t n);
   // The next buffer of the file: the bytes read, 0 at its end, -1 on an error.
   ssize_t Leggi();
+  // A buffer of n bytes, empty.
+  void Buffer(std::size_t n);
   std::string percorso_;
   int fd_ = -1;
   bool proprio_ = true;
   std::unique_ptr<char[]> buf_;
-  std::size_t pos_ = 0, fine_ = 0;
+  std::size_t dimensione_ = 0, pos_ = 0, fine_ = 0;
   UsoFileTemp* uso_ = nullptr;
 };
 

@@ -29,20 +29,22 @@ void ModiTelaio(StatoSpa& st, int i, FileModi& file_modi, LettureModi& modi) {
   RileggiCarichiTelaio(st, false);
   bool tuttiTrascurabili = true;
   const int NModi = st.Modi.NModi;
-  ScritturaTemp file;
-  for (int k = 1; k <= NModi; ++k) {
-    SpostamentiModo(st.NImpalcati, st.Modi, k, st.Caso.SpostSpa);
-    SpostamentiGraticcio(st.K, st.Caso.SpostSpa);
-    RicavaSpostamentiTelaio(st);
-    SollecitazioniTelaio(st);
-    DistribuisceRisultatiTelaio(st);
-    file_modi.Scrivi(k, file);
-    StampaRisultatiTelaio(st, k, &file);
-    if (!tel.Trascurabili) tuttiTrascurabili = false;
-    file.Chiudi();
-    // The next mode starts from no nodal loads and no displacements.
-    tel.Spost.Riempi(0);
-    tel.CarNodi.Riempi(0);
+  {
+    ScritturaTemp file;  // released before the envelope, which holds the files' readers
+    for (int k = 1; k <= NModi; ++k) {
+      SpostamentiModo(st.NImpalcati, st.Modi, k, st.Caso.SpostSpa);
+      SpostamentiGraticcio(st.K, st.Caso.SpostSpa);
+      RicavaSpostamentiTelaio(st);
+      SollecitazioniTelaio(st);
+      DistribuisceRisultatiTelaio(st);
+      file_modi.Scrivi(k, file);
+      StampaRisultatiTelaio(st, k, &file);
+      if (!tel.Trascurabili) tuttiTrascurabili = false;
+      file.Chiudi();
+      // The next mode starts from no nodal loads and no displacements.
+      tel.Spost.Riempi(0);
+      tel.CarNodi.Riempi(0);
+    }
   }
   if (tuttiTrascurabili) {
     InviluppoTrascurabile(st);

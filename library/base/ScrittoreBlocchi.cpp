@@ -70,6 +70,7 @@ bool ScrittoreBlocchi::Ferma(int& errore) {
     }
     cv_.notify_all();
     thread_.join();
+    blocco_ = std::string();  // the last block's storage goes with the thread
   }
   return ok;
 }

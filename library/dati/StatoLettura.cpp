@@ -38,6 +38,7 @@ bool ApriFileCalcolo(StatoLettura& S, const std::string& FI, const std::string& 
 bool ChiudiFileCalcolo(StatoLettura& S) {
   ControllaInterruzione(S);
   S.file.Dati.Chiudi();
+  S.eco = ListaEco();  // no reader runs after the data file is closed: its echo goes with it
   FileUscita& report = S.file.Report;
   if (!report.Aperto()) return true;
   if (!report.Chiudi()) {

@@ -59,8 +59,9 @@ std::string TestoErroreFile(const std::string& percorso, const std::string& moti
 // False, with the file-access message shown and both files closed, when either cannot be
 // opened. The system's reasons come in the language of the message layer (Messaggi::Motivo).
 bool ApriFileCalcolo(StatoLettura& S, const std::string& FI, const std::string& FO);
-// A driver's normal end: the data file and the report closed; false, with the write-failure
-// message (kTitoloErroreScrittura) shown, when the report could not be written whole.
+// A driver's normal end: the data file (with its echo list) and the report closed; false, with
+// the write-failure message (kTitoloErroreScrittura) shown, when the report could not be
+// written whole.
 bool ChiudiFileCalcolo(StatoLettura& S);
 
 // The next field of the data file (see LettoreDati). At the end of the file the run is

@@ -45,8 +45,9 @@ TEST(LettureModi, UnValorePerFileNellOrdineScrittoPerOgniTelaio) {
     modi.Apri(cartella, 3);
     Matrice rho(0, 3, 0, 3);
     CoeffCQC(3, Omega({0.5, 0.45, 0.2}), kSmorzamentoCQC, rho);
-    // Frames in turn of 2, 1, 2 blocks and a half, 1 value: mode k holds v k for the value v.
-    for (int valori : {2, 1, 5 * kValoriCombinati / 2, 1}) {
+    // Frames in turn of 2, 1, 2 blocks and a half, more than a read buffer, 1 value: mode k
+    // holds v k for the value v.
+    for (int valori : {2, 1, 5 * kValoriCombinati / 2, 3001, 1}) {
       for (int k = 1; k <= 3; ++k) {
         ScritturaTemp w;
         modi.Scrivi(k, w);
