@@ -344,25 +344,34 @@ void FormattaEtichetta(std::string& uscita, const ModelloNumero& f, double Etich
 }
 
 std::size_t FormattaEtichetta(char* dst, const ModelloNumero& f, double Etichetta) {
-  char buf[24];
-  std::size_t lung = 0;
-  const char* cifre = CifreEtichetta(f, Etichetta, buf, lung);
-  if (cifre == nullptr) {
+  if (!f.campo) throw ErroreFatale("");
+  const bool intera =
+      std::isfinite(Etichetta) && Etichetta == std::floor(Etichetta) && std::fabs(Etichetta) < 1e15;
+  if (!intera || f.NDec >= 0 || f.cifreEsp != 0) {
     FormattaNumero(dst, f, Etichetta);
     return f.testo.size();
   }
+  // The digits go straight to their place, counted first: a label read back from a buffer
+  // of its own right after its digits were stored there waits for the stores.
+  const long long n = static_cast<long long>(Etichetta);
+  const std::uint64_t a = static_cast<std::uint64_t>(n < 0 ? -n : n);
+  std::size_t lung = n < 0 ? 2 : 1;
+  for (std::uint64_t t = a; t >= 10; t /= 10) ++lung;
   const std::size_t w = static_cast<std::size_t>(f.w);
   if (lung <= w) {
     // FormattaNumero's field of a whole number: the digits right-aligned after blanks.
     CopiaBreve(dst, f.testo);
-    Spazi(dst + f.inizio, static_cast<int>(w - lung));
-    CopiaBreve(dst + f.inizio + w - lung, std::string_view(cifre, lung));
+    char* campo = dst + f.inizio;
+    Spazi(campo, static_cast<int>(w - lung));
+    char* cifre = CifreIntero(a, campo + w);
+    if (n < 0) cifre[-1] = '-';
     return f.testo.size();
   }
   // Too wide for the field: the field grows by the places it lacks.
   const std::string_view dopo = f.testo.substr(f.inizio + w);
   CopiaBreve(dst, f.testo.substr(0, f.inizio));
-  CopiaBreve(dst + f.inizio, std::string_view(cifre, lung));
+  char* cifre = CifreIntero(a, dst + f.inizio + lung);
+  if (n < 0) cifre[-1] = '-';
   CopiaBreve(dst + f.inizio + lung, dopo);
   return f.inizio + lung + dopo.size();
 }
