@@ -36,8 +36,15 @@ const RigidezzaAsta* MemoriaRigidezze::Forma(const DatiRigidezza& d, LavoroAsta&
   const std::array<std::uint64_t, kParole> dati = {
       d.DefTag ? 1u : 0u, Bit(d.DX), Bit(d.DY), Bit(d.A),  Bit(d.AChi), Bit(d.I),
       Bit(d.KwScaled),    Bit(d.Bw), Bit(d.Sl), Bit(d.Tl), Bit(d.E),    Bit(d.G)};
+  // The place: each word times a constant of its own, the products summed (independent of
+  // one another, not a chain of multiplications through every word), then mixed.
+  static constexpr std::uint64_t kFattori[kParole] = {
+      0x9E3779B97F4A7C15u, 0xC2B2AE3D27D4EB4Fu, 0x165667B19E3779F9u, 0xD6E8FEB86659FD93u,
+      0xFF51AFD7ED558CCDu, 0xC4CEB9FE1A85EC53u, 0x94D049BB133111EBu, 0xBF58476D1CE4E5B9u,
+      0x27D4EB2F165667C5u, 0x85EBCA77C2B2AE63u, 0xA0761D6478BD642Fu, 0xE7037ED1A0B428DBu};
   std::uint64_t h = static_cast<std::uint64_t>(codice);
-  for (const std::uint64_t w : dati) h = (h ^ w) * 0x9E3779B97F4A7C15u;
+  for (std::size_t i = 0; i < kParole; ++i) h += dati[i] * kFattori[i];
+  h = (h ^ (h >> 31)) * 0x9E3779B97F4A7C15u;
   static_assert(kPosti == 64);
   Voce& v = voci_[h >> 58];
   if (v.Codice == codice && Uguali(v.Dati, dati)) return &v.R;
