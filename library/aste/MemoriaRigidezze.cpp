@@ -53,6 +53,13 @@ const RigidezzaAsta* MemoriaRigidezze::Forma(const DatiRigidezza& d, LavoroAsta&
   RigidezzaTipoAsta(d, r.L, r.Sen, r.Cos, rot_, k_, Lav);
   std::memcpy(r.Rot.data(), rot_.Dati(), sizeof r.Rot);
   std::memcpy(r.K.data(), k_.Dati(), sizeof r.K);
+  constexpr int L = RigidezzaAsta::kLato, C = RigidezzaAsta::kColonna;
+  for (int i = 1; i <= 6; ++i)
+    for (int j = 1; j <= 6; ++j) {
+      r.KColonne[C * (j - 1) + i - 1] = r.K[L * i + j];
+      r.RotColonne[C * (j - 1) + i - 1] = r.Rot[L * i + j];
+      r.RotRighe[C * (i - 1) + j - 1] = r.Rot[L * i + j];
+    }
   v.Codice = codice;
   v.Dati = dati;
   return &r;

@@ -21,11 +21,15 @@
 namespace qx {
 
 // A kind's numbers as RigidezzaTipoAsta leaves them: the geometry, and RotAsta and KGlobAsta
-// as 7 x 7 arrays from index 0 stored by rows (term (i, j) at 7 i + j).
+// as 7 x 7 arrays from index 0 stored by rows (term (i, j) at 7 i + j). For the products of
+// the end forces the same terms also by columns of eight (the last two 0): KColonne[8 (j - 1)
+// + i - 1] = K(i, j), RotColonne likewise, RotRighe[8 (i - 1) + j - 1] = Rot(i, j).
 struct RigidezzaAsta {
   static constexpr int kLato = 7;
+  static constexpr int kColonna = 8;
   double L = 0, Sen = 0, Cos = 0;
   std::array<double, kLato * kLato> Rot{}, K{};
+  alignas(64) std::array<double, 6 * kColonna> KColonne{}, RotColonne{}, RotRighe{};
 };
 
 class MemoriaRigidezze {

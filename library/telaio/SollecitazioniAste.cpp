@@ -7,6 +7,7 @@
 #include "library/aste/MemoriaRigidezze.h"
 #include "library/aste/RigidezzaTipoAsta.h"
 #include "library/base/Asserzioni.h"
+#include "library/base/Cloni.h"
 #include "library/telaio/CopreTabelle.h"
 
 namespace qx {
@@ -26,32 +27,28 @@ void ControllaTabelleAste(const TelaioGenerico& T, const Matrice& CarAste,
   AssertThrow(ok, "ERRORE 1 in SollecitazioniAste - tabelle delle aste insufficienti");
 }
 
-// c = A · b for the 6 x 6 A of a RigidezzaAsta array (term (i, j) at 7 i + j) and 6-vectors,
-// each sum from 0 in the order j = 1..6.
-void Prodotto6(const double* A, const double* b, double* c) {
-  constexpr int kL = RigidezzaAsta::kLato;
-  for (int i = 1; i <= 6; ++i) {
-    double s = 0;
-    for (int j = 1; j <= 6; ++j) s += A[kL * i + j] * b[j - 1];
-    c[i - 1] = s;
-  }
-}
+typedef double Otto __attribute__((vector_size(8 * sizeof(double))));
 
-// c = Aᵀ · b, the same terms as Prodotto6 on the transpose of A.
-void Prodotto6Trasposta(const double* A, const double* b, double* c) {
-  constexpr int kL = RigidezzaAsta::kLato;
-  for (int i = 1; i <= 6; ++i) {
-    double s = 0;
-    for (int j = 1; j <= 6; ++j) s += A[kL * j + i] * b[j - 1];
-    c[i - 1] = s;
+// c = A · b for a 6 x 6 A given by its columns of eight (RigidezzaAsta's KColonne: row j of
+// the layout is column j of A) and 6-vectors: every c(i) summed from 0 in the order
+// j = 1..6, its six terms A(i, j) b(j) the products of the plain loop, eight rows at a time.
+[[gnu::always_inline]] inline void Prodotto6(const double* Colonne, const double* b, double* c) {
+  constexpr int C = RigidezzaAsta::kColonna;
+  Otto s = {};
+  for (int j = 0; j < 6; ++j) {
+    Otto a;
+    std::memcpy(&a, Colonne + C * j, sizeof a);
+    s = s + a * b[j];
   }
+  std::memcpy(c, &s, 6 * sizeof(double));
 }
 
 }  // namespace
 
-void SollecitazioniAste(bool DefTag, const TelaioGenerico& T, ModelloTelaio& M,
-                        const Matrice& CarAste, Matrice& CarNodi, const Vettore& Spost,
-                        ForzeEstremita& F) {
+// Compiled for each instruction set, so that the products take the machine's widest vectors.
+QX_CLONI void SollecitazioniAste(bool DefTag, const TelaioGenerico& T, ModelloTelaio& M,
+                                 const Matrice& CarAste, Matrice& CarNodi, const Vettore& Spost,
+                                 ForzeEstremita& F) {
   const int NAste = T.NAste;
   if (NAste <= 0) return;
   ControllaTabelleAste(T, CarAste, F);
@@ -112,8 +109,8 @@ void SollecitazioniAste(bool DefTag, const TelaioGenerico& T, ModelloTelaio& M,
 
     // 3-4. Local end forces of the end displacements.
     for (int k = 0; k < 6; ++k) d[k] = eq[k] != 0 ? Spost(eq[k]) : 0.0;
-    Prodotto6(R->K.data(), d, fG);
-    Prodotto6Trasposta(R->Rot.data(), fG, f);
+    Prodotto6(R->KColonne.data(), d, fG);
+    Prodotto6(R->RotRighe.data(), fG, f);  // Rotᵀ · fG
 
     // 5. Fixed-end forces of the member load.
     if (CarAste(m, 1) != 0 || CarAste(m, 2) != 0) {
@@ -127,7 +124,7 @@ void SollecitazioniAste(bool DefTag, const TelaioGenerico& T, ModelloTelaio& M,
     }
 
     // 6-7. End forces in global axes off the nodal loads.
-    Prodotto6(R->Rot.data(), f, fG);
+    Prodotto6(R->RotColonne.data(), f, fG);
     for (int k = 1; k <= 3; ++k) {
       CarNodi(ni, k) -= fG[k - 1];
       CarNodi(nj, k) -= fG[k + 2];
