@@ -36,6 +36,8 @@ const RigidezzaAsta* MemoriaRigidezze::Forma(const DatiRigidezza& d, LavoroAsta&
   const std::array<std::uint64_t, kParole> dati = {
       d.DefTag ? 1u : 0u, Bit(d.DX), Bit(d.DY), Bit(d.A),  Bit(d.AChi), Bit(d.I),
       Bit(d.KwScaled),    Bit(d.Bw), Bit(d.Sl), Bit(d.Tl), Bit(d.E),    Bit(d.G)};
+  // Members of one kind mostly follow one another: the kind found last is tried first.
+  if (Voce& u = voci_[ultima_]; u.Codice == codice && Uguali(u.Dati, dati)) return &u.R;
   // The place: each word times a constant of its own, the products summed (independent of
   // one another, not a chain of multiplications through every word), then mixed.
   static constexpr std::uint64_t kFattori[kParole] = {
@@ -46,7 +48,8 @@ const RigidezzaAsta* MemoriaRigidezze::Forma(const DatiRigidezza& d, LavoroAsta&
   for (std::size_t i = 0; i < kParole; ++i) h += dati[i] * kFattori[i];
   h = (h ^ (h >> 31)) * 0x9E3779B97F4A7C15u;
   static_assert(kPosti == 64);
-  Voce& v = voci_[h >> 58];
+  ultima_ = static_cast<int>(h >> 58);
+  Voce& v = voci_[ultima_];
   if (v.Codice == codice && Uguali(v.Dati, dati)) return &v.R;
   v.Codice = 0;  // empty until formed: a member of zero length ends the program midway
   RigidezzaAsta& r = v.R;

@@ -58,6 +58,7 @@ class MemoriaRigidezze {
   };
 
   Voce voci_[kPosti];
+  int ultima_ = 0;                           // the place of the kind found or formed last
   Matrice rot_{0, 6, 0, 6}, k_{0, 6, 0, 6};  // where a member is formed
 };
 
