@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "library/base/Messaggi.h"
+#include "library/base/RegolaAllocatore.h"
 #include "shell/Avvio.h"
 #include "shell/ModuloFinestra.h"
 
 int main(int argc, char** argv) {
+  qx::RegolaAllocatore();
   qx::MessaggiConsole msg;
 #ifdef QX_FINESTRA
   const qx::Finestra finestra = qx::ApriFinestra;

@@ -66,7 +66,7 @@ class FileUscita {
  public:
   static constexpr std::size_t kBlocco = std::size_t{1} << 15;
   // The blocks handed to the writer, fewer and larger (each hand-over costs a wake-up).
-  static constexpr std::size_t kBloccoScrittore = std::size_t{1} << 17;
+  static constexpr std::size_t kBloccoScrittore = std::size_t{1} << 16;
 
   FileUscita() = default;
   FileUscita(const FileUscita&) = delete;
