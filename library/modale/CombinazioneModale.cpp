@@ -12,9 +12,16 @@ namespace {
 typedef double Quattro __attribute__((vector_size(4 * sizeof(double))));
 static_assert(kValoriCombinati == 16, "the block is four vectors of four values");
 
-inline void Carica(Quattro& v, const double* p) {
-  std::memcpy(&v, p, sizeof v);
-}
+// The block's values of one mode, as four vectors.
+struct Modo {
+  Quattro v0, v1, v2, v3;
+  explicit Modo(const double* p) {
+    std::memcpy(&v0, p, sizeof v0);
+    std::memcpy(&v1, p + 4, sizeof v1);
+    std::memcpy(&v2, p + 8, sizeof v2);
+    std::memcpy(&v3, p + 12, sizeof v3);
+  }
+};
 
 }  // namespace
 
@@ -25,38 +32,23 @@ QX_CLONI void CombinaValori(bool SovrCQC, int NModi, const double* Rho, const do
   Quattro s0 = {}, s1 = {}, s2 = {}, s3 = {};
   if (!SovrCQC) {
     for (int k = 0; k < NModi; ++k) {
-      const double* xk = x + k * kValoriCombinati;
-      Quattro a0, a1, a2, a3;
-      Carica(a0, xk);
-      Carica(a1, xk + 4);
-      Carica(a2, xk + 8);
-      Carica(a3, xk + 12);
-      s0 = s0 + a0 * a0;
-      s1 = s1 + a1 * a1;
-      s2 = s2 + a2 * a2;
-      s3 = s3 + a3 * a3;
+      const Modo a(x + k * kValoriCombinati);
+      s0 = s0 + a.v0 * a.v0;
+      s1 = s1 + a.v1 * a.v1;
+      s2 = s2 + a.v2 * a.v2;
+      s3 = s3 + a.v3 * a.v3;
     }
   } else {
     for (int i = 0; i < NModi; ++i) {
-      const double* xi = x + i * kValoriCombinati;
-      Quattro a0, a1, a2, a3;
-      Carica(a0, xi);
-      Carica(a1, xi + 4);
-      Carica(a2, xi + 8);
-      Carica(a3, xi + 12);
+      const Modo a(x + i * kValoriCombinati);
       const double* rho = Rho + i * NModi;
       for (int j = 0; j < NModi; ++j) {
-        const double* xj = x + j * kValoriCombinati;
+        const Modo b(x + j * kValoriCombinati);
         const double c = rho[j];
-        Quattro b0, b1, b2, b3;
-        Carica(b0, xj);
-        Carica(b1, xj + 4);
-        Carica(b2, xj + 8);
-        Carica(b3, xj + 12);
-        s0 = s0 + (a0 * c) * b0;
-        s1 = s1 + (a1 * c) * b1;
-        s2 = s2 + (a2 * c) * b2;
-        s3 = s3 + (a3 * c) * b3;
+        s0 = s0 + (a.v0 * c) * b.v0;
+        s1 = s1 + (a.v1 * c) * b.v1;
+        s2 = s2 + (a.v2 * c) * b.v2;
+        s3 = s3 + (a.v3 * c) * b.v3;
       }
     }
   }

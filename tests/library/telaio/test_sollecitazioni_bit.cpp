@@ -71,19 +71,20 @@ TEST(SollecitazioniAste, StessiBitDeiProdottiSemplici) {
       const Asta& a = T.Aste(m);
       const int i = a.Estremi[1], j = a.Estremi[2];
       const Sezione& z = T.Sez(a.SezAsta);
-      const DatiRigidezza dati = {a.Tipo,
-                                  DefTag,
-                                  T.Nodi(j).X - T.Nodi(i).X,
-                                  T.Nodi(j).Y - T.Nodi(i).Y,
-                                  z.A,
-                                  z.AChi,
-                                  z.I,
-                                  a.KwCalcolo(),
-                                  a.Bw,
-                                  T.AsteTrattiRigidi ? a.Tratti[1] : 0.0,
-                                  T.AsteTrattiRigidi ? a.Tratti[2] : 0.0,
-                                  a.E,
-                                  a.G};
+      DatiRigidezza dati;
+      dati.Tipo = a.Tipo;
+      dati.DefTag = DefTag;
+      dati.DX = T.Nodi(j).X - T.Nodi(i).X;
+      dati.DY = T.Nodi(j).Y - T.Nodi(i).Y;
+      dati.A = z.A;
+      dati.AChi = z.AChi;
+      dati.I = z.I;
+      dati.KwScaled = a.KwCalcolo();
+      dati.Bw = a.Bw;
+      dati.Sl = T.AsteTrattiRigidi ? a.Tratti[1] : 0.0;
+      dati.Tl = T.AsteTrattiRigidi ? a.Tratti[2] : 0.0;
+      dati.E = a.E;
+      dati.G = a.G;
       double L, sn, cs;
       ASSERT_TRUE(RigidezzaTipoAsta(dati, L, sn, cs, Rot, K, lav));
       double d[7] = {}, fG[7], f[7], g[7];
