@@ -48,10 +48,13 @@ void ScrittoreBlocchi::Consegna(std::string& blocco) {
   {
     std::unique_lock<std::mutex> l(m_);
     cv_.wait(l, [this] { return !pieno_; });
-    std::swap(blocco_, blocco);
+    // The writer's storage as large as the caller's, so that no block makes it grow again.
+    if (blocco_.capacity() < blocco.size()) blocco_.reserve(blocco.capacity());
+    blocco_.assign(blocco);
     pieno_ = true;
   }
   cv_.notify_all();
+  blocco.clear();
 }
 
 bool ScrittoreBlocchi::Attendi(int& errore) {

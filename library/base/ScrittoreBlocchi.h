@@ -17,8 +17,10 @@ class ScrittoreBlocchi {
   // nothing started, when the system gives no thread: the caller then writes the blocks itself.
   bool Avvia(std::FILE* f);
   bool Avviato() const { return thread_.joinable(); }
-  // Waits until the previous block is written, then takes `blocco` and gives back the
-  // previous block's buffer, empty, in its place.
+  // Waits until the previous block is written, then takes a copy of `blocco` and empties it.
+  // The caller keeps its own storage, which stays in its processor's cache from block to
+  // block: a buffer given back by the writer, last read on another processor, would have each
+  // of its lines fetched again as the next block is written into it.
   void Consegna(std::string& blocco);
   // Waits until every block handed over is written; false when a write failed, with the
   // system's error number of the first failure in `errore`.
