@@ -263,8 +263,11 @@ void RuotaQuadratoRighe(const Quadrato& Z, int n, int j, const Finestra& F) {
 
 void RuotaQuadrato(const Quadrato& Z, int n, int j, const Finestra& F, double* zeri) {
 #ifdef QX_AVX512
+  // The 512-bit kernel pays only for a window whose eight pairs are all rotated: on one with
+  // fewer it would carry the pairs left alone through every index, where the runs of the rows
+  // of the rotated pairs do only their work.
   static const bool avx512 = __builtin_cpu_supports("avx512f");
-  if (avx512) return RuotaQuadratoOtto(Z, n, j, F, zeri);
+  if (avx512 && F.Completa()) return RuotaQuadratoOtto(Z, n, j, F, zeri);
 #else
   (void)zeri;
 #endif
