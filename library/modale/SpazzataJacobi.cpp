@@ -224,6 +224,7 @@ QX_AVX512 void RuotaQuadratoOtto(const Quadrato& Z, int n, int j, const Finestra
   double* u = Z.Riga(j);
   double* r0 = Z.Riga(F.k0);
   for (int i = 0; i < n; i += 8) {
+    if (completa && i == F.k0) continue;  // every index of the block is a partner
     const bool fuori = i + 8 <= n && (j < i || j >= i + 8) && i != F.k0;
     if (fuori && completa) {
       if (i > j)
