@@ -1,9 +1,9 @@
 #include "plane_rect/RigidezzeTelai.h"
 
-#include <limits>
 #include <string>
 
 #include "library/formato/FormattaNumero.h"
+#include "library/telaio/RigidezzaPiano.h"
 #include "plane_rect/NumerazioneMaglia.h"
 
 namespace qx {
@@ -32,8 +32,8 @@ bool TraversiSonoPiani(const TelaioRet& T, int NTraversi, const Array<int>& Grup
 }
 
 void StampaRigidezzeTelai(FileUscita& out, CampiTraboccati& Campi, bool SistInt, const TelaioRet& T,
-                          const std::vector<int>& Telai, bool TraversiPiani,
-                          const RisultatiRet& R) {
+                          const std::vector<int>& Telai, bool TraversiPiani, const RisultatiRet& R,
+                          const ScalaSoluzione& Scala) {
   if (!TraversiPiani) {
     out.Riga(
         "Impossibile effettuare il calcolo delle rigidezze perchè il numero di piani è diverso "
@@ -60,9 +60,6 @@ void StampaRigidezzeTelai(FileUscita& out, CampiTraboccati& Campi, bool SistInt,
       double taglio = 0;
       for (int c = primo; c <= ultimo; ++c) taglio += R.VPilastri(c, f);
       const double rel = relativo[static_cast<std::size_t>(f)];
-      // No relative displacement: no finite stiffness, shown as the "+" of a value that
-      // does not fit; the "+" then says so and is no unreadable result.
-      const double rig = rel != 0 ? taglio / rel / 1000 : std::numeric_limits<double>::infinity();
       riga.clear();
       if (f == nf) {
         FormattaEtichetta(riga, kModello<"      ## ">, static_cast<double>(t + 1));
@@ -72,10 +69,7 @@ void StampaRigidezzeTelai(FileUscita& out, CampiTraboccati& Campi, bool SistInt,
       }
       FormattaNumero(riga, pict_taglio, taglio, Campi);
       FormattaNumero(riga, kModello<"###.### ">, 1000 * rel, Campi);
-      if (rel != 0)
-        FormattaNumero(riga, pict_rig, rig, Campi);
-      else
-        FormattaNumero(riga, pict_rig, rig);
+      FormattaRigidezza(riga, ModelloNumero(pict_rig), {}, taglio, rel, Scala);
       out.Riga(riga);
     }
     out.Riga();

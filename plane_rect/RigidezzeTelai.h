@@ -9,6 +9,7 @@
 #include "library/base/CampiTraboccati.h"
 #include "library/base/Matrice.h"
 #include "library/dati/Sezione.h"
+#include "library/telaio/RigidezzaPiano.h"
 #include "plane_rect/RisultatiRet.h"
 #include "plane_rect/TelaioRet.h"
 
@@ -23,11 +24,13 @@ std::vector<int> TrovaTelai(const TelaioRet& T, const SezioniTelaio& Sez);
 // order (the first node of list f lies on floor f).
 bool TraversiSonoPiani(const TelaioRet& T, int NTraversi, const Array<int>& GruppiTraversi);
 
-// The table "RIGIDEZZE DEI TELAI" of one static solution, or, when the traversi are not the
-// floors, the one line that says the stiffnesses cannot be computed. A floor whose relative
-// displacement is 0 has no finite stiffness: its cell is filled with "+", which says so.
-// Every other value too wide for its field is counted in `Campi`.
+// The table "RIGIDEZZE DEI TELAI" of one static solution, measured by `Scala`
+// (RigidezzaPiano.h), or, when the traversi are not the floors, the one line that says the
+// stiffnesses cannot be computed. A stiffness that cannot be computed, or that is too wide
+// for its field, fills its field with "+" and is no unreadable result; every other value
+// too wide for its field is counted in `Campi`.
 void StampaRigidezzeTelai(FileUscita& out, CampiTraboccati& Campi, bool SistInt, const TelaioRet& T,
-                          const std::vector<int>& Telai, bool TraversiPiani, const RisultatiRet& R);
+                          const std::vector<int>& Telai, bool TraversiPiani, const RisultatiRet& R,
+                          const ScalaSoluzione& Scala);
 
 }  // namespace qx

@@ -27,7 +27,8 @@ void AnalizzaSchemiRet(StatoRet& st) {
       ParteStaticaRet(st);
       if (st.Opz.CalcRig)
         StampaRigidezzeTelai(st.Report(), st.S.Traboccati, st.Opz.SistInt, st.T, st.Telai,
-                             st.TraversiPiani, st.R);
+                             st.TraversiPiani, st.R,
+                             ScalaDellaSoluzione(st.Telaio, st.Modello, st.Spost, st.Forze));
     }
   }
 }

@@ -12,6 +12,7 @@
 #include "library/matrici/Matrici.h"
 #include "library/risultati/StampaSpostamentiTraversi.h"
 #include "library/telaio/AzioniNodi.h"
+#include "library/telaio/RigidezzaPiano.h"
 #include "library/telaio/SoluzioneTelaio.h"
 #include "plane_generic/RisultatiGen.h"
 #include "plane_rect/CarichiRet.h"
@@ -83,6 +84,30 @@ int PianiPerSpostamenti(const TelaioCorrente& tel) {
   return tel.T.NTraversi;
 }
 
+// What the frame's drifts and storey shears are compared with (RigidezzaPiano.h): besides
+// its own displacements and column shears, the floors' motions, of which its traverso
+// displacements are made (a frame that stands where the floors do not move has drifts that
+// are the rounding of theirs), and the retained forces, reduced loads and storey forces of
+// which its storey shears are summed.
+constexpr const char* kSenzaRigidezza = "       +++++++";
+
+ScalaSoluzione ScalaTelaioSpa(const StatoSpa& st) {
+  const TelaioCorrente& tel = st.Tel;
+  ScalaSoluzione s = ScalaDellaSoluzione(tel.T, tel.M, tel.Spost, tel.F);
+  const PosizioneTelaio pos = PosizioneCorrente(st);
+  const Vettore& U = st.Caso.SpostSpa;
+  const int n = st.NImpalcati;
+  for (int f = 1; f <= n; ++f)
+    s.Spostamento = std::fmax(s.Spostamento, std::fmax(std::fabs(U(f)), std::fabs(U(f + n))));
+  for (int j = 1; j <= tel.T.NTraversi; ++j) {
+    const int f = tel.ImpalcatoTraverso(j);
+    s.Spostamento = std::fmax(s.Spostamento, std::fabs(pos.d * U(f + 2 * n)));
+    for (double x : {tel.ForzeRitenute(j), tel.CaricoRidottoT(j), tel.ForzaPiano(j)})
+      s.Taglio = std::fmax(s.Taglio, std::fabs(x));
+  }
+  return s;
+}
+
 void StampaRigidezze(StatoSpa& st, bool SenzaRigaVuota) {
   FileUscita& out = st.Report();
   const TelaioCorrente& tel = st.Tel;
@@ -96,6 +121,7 @@ void StampaRigidezze(StatoSpa& st, bool SenzaRigaVuota) {
   for (int n = 1; n <= tel.T.NNodi; ++n)
     if (tel.T.Nodi(n).Y > H) H = tel.T.Nodi(n).Y;
   if (!(H > 0)) H = 1;  // a frame without height: drifts compared with 1 m
+  const ScalaSoluzione scala = ScalaTelaioSpa(st);
   std::string riga;
   for (int j = tel.T.NTraversi; j >= 1; --j) {
     riga.clear();
@@ -104,11 +130,12 @@ void StampaRigidezze(StatoSpa& st, bool SenzaRigaVuota) {
     FormattaNumero(riga, kModello<"#####.##   ">, tel.TaglioPiano(j), st.S.Traboccati);
     FormattaNumero(riga, kModello<"####.####   ">, 1000 * tel.SpostTrav(j), st.S.Traboccati);
     FormattaNumero(riga, kModello<"####.####">, 1000 * tel.SpostRelTrav(j), st.S.Traboccati);
+    // A drift not above 1E-15 of the frame's height, or the rounding of a zero: no stiffness.
     if (std::fabs(tel.SpostRelTrav(j) / H) > 1E-15)
-      FormattaNumero(riga, kModello<"   ######.####">,
-                     tel.TaglioPiano(j) / tel.SpostRelTrav(j) / 1000, st.S.Traboccati);
+      FormattaRigidezza(riga, kModello<"   ######.####">, kSenzaRigidezza, tel.TaglioPiano(j),
+                        tel.SpostRelTrav(j), scala);
     else
-      riga += "       +++++++";
+      riga += kSenzaRigidezza;
     out.Riga(riga);
   }
 }
