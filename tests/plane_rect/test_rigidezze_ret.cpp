@@ -1,5 +1,7 @@
 // Storey stiffness of the telai through whole runs: the telai found, the table against the
-// shears and drifts it prints, and the frames where the traversi are not the floors.
+// shears and drifts it prints and against the closed form of a portal, the storeys where no
+// stiffness can be computed (vertical loads alone) or printed (too wide for its field), and
+// the frames where the traversi are not the floors.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,6 +58,72 @@ TEST(RigidezzeRet, SpostamentoRelativoNulloDaPiu) {
   const auto tit = LineeCon(e.righe, "       1      1");
   ASSERT_EQ(tit.size(), 1u);
   EXPECT_EQ(tit[0], "       1      1              0.0            0.000             ++++++++");
+}
+
+// A portal of two lines 4 m apart, one floor of 3 m, fixed feet: columns of section 1, the
+// beam of section 2; a horizontal force of 100 kN on the floor.
+std::string Portale(const std::string& colonne, const std::string& trave) {
+  return "RUVEDE, Portale\n2, 1, 2, 0\n1, 2\n3\n4\n30000\n" + colonne + "\n" + trave +
+         "\n2\n1, 1\n0, 0, 0, 1\n100\n";
+}
+
+TEST(RigidezzeRet, PortaleComeLaFormulaChiusa) {
+  // Inextensible columns: the sway stiffness of a portal with fixed feet is
+  // 24 E Ic / h^3 (1 + 6 r) / (4 + 6 r), r = (Ib / L) / (Ic / h).
+  OpzioniCalcolo o;
+  o.DefEst = false;
+  const EsitoProgramma e = EseguiRet(Portale("R, 0.3, 0.5", "R, 0.3, 0.6"), o);
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
+  const auto r = Sezione(e.righe, "    RIGIDEZZE DEI TELAI:", 0, 3);
+  ASSERT_EQ(r.size(), 1u);
+  ASSERT_EQ(r[0].size(), 5u);
+  const double E = 3E7, Ic = 0.3 * 0.125 / 12, Ib = 0.3 * 0.216 / 12, h = 3, L = 4;
+  const double rho = (Ib / L) / (Ic / h);
+  const double k = 24 * E * Ic / (h * h * h) * (1 + 6 * rho) / (4 + 6 * rho) / 1000;  // kN/mm
+  EXPECT_NEAR(r[0][2], 100, 0.05);  // the storey shear carries the whole force
+  EXPECT_NEAR(r[0][3], 100 / k, 0.0005);
+  EXPECT_NEAR(r[0][4], k, 0.005);
+  // The printed stiffness is the printed shear over the printed drift, within their rounding.
+  EXPECT_NEAR(r[0][4], r[0][2] / r[0][3], 0.03);
+}
+
+TEST(RigidezzeRet, RigidezzaTroppoGrandePerIlCampo) {
+  // Columns and beam of 10 m^4, inextensible columns: 172,549 kN/mm by the formula above,
+  // wider than "#####.##". The field is filled with "+" and the run ends normally: a
+  // stiffness is no result that failed to print.
+  OpzioniCalcolo o;
+  o.DefEst = false;
+  const EsitoProgramma e = EseguiRet(Portale("G, 1, 0.8, 10", "G, 1, 0.8, 10"), o);
+  ASSERT_EQ(e.stato, 0) << Messaggio(e);
+  const auto riga = LineeCon(e.righe, "       1      1");
+  ASSERT_EQ(riga.size(), 1u);
+  EXPECT_EQ(riga[0], "       1      1            100.0            0.001             ++++++++");
+}
+
+TEST(RigidezzeRet, SoliCarichiVerticaliSenzaRigidezza) {
+  // Vertical loads alone: the storey shear is 0 by equilibrium, and on a symmetric frame so
+  // is the drift; what the solution gives for them is rounding, whose ratio is no stiffness
+  // (it printed 485.80 and 3479.24 kN/mm here). Every stiffness is filled with "+".
+  struct Caso {
+    const char* luci;
+    bool DefEst;
+  };
+  for (const Caso& c : {Caso{"4, 4", true}, Caso{"4, 4", false}, Caso{"4, 6.5", true}}) {
+    OpzioniCalcolo o;
+    o.DefEst = c.DefEst;
+    const std::string dati = std::string("RUVEDE, Carichi verticali\n3, 2, 2, 0\n1, 2, 3\n3, 3\n") +
+                             c.luci +
+                             "\n30000\nR, 0.3, 0.5\nR, 0.3, 0.6\n2, 2\n2, 2\n1, 1, 1\n1, 1, 1\n"
+                             "1, 0, 0, 0\n-30, -30\n-30, -30\n";
+    const EsitoProgramma e = EseguiRet(dati, o);
+    ASSERT_EQ(e.stato, 0) << Messaggio(e);
+    const auto r = Sezione(e.righe, "    RIGIDEZZE DEI TELAI:", 0, 3);
+    ASSERT_EQ(r.size(), 2u) << c.luci;
+    for (const auto& piano : r) {
+      EXPECT_EQ(piano[piano.size() - 3], 0) << c.luci << " " << c.DefEst;  // shear 0.0
+      EXPECT_TRUE(std::isnan(piano.back())) << c.luci << " " << c.DefEst;
+    }
+  }
 }
 
 TEST(RigidezzeRet, DueTraversiSuUnPiano) {
