@@ -9,6 +9,7 @@ namespace qx {
 bool CalcolaRet(const OpzioniCalcolo& Opzioni, const std::string& FI, const std::string& FO,
                 const std::string&, const std::string&, char Separatore, Messaggi& msg) {
   StatoRet st(Opzioni, msg, Separatore);
+  const NotaTabelle nota(msg, st.Tab);
   if (!ApriFileRet(st, FI, FO)) return false;
   try {
     LeggiTelaioRet(st);

@@ -12,7 +12,9 @@ namespace qx {
 
 // Returns true when the run reached the normal end of the data file and wrote its result
 // tables, false on a data or file failure (the message has been shown). A structural fault
-// throws ErroreFatale. The run works on its own copy of the options, which the data file's
+// throws ErroreFatale. A run that ends without writing its tables, whichever way, leaves
+// the note that says so in `msg` (NotaTabelle). The run works on its own copy of the
+// options, which the data file's
 // unit record may change for this run only; `Separatore` is the decimal separator of report
 // and echo lines. `Tipo` and `Resto` (the program code and the text after the keyword)
 // are not used: the title is read from the data file.

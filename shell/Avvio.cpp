@@ -95,6 +95,8 @@ int EseguiProtetto(Messaggi& msg, const std::function<int()>& Corpo) {
   } catch (const std::exception& e) {
     msg.Fatale(e.what());
   }
+  // What the run left behind, after the message that ended it.
+  msg.MostraNoteRinviate();
   std::fflush(nullptr);
   return kEsitoFatale;
 }

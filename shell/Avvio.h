@@ -29,7 +29,8 @@ int EseguiAvviato(StatoShell& Stato, Messaggi& msg, const Finestra& finestra = {
 int Qendrix(const std::vector<std::string>& Argomenti, Messaggi& msg,
             const Finestra& finestra = {});
 // Runs `Corpo` and returns its status; a fatal end (ErroreFatale, or any other exception
-// that escapes the program) is shown through `msg` and gives status 3.
+// that escapes the program) is shown through `msg`, followed by the notes the run left
+// (Messaggi::RinviaNota), and gives status 3.
 int EseguiProtetto(Messaggi& msg, const std::function<int()>& Corpo);
 
 }  // namespace qx

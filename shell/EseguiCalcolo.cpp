@@ -44,9 +44,10 @@ int EseguiInterrompibile(const OpzioniCalcolo& Opzioni, std::string& FI, std::st
   } catch (const Interruzione& e) {
     segnale = e.Segnale();
   }
-  if (segnale == 0) return esito;
-  MessaggiConsole().Fatale(Interruzione(segnale).what());
-  return kEsitoSegnale + segnale;
+  if (segnale != 0) MessaggiConsole().Fatale(Interruzione(segnale).what());
+  // What the run left behind, after the message that ended it.
+  msg.MostraNoteRinviate();
+  return segnale == 0 ? esito : kEsitoSegnale + segnale;
 }
 
 }  // namespace qx

@@ -30,8 +30,8 @@ EsitoCalcolo EseguiCalcolo(const OpzioniCalcolo& Opzioni, std::string& FI, std::
 // EseguiCalcolo for a run that SIGINT, SIGTERM or SIGHUP may stop (InstallaGestoriInterruzione):
 // a request that the run noticed (its report then ends with the line of Interruzione), or
 // that was pending when it returned, gives kEsitoSegnale + the signal, once the line of
-// Interruzione is on standard error; otherwise the outcome of EseguiCalcolo. ErroreFatale
-// passes through.
+// Interruzione is on standard error; otherwise the outcome of EseguiCalcolo. The notes that
+// the run left (Messaggi::RinviaNota) follow its messages. ErroreFatale passes through.
 int EseguiInterrompibile(const OpzioniCalcolo& Opzioni, std::string& FI, std::string& FO,
                          const std::string& DirTemp, std::string& Tipo, char Separatore,
                          Messaggi& msg);

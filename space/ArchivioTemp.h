@@ -49,6 +49,8 @@ class ArchivioTemp {
   ~ArchivioTemp();
   void Apri(const std::string& DirTemp);
   bool Aperto() const { return fd_ >= 0; }
+  // The descriptor of the folder, which holds its lock; -1 before Apri.
+  int Descrittore() const { return fd_; }
   // The folder and the name joined by one "/" (none added after a final one).
   std::string Percorso(std::string_view nome) const;
   // Removes the file when it exists.
@@ -103,6 +105,8 @@ class ScritturaTemp {
   // and leaves it open for reading.
   void Apri(FileTempRiusato& File);
   bool Aperto() const { return fd_ >= 0; }
+  // The descriptor of the folder, which holds its lock; -1 before Apri.
+  int Descrittore() const { return fd_; }
   // One block of whole numbers (a record of counts or codes).
   void Interi(std::initializer_list<int> valori);
   void Interi(const int* valori, std::size_t n);
@@ -146,6 +150,8 @@ class LetturaTemp {
   // A reused file, read from its start.
   void Apri(FileTempRiusato& File);
   bool Aperto() const { return fd_ >= 0; }
+  // The descriptor of the folder, which holds its lock; -1 before Apri.
+  int Descrittore() const { return fd_; }
   // One block of exactly n whole numbers.
   void Interi(int* valori, std::size_t n);
   // One block of exactly n numbers.

@@ -10,6 +10,7 @@ bool CalcolaSpa(const OpzioniCalcolo& Opzioni, const std::string& FI, const std:
                 const std::string& DirTemp, const std::string&, const std::string&, char Separatore,
                 Messaggi& msg) {
   StatoSpa st(Opzioni, msg, Separatore);
+  const NotaTabelle nota(msg, st.Tab);
   try {
     // The folder first: a run that cannot keep its frames leaves the report untouched.
     st.Temp.Apri(DirTemp);
@@ -40,6 +41,8 @@ bool ApriFileSpa(StatoSpa& st, const std::string& FI, const std::string& FO) {
 }
 
 bool ChiudiFileSpa(StatoSpa& st, const std::string& FI, const std::string& FO) {
+  // The temporary folder may be the current one, whose lock the run holds already.
+  st.Tab.CartellaRiservata = st.Temp.Descrittore();
   return ChiudiCalcoloConTabelle(st.S, st.Tab, FI, FO);
 }
 

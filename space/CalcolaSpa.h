@@ -13,7 +13,9 @@ namespace qx {
 
 // Returns true when the run reached the normal end of the data file, false on a data or file
 // failure (the message has been shown; a temporary folder that is missing, cannot be written
-// or was never made is one). A structural fault throws ErroreFatale. `DirTemp` is the folder
+// or was never made is one). A structural fault throws ErroreFatale. A run that ends without
+// writing its result tables, whichever way, leaves the note that says so in `msg`
+// (NotaTabelle). `DirTemp` is the folder
 // of the temporary files; `Tipo` and `Resto` are not used. The run works on its own copy of
 // the options, which the data file's unit record may change for this run only. `Separatore`
 // is the decimal separator of report and echo lines.

@@ -12,6 +12,24 @@ void RigaErrore(const std::string& testo) {
 }
 }  // namespace
 
+void Messaggi::Nota(const std::string& testo) {
+  RigaErrore(testo);
+}
+
+void Messaggi::RinviaNota(const std::string& testo) noexcept {
+  try {
+    rinviate_.push_back(testo);
+  } catch (...) {
+    // No memory for the note: it is lost, the run's own end goes on.
+  }
+}
+
+void Messaggi::MostraNoteRinviate() {
+  std::vector<std::string> note;
+  note.swap(rinviate_);
+  for (const std::string& n : note) Nota(n);
+}
+
 void MessaggiConsole::Avviso(const std::string& titolo, const std::string& testo) {
   RigaErrore(titolo + ": " + testo);
 }
@@ -51,6 +69,10 @@ std::string MessaggiRegistrati::SceltaProgramma(const std::string& titolo,
                                                 const std::string& etichetta) {
   voci.push_back({"scelta", titolo, etichetta});
   return risposta_scelta;
+}
+
+void MessaggiRegistrati::Nota(const std::string& testo) {
+  note.push_back(testo);
 }
 
 }  // namespace qx

@@ -24,6 +24,16 @@ class Messaggi {
   virtual bool Domanda(const std::string& titolo, const std::string& testo) = 0;
   // The program choice: returns "GEN", "RET", "SPA" or "" for none.
   virtual std::string SceltaProgramma(const std::string& titolo, const std::string& etichetta) = 0;
+  // A line about what a run left behind, after its messages: on standard error, under the
+  // window as in a command-line run.
+  virtual void Nota(const std::string& testo);
+
+  // A note kept until the run is over (RinviaNota), so that it follows whatever message ends
+  // the run, a fatal one included; the run control shows the notes kept (MostraNoteRinviate)
+  // once the run has ended, whichever way. RinviaNota may be called while an exception
+  // unwinds: it never throws (a note that finds no memory is lost).
+  void RinviaNota(const std::string& testo) noexcept;
+  void MostraNoteRinviate();
 
   // The user's language for the system's reasons inside the texts (LinguaUtente::Locale, not
   // owned); none at first.
@@ -34,6 +44,7 @@ class Messaggi {
 
  private:
   locale_t lingua_ = static_cast<locale_t>(0);
+  std::vector<std::string> rinviate_;
 };
 
 // The sentence that the console's program choice adds, since a data file names its program by
@@ -61,6 +72,7 @@ class MessaggiRegistrati : public Messaggi {
     std::string testo;
   };
   std::vector<Voce> voci;
+  std::vector<std::string> note;  // the notes, apart from the messages
   bool risposta_domanda = false;
   std::string risposta_scelta;
 
@@ -68,6 +80,7 @@ class MessaggiRegistrati : public Messaggi {
   void Fatale(const std::string& testo) override;
   bool Domanda(const std::string& titolo, const std::string& testo) override;
   std::string SceltaProgramma(const std::string& titolo, const std::string& etichetta) override;
+  void Nota(const std::string& testo) override;
 };
 
 }  // namespace qx

@@ -1,5 +1,7 @@
 #include "library/risultati/ChiusuraCalcolo.h"
 
+#include "library/base/CartellaRiservata.h"
+
 namespace qx {
 
 bool ChiudiCalcoloConTabelle(StatoLettura& S, TabelleRisultati& Tab, const std::string& FI,
@@ -13,6 +15,10 @@ bool ChiudiCalcoloConTabelle(StatoLettura& S, TabelleRisultati& Tab, const std::
     }
   }
   if (!ChiudiFileCalcolo(S)) return false;
+  // A folder that cannot be locked (no read permission, a file system without such locks)
+  // still gets its tables, each written whole.
+  CartellaRiservata cartella;
+  cartella.Riserva(".", Tab.CartellaRiservata, 1.0, [&S] { S.msg.Nota(TestoAttesaTabelle()); });
   if (!TabelleOutput(Tab, 9)) {
     S.msg.Avviso(kTitoloErroreCalcolo,
                  TestoErroreTabelle(Tab.FileNonScritto, S.msg.Motivo(Tab.ErroreNonScritto)));
@@ -20,6 +26,15 @@ bool ChiudiCalcoloConTabelle(StatoLettura& S, TabelleRisultati& Tab, const std::
   }
   S.Traboccati.Numero += Tab.Traboccati.Numero;
   return true;
+}
+
+NotaTabelle::~NotaTabelle() {
+  if (tab_.Scritte) return;
+  try {
+    msg_.RinviaNota(TestoTabelleNonScritte());
+  } catch (...) {
+    // No memory for the note's text: the run's own end goes on.
+  }
 }
 
 }  // namespace qx

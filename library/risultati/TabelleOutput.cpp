@@ -112,16 +112,17 @@ void Registra(TabelleRisultati& T, int tipo, int Num1, int Num2, int Num3, const
   }
 }
 
-// The table is written whole under a temporary name beside its final one and then renamed,
-// so that a table is never left half written or mixed from two runs in one folder.
-// On a failure `errore` receives the system's error number.
-bool ScriviTabella(const TabelleRisultati& T, int tipo, const char* nome,
+// The table is written whole under a temporary name beside its final one, `temporaneo`,
+// which the caller renames into place. On a failure nothing is left behind and `errore`
+// receives the system's error number.
+bool ScriviTabella(const TabelleRisultati& T, int tipo, const char* nome, std::string& temporaneo,
                    CampiTraboccati& traboccati, int& errore) {
   const TabellaRisultati& tab = T.*kForme[tipo].tabella;
-  std::string temporaneo = std::string(nome) + ".XXXXXX";
+  temporaneo = std::string(nome) + ".XXXXXX";
   const int fd = ::mkstemp(temporaneo.data());
   if (fd < 0) {
     errore = errno;
+    temporaneo.clear();
     return false;
   }
   // The permissions of a file created the ordinary way, not mkstemp's private ones.
@@ -156,16 +157,46 @@ bool ScriviTabella(const TabelleRisultati& T, int tipo, const char* nome,
     ok = false;
     errore = out.ErroreSistema();
   }
-  if (ok && std::rename(temporaneo.c_str(), nome) != 0) {
-    ok = false;
-    errore = errno;
+  if (!ok) {
+    std::remove(temporaneo.c_str());
+    temporaneo.clear();
   }
-  if (!ok) std::remove(temporaneo.c_str());
   return ok;
 }
 
 constexpr const char* kNomiTabelle[5] = {"", "OUTPUT.SPO", "OUTPUT.TRA", "OUTPUT.PIL",
                                          "OUTPUT.AST"};
+
+// The four tables as one set: each written whole under its temporary name, then, when all
+// four are, each renamed into place. A table that cannot be written leaves the folder's
+// tables as they were; so does a name taken by a folder, which no file can be renamed over.
+bool ScriviTabelle(TabelleRisultati& Tab) {
+  Tab.FileNonScritto.clear();
+  Tab.ErroreNonScritto = 0;
+  Tab.Traboccati = {};
+  std::string temporanei[5];
+  auto fallisce = [&](int k, int errore) {
+    for (const std::string& t : temporanei)
+      if (!t.empty()) std::remove(t.c_str());
+    Tab.FileNonScritto = kNomiTabelle[k];
+    Tab.ErroreNonScritto = errore;
+    return false;
+  };
+  for (int k = 1; k <= 4; ++k)
+    if (!ScriviTabella(Tab, k, kNomiTabelle[k], temporanei[k], Tab.Traboccati,
+                       Tab.ErroreNonScritto))
+      return fallisce(k, Tab.ErroreNonScritto);
+  for (int k = 1; k <= 4; ++k) {
+    struct stat st;
+    if (::lstat(kNomiTabelle[k], &st) == 0 && S_ISDIR(st.st_mode)) return fallisce(k, EISDIR);
+  }
+  for (int k = 1; k <= 4; ++k) {
+    if (std::rename(temporanei[k].c_str(), kNomiTabelle[k]) != 0) return fallisce(k, errno);
+    temporanei[k].clear();
+  }
+  Tab.Scritte = true;
+  return true;
+}
 
 }  // namespace
 
@@ -176,15 +207,7 @@ bool TabelleOutput(TabelleRisultati& Tab, int Azione, const RecordTabella& R) {
     if (Tab.NCond == 0) return true;  // no column open: nothing to store it in
     Registra(Tab, Azione, R.Num1, R.Num2, R.Num3, R.Val.data());
   } else if (Azione == 9) {
-    Tab.FileNonScritto.clear();
-    Tab.ErroreNonScritto = 0;
-    Tab.Traboccati = {};
-    for (int k = 1; k <= 4; ++k) {
-      if (!ScriviTabella(Tab, k, kNomiTabelle[k], Tab.Traboccati, Tab.ErroreNonScritto)) {
-        Tab.FileNonScritto = kNomiTabelle[k];
-        return false;
-      }
-    }
+    return ScriviTabelle(Tab);
   }
   return true;
 }
@@ -208,11 +231,31 @@ std::string TestoTabellaSulFile(const std::string& nomeFile) {
          " coincide con il file dati o con il file dei risultati";
 }
 
-std::string TestoErroreTabelle(const std::string& nomeFile, const std::string& motivo) {
+namespace {
+
+std::string CartellaCorrente() {
   std::error_code ec;
   const std::string cartella = std::filesystem::current_path(ec).string();
+  return ec ? std::string(".") : cartella;
+}
+
+}  // namespace
+
+std::string TestoErroreTabelle(const std::string& nomeFile, const std::string& motivo) {
   return "Esecuzione interrotta: impossibile scrivere la tabella dei risultati " + nomeFile +
-         " nella cartella \"" + (ec ? std::string(".") : cartella) + "\" (" + motivo + ")";
+         " nella cartella \"" + CartellaCorrente() + "\" (" + motivo + ")";
+}
+
+std::string TestoTabelleNonScritte() {
+  return "Le tabelle dei risultati di questo calcolo non sono state scritte: OUTPUT.SPO, "
+         "OUTPUT.TRA, OUTPUT.PIL e OUTPUT.AST nella cartella \"" +
+         CartellaCorrente() + "\", se ci sono, sono di un calcolo precedente";
+}
+
+std::string TestoAttesaTabelle() {
+  return "La cartella \"" + CartellaCorrente() +
+         "\" è riservata a un altro calcolo: le tabelle dei risultati saranno scritte appena "
+         "sarà libera";
 }
 
 }  // namespace qx

@@ -53,6 +53,11 @@ struct TabelleRisultati {
   // rows made, their cells left blank. A frame that has no values in a column sends its
   // records so, and the frames after it keep their own rows.
   bool SenzaValori = false;
+  // Set once action 9 has written the four tables.
+  bool Scritte = false;
+  // A descriptor of a folder that the run holds locked already (the space frame's temporary
+  // folder), -1 when none: when the tables go into that same folder, its lock covers them.
+  int CartellaRiservata = -1;
 };
 
 // One record of the tables: its three labels and up to six values (the ones not given 0).
@@ -63,9 +68,12 @@ struct RecordTabella {
 
 // Azione 0 opens a new column; 1 to 4 add the record R of that kind to the current column
 // (1 traverso displacement, 2 beam end actions, 3 column end actions, 4 member end actions);
-// 9 writes the four files into the current directory, each whole under a temporary name
-// and then renamed. Any other action does nothing.
+// 9 writes the four files into the current directory as one set: each whole under a
+// temporary name, then, once all four are written, each renamed into place (so that a
+// failure leaves the folder's tables as they were). Any other action does nothing.
 // Returns false only when action 9 could not write a file (its name is in FileNonScritto).
+// Runs that share a folder write their sets in turn under the folder's lock
+// (ChiudiCalcoloConTabelle), so that the set in a folder always comes from one run.
 bool TabelleOutput(TabelleRisultati& Tab, int Azione, const RecordTabella& R = {});
 
 // Sends the traverso displacements of one frame (m) as records of kind 1, from the top
@@ -82,5 +90,12 @@ std::string TestoTabellaSulFile(const std::string& nomeFile);
 // The message of a run whose result table `nomeFile` could not be written into the current
 // folder, which it names, for the reason `motivo`.
 std::string TestoErroreTabelle(const std::string& nomeFile, const std::string& motivo);
+
+// The note of a run that ends without writing its result tables, naming the current folder:
+// the tables there, if any, are an earlier run's.
+std::string TestoTabelleNonScritte();
+// The note of a run that waits for the current folder, which another run holds, to write
+// its result tables.
+std::string TestoAttesaTabelle();
 
 }  // namespace qx

@@ -127,6 +127,12 @@ std::vector<std::string> UltimeRighe(const std::string& testo, std::size_t n) {
   return righe;
 }
 
+std::string TabelleNonScritte(const std::string& cartella) {
+  return "Le tabelle dei risultati di questo calcolo non sono state scritte: OUTPUT.SPO, "
+         "OUTPUT.TRA, OUTPUT.PIL e OUTPUT.AST nella cartella \"" +
+         cartella + "\", se ci sono, sono di un calcolo precedente\n";
+}
+
 std::string SenzaData(const std::string& report) {
   return report.substr(report.find('\n') + 1);
 }

@@ -50,6 +50,9 @@ EsitoProcesso EseguiESegnala(const std::string& exe, const std::vector<std::stri
 std::string ConRighe(const std::string& testo, const std::map<int, std::string>& righe);
 // The last `n` lines of a text (fewer when it has fewer), without their line ends.
 std::vector<std::string> UltimeRighe(const std::string& testo, std::size_t n);
+// The line on standard error of a rectangular-mesh or space frame run in folder `cartella`
+// that ends without writing its result tables.
+std::string TabelleNonScritte(const std::string& cartella);
 
 // A report without its first line, which holds the date and time of the run.
 std::string SenzaData(const std::string& report);

@@ -197,7 +197,7 @@ TEST_F(Esecuzione, SceltaDelProgramma) {
   // /PROG=SPA reads a generic data file as a space frame and refuses it as one.
   r = Run({"/E", "/INP=senza_chiave.dat", "/OUT=report.out", "/PROG=SPA"});
   EXPECT_EQ(r.stato, 1);
-  EXPECT_EQ(r.err, kMessaggioTipoTelaio);
+  EXPECT_EQ(r.err, kMessaggioTipoTelaio + prova::TabelleNonScritte(d.Percorso()));
   EXPECT_EQ(Leggi(d / "report.out").rfind("intestazione: \"Portale senza parola chiave\"", 0), 0u);
 
   // The keyword wins over /PROG=: the rectangular-mesh program writes its report and its
@@ -287,7 +287,8 @@ TEST_F(Esecuzione, OpzioniDelTelaioAMaglieRettangolari) {
   EXPECT_EQ(r.stato, 1);
   EXPECT_EQ(r.err,
             "Errore durante l'esecuzione del calcolo: Esecuzione interrotta:  il programma non "
-            "consente l'ipotesi di aste inestensibili quando esiste una trave di fondazione\n");
+            "consente l'ipotesi di aste inestensibili quando esiste una trave di fondazione\n" +
+                prova::TabelleNonScritte(d.Percorso()));
   // The data file's unit keyword wins over /ST.
   r = Run({"/E", "/INP=maglia.dat", "/OUT=d.out", "/ST"});
   EXPECT_EQ(r.stato, 0) << r.err;

@@ -26,6 +26,7 @@ struct Caso {
   int stato;
   std::string err;         // standard error, whole
   std::string ultimaRiga;  // the report's last line
+  bool tabelle = false;    // a program of result tables: err ends with TabelleNonScritte
 };
 
 const std::string kPivotKAA = "ERRORE 5 in TriangK2 - valore 0 nella diagonale principale di KAA\n";
@@ -51,7 +52,7 @@ const Caso kLabili[] = {
     {"labile_impalcato.dat", 3,
      "ERRORE 4 in Triang - matrice dei coefficienti A singolare\n" + kLabile +
          "lo spostamento y dell'impalcato  1)\n",
-     kImpalcatiSpa},
+     kImpalcatiSpa, true},
 };
 
 std::string UltimaRiga(const std::string& testo) {
@@ -65,11 +66,13 @@ std::string UltimaRiga(const std::string& testo) {
 struct Corsa {
   EsitoProcesso r;
   std::string report;
+  std::string cartella;  // where it ran (removed since)
 };
 
 Corsa Esegui(const std::string& dati) {
   CartellaTemp d;
   Corsa c;
+  c.cartella = d.Percorso();
   // A private temporary folder that a fatal end leaves behind goes with d.
   c.r = prova::Esegui(QX_EXE, {"/E", "/INP=" + dati, "/OUT=" + (d / "r.out")}, d.Percorso(),
                       {"TMPDIR=" + d.Percorso()});
@@ -82,7 +85,7 @@ Corsa Esegui(const std::string& dati) {
 void Verifica(const Caso& c) {
   const Corsa r = Esegui(c.file[0] == '/' ? c.file : std::string(QX_TEST_DATA) + "/" + c.file);
   EXPECT_EQ(r.r.stato, c.stato) << c.file;
-  EXPECT_EQ(r.r.err, c.err) << c.file;
+  EXPECT_EQ(r.r.err, c.err + (c.tabelle ? prova::TabelleNonScritte(r.cartella) : "")) << c.file;
   EXPECT_EQ(UltimaRiga(r.report), c.ultimaRiga) << c.file;
   EXPECT_EQ(r.report.find("SPOSTAMENTI E ROTAZIONI DEI NODI"), std::string::npos) << c.file;
 }

@@ -76,7 +76,8 @@ TEST_F(Messaggi, TabellaNonScrittaDiceCartellaEMotivo) {
     EXPECT_EQ(r.err,
               "Errore durante l'esecuzione del calcolo: Esecuzione interrotta: impossibile "
               "scrivere la tabella dei risultati OUTPUT.SPO nella cartella \"" +
-                  (d / "piccolo") + "\" (No space left on device)\n");
+                  (d / "piccolo") + "\" (No space left on device)\n" +
+                  prova::TabelleNonScritte(d / "piccolo"));
   }
   // A folder in a table's place, in the user's language.
   fs::create_directory(d / "OUTPUT.PIL");
@@ -88,8 +89,11 @@ TEST_F(Messaggi, TabellaNonScrittaDiceCartellaEMotivo) {
     EXPECT_EQ(r.err,
               "Errore durante l'esecuzione del calcolo: Esecuzione interrotta: impossibile "
               "scrivere la tabella dei risultati OUTPUT.PIL nella cartella \"" +
-                  d.Percorso() + "\" (" + motivo + ")\n")
+                  d.Percorso() + "\" (" + motivo + ")\n" + prova::TabelleNonScritte(d.Percorso()))
         << lingua;
+    // Nothing of the set is written, not even the tables before the folder's name.
+    EXPECT_FALSE(prova::Esiste(d / "OUTPUT.SPO"));
+    EXPECT_FALSE(prova::Esiste(d / "OUTPUT.TRA"));
   }
 }
 

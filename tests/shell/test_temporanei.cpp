@@ -124,19 +124,21 @@ TEST_F(Temporanei, CartellaInutilizzabileRifiutataConStato1) {
   EsitoProcesso r = Run({"/E", "/INP=edificio.dat", "/OUT=report.out", "/TEM=" + chiusa});
   EXPECT_EQ(r.stato, 1);
   EXPECT_EQ(r.err, titolo + "Esecuzione interrotta: nella cartella dei file temporanei " + chiusa +
-                       " non si può scrivere\n");
+                       " non si può scrivere\n" + prova::TabelleNonScritte(d.Percorso()));
   EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n");
   r = Run({"/E", "/INP=edificio.dat", "/OUT=report.out", "/TEM=manca"});
   EXPECT_EQ(r.stato, 1);
-  EXPECT_EQ(r.err,
-            titolo + "Esecuzione interrotta: la cartella dei file temporanei manca non esiste\n");
+  EXPECT_EQ(r.err, titolo +
+                       "Esecuzione interrotta: la cartella dei file temporanei manca non esiste\n" +
+                       prova::TabelleNonScritte(d.Percorso()));
   EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n");
   // No private folder can be made: the run is refused the same way.
   r = prova::Esegui(QX_EXE, {"/E", "/INP=edificio.dat", "/OUT=report.out"}, d.Percorso(),
                     {"TMPDIR=" + (d / "manca")});
   EXPECT_EQ(r.stato, 1);
   EXPECT_EQ(r.err,
-            titolo + "Esecuzione interrotta: la cartella dei file temporanei non è stata creata\n");
+            titolo + "Esecuzione interrotta: la cartella dei file temporanei non è stata creata\n" +
+                prova::TabelleNonScritte(d.Percorso()));
   EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n");
 }
 
@@ -185,7 +187,7 @@ TEST_F(Temporanei, InterrottoDaUnSegnale) {
     const EsitoProcesso r = prova::EseguiESegnala(QX_EXE, arg, d.Percorso(),
                                                   {"TMPDIR=" + (d / "tmp")}, pronto, SIGTERM);
     EXPECT_EQ(r.stato, 128 + SIGTERM) << r.err;
-    EXPECT_EQ(r.err, riga + "\n");
+    EXPECT_EQ(r.err, riga + "\n" + prova::TabelleNonScritte(d.Percorso()));
     const std::string report = Leggi(d / "r.out");
     EXPECT_EQ(report.substr(report.size() - riga.size() - 1), riga + "\n");
     EXPECT_TRUE(fs::is_empty(d / "tmp"));

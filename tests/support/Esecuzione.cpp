@@ -99,6 +99,7 @@ EsitoProgramma EseguiProgramma(const Calcolo& calcola, const std::string& dati,
     e.stato = 3;
     e.fatale = "Memoria insufficiente per il calcolo: il programma è stato interrotto";
   }
+  e.msg.MostraNoteRinviate();  // as the top level does, once the run has ended
   e.fileAperti = DescrittoriAperti() - aperti;
   cartella.Esci();
   e.righe = LeggiRighe((cartella.Percorso() / corsa.report).string());
