@@ -196,6 +196,7 @@ TEST(ErroriGen, DatiRifiutati) {
     } else {
       EXPECT_TRUE(e.msg.voci.empty());
     }
+    EXPECT_TRUE(e.msg.note.empty());  // the generic program keeps no result tables
     ASSERT_FALSE(e.righe.empty());
     EXPECT_EQ(e.righe.back(), c.ultimaEco);
     // The echo list starts with the heading.

@@ -128,8 +128,11 @@ TEST(ErroriRet, DatiCattiviERifiuti) {
     else
       EXPECT_EQ(testo, c.messaggio);
     EXPECT_LE(e.msg.voci.size(), 1u);
-    // Tables are written only by a run that reached the end of its data.
+    // Tables are written only by a run that reached the end of its data; one that did not
+    // says so.
     EXPECT_EQ(e.tabelle.size(), c.stato == 0 ? 4u : 0u);
+    EXPECT_EQ(TabelleNonScritteDette(e), c.stato != 0);
+    EXPECT_EQ(e.msg.note.empty(), c.stato == 0);
   }
 }
 
@@ -164,6 +167,7 @@ TEST(ErroriRet, TabellaChePrenderebbeIlPostoDelReport) {
             "Esecuzione interrotta: la tabella dei risultati OUTPUT.PIL coincide con il file dati "
             "o con il file dei risultati");
   EXPECT_EQ(e.tabelle.count("OUTPUT.SPO"), 0u);
+  EXPECT_TRUE(TabelleNonScritteDette(e));
   EXPECT_EQ(e.righe.back(), "");
   EXPECT_EQ(LineeCon(e.righe, "Il calcolo e' stato eseguito :").size(), 1u);
 }

@@ -226,8 +226,10 @@ TEST(ErroriSpa, FineDelFileEFileTemporanei) {
     if (c.stato == 1) {
       EXPECT_EQ(Messaggio(e), "Lettura dati impossibile: il File dati è incompleto") << c.nome;
       EXPECT_FALSE(e.tabelle.count("OUTPUT.SPO")) << c.nome;
+      EXPECT_TRUE(TabelleNonScritteDette(e)) << c.nome;
     } else {
       EXPECT_TRUE(e.tabelle.count("OUTPUT.SPO")) << c.nome;
+      EXPECT_TRUE(e.msg.note.empty()) << c.nome;
     }
   }
 }
@@ -243,6 +245,8 @@ TEST(ErroriSpa, PianoLabileFinisceConErroreFataleETieneIlReport) {
   EXPECT_EQ(LineeCon(e.righe, "CORRISPONDENZA TRA TRAVERSI ED IMPALCATI").size(), 2u);
   const std::vector<std::string> telai = {"GEOMSPA.TMP", "MATRSPA.TMP"};
   EXPECT_EQ(e.altri, telai);
+  // A fatal end before the tables: the note follows the fatal message.
+  EXPECT_TRUE(TabelleNonScritteDette(e));
 }
 
 TEST(ErroriSpa, RisultatiNonFinitiFinisconoConErroreFatale) {
@@ -253,9 +257,11 @@ TEST(ErroriSpa, RisultatiNonFinitiFinisconoConErroreFatale) {
   EXPECT_EQ(
       e.fatale.rfind("ERRORE - il calcolo ha prodotto risultati che non sono numeri finiti", 0), 0u)
       << e.fatale;
-  // The report is written to its end and the temporary files are gone.
+  // The report and the tables are written to their end and the temporary files are gone.
   EXPECT_EQ(LineeCon(e.righe, "Il calcolo e' stato eseguito :").size(), 1u);
   EXPECT_TRUE(e.altri.empty());
+  EXPECT_EQ(e.tabelle.size(), 4u);
+  EXPECT_TRUE(e.msg.note.empty());
 }
 
 TEST(ErroriSpa, CartellaTemporaneaInutilizzabile) {
@@ -267,6 +273,7 @@ TEST(ErroriSpa, CartellaTemporaneaInutilizzabile) {
   EXPECT_EQ(Messaggio(e),
             "Esecuzione interrotta: la cartella dei file temporanei /inesistente/qx non esiste");
   EXPECT_TRUE(e.righe.empty());  // the report was never opened
+  EXPECT_TRUE(TabelleNonScritteDette(e));
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ struct EsitoProgramma {
 // The first message of a run, or its fatal text ("" for neither).
 std::string Messaggio(const EsitoProgramma& e);
 
+// True when the notes of a run (MessaggiRegistrati::note) are the one that says its result
+// tables were not written (known by its opening words: the shell's tests check all of it).
+inline bool TabelleNonScritteDette(const EsitoProgramma& e) {
+  return e.msg.note.size() == 1 &&
+         e.msg.note[0].rfind("Le tabelle dei risultati di questo calcolo non sono state scritte: ",
+                             0) == 0;
+}
+
 // What a run is given besides its data.
 struct Corsa {
   Corsa(const OpzioniCalcolo& o = {}) : opz(o) {}  // NOLINT: a run is mostly its options
