@@ -55,6 +55,7 @@ const std::string kCampata = " (una campata o uno sbalzo senza asta ha la sezion
 struct Corsa {
   EsitoProcesso r;
   std::string report;
+  std::string cartella;  // where it ran (removed since)
 };
 
 // A run of `dati`, written into a folder of its own, with the switches `opzioni`.
@@ -64,6 +65,7 @@ Corsa Esegui(const std::string& dati, const std::vector<std::string>& opzioni = 
   std::vector<std::string> argomenti = {"/E", "/INP=dati.dat", "/OUT=r.out"};
   argomenti.insert(argomenti.end(), opzioni.begin(), opzioni.end());
   Corsa c;
+  c.cartella = d.Percorso();
   c.r = prova::Esegui(QX_EXE, argomenti, d.Percorso(), {"TMPDIR=" + d.Percorso()});
   c.report = Leggi(d / "r.out");
   return c;
@@ -84,12 +86,23 @@ std::vector<std::string> UltimeRigheScritte(std::string report, std::size_t n) {
   return UltimeRighe(report, n);
 }
 
+// True for a data file of the rectangular-mesh or space frame program, which write result
+// tables: a failed run of theirs says on standard error that it wrote none.
+bool ConTabelle(const Caso& c) {
+  for (const char* chiave : {"RUVEDE", "DIVEDA"})
+    if (c.dati.rfind(chiave, 0) == 0) return true;
+  for (const std::string& o : c.opzioni)
+    if (o == "/PROG=RET" || o == "/PROG=SPA") return true;
+  return false;
+}
+
 void Verifica(const std::vector<Caso>& casi) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     const Corsa r = Esegui(c.dati, c.opzioni);
     EXPECT_EQ(r.r.stato, c.stato);
-    EXPECT_EQ(r.r.err, c.err);
+    const bool nota = c.stato != 0 && ConTabelle(c);
+    EXPECT_EQ(r.r.err, c.err + (nota ? prova::TabelleNonScritte(r.cartella) : ""));
     EXPECT_EQ(UltimeRigheScritte(r.report, c.ultime.size()), c.ultime);
   }
 }

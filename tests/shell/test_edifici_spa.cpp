@@ -171,7 +171,8 @@ TEST(EdificiSpa, LabiliRifiutatiEDegeneri) {
         prova::Esegui(QX_EXE, {"/E", "/INP=" + (d / "dati.dat"), "/OUT=" + (d / "r.out")},
                       d.Percorso(), {"TMPDIR=" + d.Percorso()});
     EXPECT_EQ(r.stato, c.stato);
-    EXPECT_EQ(r.err, c.err);
+    // A run that fails writes no result tables, and says so last.
+    EXPECT_EQ(r.err, c.err + (c.stato != 0 ? prova::TabelleNonScritte(d.Percorso()) : ""));
     EXPECT_EQ(UltimaPiena(prova::Leggi(d / "r.out")), c.ultima);
   }
 }
