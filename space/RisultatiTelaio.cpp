@@ -97,13 +97,15 @@ ScalaSoluzione ScalaTelaioSpa(const StatoSpa& st) {
   const PosizioneTelaio pos = PosizioneCorrente(st);
   const Vettore& U = st.Caso.SpostSpa;
   const int n = st.NImpalcati;
-  for (int f = 1; f <= n; ++f)
-    s.Spostamento = std::fmax(s.Spostamento, std::fmax(std::fabs(U(f)), std::fabs(U(f + n))));
+  auto massimo = [](double& m, double x) { m = std::fabs(x) > m ? std::fabs(x) : m; };
+  for (int f = 1; f <= n; ++f) {
+    massimo(s.Spostamento, U(f));
+    massimo(s.Spostamento, U(f + n));
+  }
   for (int j = 1; j <= tel.T.NTraversi; ++j) {
-    const int f = tel.ImpalcatoTraverso(j);
-    s.Spostamento = std::fmax(s.Spostamento, std::fabs(pos.d * U(f + 2 * n)));
+    massimo(s.Spostamento, pos.d * U(tel.ImpalcatoTraverso(j) + 2 * n));
     for (double x : {tel.ForzeRitenute(j), tel.CaricoRidottoT(j), tel.ForzaPiano(j)})
-      s.Taglio = std::fmax(s.Taglio, std::fabs(x));
+      massimo(s.Taglio, x);
   }
   return s;
 }

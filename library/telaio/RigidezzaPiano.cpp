@@ -5,17 +5,34 @@
 
 namespace qx {
 
+namespace {
+
+// The larger of m and |x|.
+inline void Massimo(double& m, double x) {
+  const double a = std::fabs(x);
+  if (a > m) m = a;
+}
+
+}  // namespace
+
 ScalaSoluzione ScalaDellaSoluzione(const TelaioGenerico& T, const ModelloTelaio& M,
                                    const Vettore& Spost, const ForzeEstremita& F) {
   ScalaSoluzione s;
-  for (int n = 1; n <= T.NNodi; ++n)
-    for (int k = 1; k <= 2; ++k)
-      if (const int g = M.Gdl(n, k); g != 0)
-        s.Spostamento = std::fmax(s.Spostamento, std::fabs(Spost(g)));
+  // Once per solution of every frame: the tables read through their storage.
+  const double* u = Spost.Dati() - Spost.Lo1();
+  for (int n = 1; n <= T.NNodi; ++n) {
+    const int* g = M.Gdl.Riga(n) - M.Gdl.Lo2();
+    if (g[1] != 0) Massimo(s.Spostamento, u[g[1]]);
+    if (g[2] != 0) Massimo(s.Spostamento, u[g[2]]);
+  }
+  const Nodo* nodi = T.Nodi.Dati() - T.Nodi.Lo1();
+  const Asta* aste = T.Aste.Dati() - T.Aste.Lo1();
+  const double* v1 = F.V1.Dati() - F.V1.Lo1();
+  const double* v2 = F.V2.Dati() - F.V2.Lo1();
   for (int m = 1; m <= T.NAste; ++m) {
-    const Asta& a = T.Aste(m);
-    if (T.Nodi(a.Estremi[1]).Y == T.Nodi(a.Estremi[2]).Y) continue;
-    s.Taglio = std::fmax(s.Taglio, std::fmax(std::fabs(F.V1(m)), std::fabs(F.V2(m))));
+    if (nodi[aste[m].Estremi[1]].Y == nodi[aste[m].Estremi[2]].Y) continue;
+    Massimo(s.Taglio, v1[m]);
+    Massimo(s.Taglio, v2[m]);
   }
   return s;
 }
