@@ -39,11 +39,13 @@ struct ScalaSoluzione {
 ScalaSoluzione ScalaDellaSoluzione(const TelaioGenerico& T, const ModelloTelaio& M,
                                    const Vettore& Spost, const ForzeEstremita& F);
 
-// The bounds lie between the largest rounding of a zero and the smallest true value that
-// the drifts and shears of thousands of frames and buildings showed, a hundred times or more
-// from the rounding and ten times or more from the true values.
+// The bounds lie a hundred times or more above the largest rounding of a zero that the
+// drifts and shears of thousands of frames and buildings showed. True values can be smaller
+// still (a frame that its angle, rounded in the data, moves by picometres), but a stiffness
+// taken from them says nothing: from a shear that small it is 0, from a drift that small it
+// is too wide for its field.
 inline constexpr double kSogliaSpostamento = 1E-10;
-inline constexpr double kSogliaTaglio = 1E-8;
+inline constexpr double kSogliaTaglio = 1E-7;
 
 // True when Taglio / Drift is a storey stiffness of the solution measured by S.
 bool RigidezzaCalcolabile(double Taglio, double Drift, const ScalaSoluzione& S);

@@ -84,8 +84,10 @@ TEST(RigidezzeSpa, TelaiCheGliImpalcatiLascianoFermi) {
 TEST(RigidezzeSpa, GraticcioConTelaioDiagonale) {
   // Four frames on a foundation grid, symmetric about the plan's centre, and a fifth along
   // the diagonal through it. Case 1, forces on the floor: every frame has its stiffness.
-  // Case 2, vertical loads: the floor turns about the centre, the diagonal frame stays where
-  // it is (it printed 50.6537 kN/mm) and the others turn with the floor.
+  // Case 2, vertical loads: the floor turns about the centre and the others turn with it;
+  // the diagonal frame stays where it is but for some 6E-12 m, which its angle given with
+  // four decimals leaves it, and a storey shear of some 6E-9 of its column shears (it printed
+  // 50.6537 kN/mm under a shear of 0.00 and a drift of 0.0000).
   const EsitoProgramma e = EseguiSpa(DatiDiProva("graticcio_diagonale.dat"));
   ASSERT_EQ(e.stato, 0) << Messaggio(e);
   for (int n = 0; n < 10; ++n) {
