@@ -15,10 +15,9 @@ namespace qx {
 // failure (the message has been shown; a temporary folder that is missing, cannot be written
 // or was never made is one). A structural fault throws ErroreFatale. A run that ends without
 // writing its result tables, whichever way, leaves the note that says so in `msg`
-// (NotaTabelle). `DirTemp` is the folder
-// of the temporary files; `Tipo` and `Resto` are not used. The run works on its own copy of
-// the options, which the data file's unit record may change for this run only. `Separatore`
-// is the decimal separator of report and echo lines.
+// (NotaTabelle). `DirTemp` is the folder of the temporary files; `Tipo` and `Resto` are not
+// used. The run works on its own copy of the options, which the data file's unit record may
+// change for this run only. `Separatore` is the decimal separator of report and echo lines.
 bool CalcolaSpa(const OpzioniCalcolo& Opzioni, const std::string& FI, const std::string& FO,
                 const std::string& DirTemp, const std::string& Tipo, const std::string& Resto,
                 char Separatore, Messaggi& msg);
