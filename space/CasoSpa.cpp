@@ -141,7 +141,8 @@ void StampaTestataSchema(FileUscita& out, char sep, bool SistInt, int NImpalcati
   // The space frame's modal heading has one blank before "- ANALISI MODALE".
   RigheVuote(out, 3);
   out.Riga("SCHEMA DI CARICO N." + TestoNumeroRiga(C.NumSchema, sep) + "- ANALISI MODALE");
-  StampaMasseSpa(out, NImpalcati, C.X0Impalcato, C.Y0Impalcato, C.MassaImpalcato, C.RhoImpalcato);
+  StampaMasseSpa(out, SistInt, NImpalcati, C.X0Impalcato, C.Y0Impalcato, C.MassaImpalcato,
+                 C.RhoImpalcato);
   RigheVuote(out, 2);
   out.Riga(FormattaNumero("Angolo sisma =### gradi", C.AngoloSisma));
   StampaSpettro(out, C.ParSpettro, C.PeriodiTR, C.OrdinateTR);

@@ -33,20 +33,25 @@ void StampaCarichiSpa(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int
   }
 }
 
-void StampaMasseSpa(FileUscita& out, int NImpalcati, const Vettore& X0, const Vettore& Y0,
-                    const Vettore& Massa, const Vettore& Rho) {
+void StampaMasseSpa(FileUscita& out, bool SistInt, int NImpalcati, const Vettore& X0,
+                    const Vettore& Y0, const Vettore& Massa, const Vettore& Rho) {
   RigheVuote(out, 2);
   out.Riga("MASSE DISPOSTE SUGLI IMPLACATI");
   out.Riga();
-  out.Riga("Impalcato   Xm (m)     Ym (m)      massa (t)     rho (m)");
+  // In technical units the masses are used as written, in t s²/m (the weight in t over g): the
+  // heading says so, five places wider, and the radius of gyration moves with its heading.
+  out.Riga(SistInt ? "Impalcato   Xm (m)     Ym (m)      massa (t)     rho (m)"
+                   : "Impalcato   Xm (m)     Ym (m)      massa (t s²/m)     rho (m)");
   out.Riga();
+  const ModelloNumero& mMassa =
+      SistInt ? kModello<"       ####.###      "> : kModello<"       ####.###           ">;
   std::string riga;
   for (int f = NImpalcati; f >= 1; --f) {
     riga.clear();
     FormattaEtichetta(riga, kModello<"   ###     ">, f);
     FormattaNumero(riga, kModello<"###.##     ">, X0(f));
     FormattaNumero(riga, kModello<"###.##">, Y0(f));
-    FormattaNumero(riga, kModello<"       ####.###      ">, Massa(f));
+    FormattaNumero(riga, mMassa, Massa(f));
     FormattaNumero(riga, kModello<"###.##">, Rho(f));
     out.Riga(riga);
   }

@@ -14,9 +14,10 @@ namespace qx {
 // moment too wide for its field is counted in `Campi`.
 void StampaCarichiSpa(FileUscita& out, CampiTraboccati& Campi, bool SistInt, int NImpalcati,
                       const CasoSpa& C);
-// Per floor: mass centre X0, Y0 (m), mass (t) and radius of gyration Rho (m).
-void StampaMasseSpa(FileUscita& out, int NImpalcati, const Vettore& X0, const Vettore& Y0,
-                    const Vettore& Massa, const Vettore& Rho);
+// Per floor: mass centre X0, Y0 (m), mass (t, or t s²/m in technical units) and radius of
+// gyration Rho (m).
+void StampaMasseSpa(FileUscita& out, bool SistInt, int NImpalcati, const Vettore& X0,
+                    const Vettore& Y0, const Vettore& Massa, const Vettore& Rho);
 // U in floor order (Vx of floor f at f, Vy at f + n, rotation at f + 2n; m and rad), printed
 // in mm and rotations times 1000; a value too wide for its field is counted in `Campi`.
 void StampaMovimentiImpalcati(FileUscita& out, CampiTraboccati& Campi, int NImpalcati,

@@ -59,11 +59,31 @@ TEST(StampeImpalcati, CarichiNeiDueSistemi) {
 TEST(StampeImpalcati, MasseEMovimenti) {
   const Vettore x0 = VettoreDa({0, 0, 0, 0, 2}), y0 = VettoreDa({0, 0, 0, 0, 0}),
                 m = VettoreDa({0, 0, 0, 0, 10}), rho = VettoreDa({0, 0, 0, 0, 1});
-  const auto masse = Stampa([&](FileUscita& o) { StampaMasseSpa(o, 5, x0, y0, m, rho); });
+  const auto masse = Stampa([&](FileUscita& o) { StampaMasseSpa(o, true, 5, x0, y0, m, rho); });
   EXPECT_EQ(masse[2], "MASSE DISPOSTE SUGLI IMPLACATI");
   EXPECT_EQ(masse[4], "Impalcato   Xm (m)     Ym (m)      massa (t)     rho (m)");
   EXPECT_EQ(masse[6], "     5       2.00       0.00         10.000        1.00");
   EXPECT_EQ(masse.size(), 11u);
+  // In technical units the masses are in t s²/m; each column stays under its heading: a value
+  // that fills its field begins where its heading begins.
+  const Vettore mPiena = VettoreDa({0, 0, 0, 0, 1234.567}),
+                rhoPieno = VettoreDa({0, 0, 0, 0, 123.45});
+  const auto tec = Stampa([&](FileUscita& o) { StampaMasseSpa(o, false, 5, x0, y0, m, rho); });
+  EXPECT_EQ(tec[4], "Impalcato   Xm (m)     Ym (m)      massa (t s²/m)     rho (m)");
+  EXPECT_EQ(tec[6], "     5       2.00       0.00         10.000             1.00");
+  const auto colonna = [](const std::string& riga, const std::string& testo) {
+    const std::size_t byte = riga.find(testo);
+    std::size_t c = 0;  // characters before it, not bytes (² is two)
+    for (std::size_t i = 0; i < byte; ++i)
+      c += (static_cast<unsigned char>(riga[i]) & 0xC0) != 0x80;
+    return c;
+  };
+  for (const bool si : {true, false}) {
+    const auto r =
+        Stampa([&](FileUscita& o) { StampaMasseSpa(o, si, 5, x0, y0, mPiena, rhoPieno); });
+    EXPECT_EQ(colonna(r[6], "1234.567"), colonna(r[4], "massa")) << si;
+    EXPECT_EQ(colonna(r[6], "123.45"), colonna(r[4], "rho")) << si;
+  }
   // Three floors: Vx, Vy, rotation of floor f at f, f + 3, f + 6.
   const Vettore u = VettoreDa({0.0123, 0, 10, 0, 0, 0, 0, 0, 0.002});
   CampiTraboccati campi;
