@@ -75,8 +75,10 @@ const std::string& Cartella() {
   std::string& c = CartellaProcesso();
   if (c.empty()) {
     if (!ImpostaDirTemp(c)) Violazione("impossibile creare la cartella privata");
-    // A table beyond this is refused as memory the system would not give (status 3), well
-    // below the fuzzer's own limit of 2 GB for the whole process.
+    // The budget of a run's tables together: one that would take them beyond it is refused as
+    // memory the system would not give (status 3), so that a run stays well below the fuzzer's
+    // own limit of 2 GB for the whole process (its corpus, the sanitizers' shadow and the rest
+    // of the run come on top).
     ImpostaLimiteMemoria(kLimiteMemoriaFuzz);
     ::setenv("TMPDIR", c.c_str(), 1);
     ProcessoDellaCartella() = ::getpid();

@@ -15,13 +15,15 @@ bool CalcolaGen(const OpzioniCalcolo& Opzioni, const std::string& FI, const std:
     StampaDatiGen(st, FI);
     FormaModelloGen(st);
     AnalizzaSchemiGen(st);
+    if (!ChiudiFileGen(st)) return false;
+    ControllaRisultati(st.Modello, st.S.Traboccati);
+    return true;
   } catch (const DatiRifiutati& e) {
     MostraRifiuto(st.S, e);
     return false;
+  } catch (...) {
+    ChiudiFineFatale(st.S);
   }
-  if (!ChiudiFileGen(st)) return false;
-  ControllaRisultati(st.Modello, st.S.Traboccati);
-  return true;
 }
 
 bool ApriFileGen(StatoGen& st, const std::string& FI, const std::string& FO) {

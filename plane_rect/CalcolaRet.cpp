@@ -16,13 +16,15 @@ bool CalcolaRet(const OpzioniCalcolo& Opzioni, const std::string& FI, const std:
     StampaDatiRet(st, FI);
     FormaModelloRet(st);
     AnalizzaSchemiRet(st);
+    if (!ScriviTabelleRet(st, FI, FO)) return false;
+    ControllaRisultati(st.Modello, st.S.Traboccati);
+    return true;
   } catch (const DatiRifiutati& e) {
     MostraRifiuto(st.S, e);
     return false;
+  } catch (...) {
+    ChiudiFineFatale(st.S);
   }
-  if (!ScriviTabelleRet(st, FI, FO)) return false;
-  ControllaRisultati(st.Modello, st.S.Traboccati);
-  return true;
 }
 
 bool ApriFileRet(StatoRet& st, const std::string& FI, const std::string& FO) {

@@ -2,9 +2,8 @@
 
 #include <cstdio>
 #include <exception>
-#include <new>
 
-#include "library/base/FineAnticipata.h"
+#include "library/base/FineFatale.h"
 #include "library/base/Interruzione.h"
 #include "library/base/TestoNumero.h"
 #include "shell/Aiuto.h"
@@ -87,13 +86,9 @@ int EseguiAvviato(StatoShell& s, Messaggi& msg, const Finestra& finestra) {
 int EseguiProtetto(Messaggi& msg, const std::function<int()>& Corpo) {
   try {
     return Corpo();
-  } catch (const ErroreFatale& e) {
-    msg.Fatale(e.Testo());
-  } catch (const std::bad_alloc&) {
-    // A frame too large for the machine's memory (a very wide band): say so plainly.
-    msg.Fatale("Memoria insufficiente per il calcolo: il programma è stato interrotto");
   } catch (const std::exception& e) {
-    msg.Fatale(e.what());
+    // ErroreFatale, or a frame too large for the memory: say so plainly.
+    msg.Fatale(TestoFineFatale(e));
   }
   // What the run left behind, after the message that ended it.
   msg.MostraNoteRinviate();

@@ -32,6 +32,8 @@ bool CalcolaSpa(const OpzioniCalcolo& Opzioni, const std::string& FI, const std:
     // What was written is kept, the temporary files stay for inspection.
     st.file.ChiudiTutti();
     msg.Avviso(kTitoloErroreCalcolo, e.Testo());
+  } catch (...) {
+    ChiudiFineFatale(st.S);
   }
   return false;
 }

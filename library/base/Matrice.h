@@ -4,8 +4,9 @@
 // bound per dimension (lower bound 0 or 1 as a rule, an upper bound of 0 allowed) and is used
 // from index 1. Storage is contiguous and row-major (numbers in MemoriaAzzerata, whose large
 // blocks take memory only where they are written). Index checks are on in debug builds only,
-// so inner loops pay nothing for them in release builds. A table larger than the memory limit
-// is refused with std::bad_alloc before anything is allocated.
+// so inner loops pay nothing for them in release builds. A table that would take the run's
+// tables beyond the memory budget (LimiteMemoria) is refused with std::bad_alloc before
+// anything is allocated.
 #pragma once
 
 #include <algorithm>
@@ -28,31 +29,31 @@ class Array {
   // Two-dimensional array with indices (lo1..hi1, lo2..hi2).
   Array(int lo1, int hi1, int lo2, int hi2) { Ridimensiona(lo1, hi1, lo2, hi2); }
 
-  // Resizing discards the contents: every element becomes T().
+  // Resizing discards the contents: every element becomes T(). A table beyond the memory
+  // budget is refused before anything changes.
   void Ridimensiona(int lo1, int hi1) {
     Assert(hi1 >= lo1 - 1, "upper bound below lower bound");
-    const auto n = static_cast<std::size_t>(hi1 - lo1 + 1);
-    VerificaAllocazione(n, sizeof(T));  // before anything changes
+    Nuovi(static_cast<std::size_t>(hi1 - lo1 + 1));
     ndim_ = 1;
     lo1_ = lo1;
     hi1_ = hi1;
     lo2_ = 0;
     hi2_ = 0;
     n2_ = 1;
-    Nuovi(n);
   }
   void Ridimensiona(int lo1, int hi1, int lo2, int hi2) {
     Assert(hi1 >= lo1 - 1 && hi2 >= lo2 - 1, "upper bound below lower bound");
-    const auto n =
-        static_cast<std::size_t>(hi1 - lo1 + 1) * static_cast<std::size_t>(hi2 - lo2 + 1);
-    VerificaAllocazione(n, sizeof(T));  // before anything changes
+    const auto n1 = static_cast<std::size_t>(hi1 - lo1 + 1);
+    const auto n2 = static_cast<std::size_t>(hi2 - lo2 + 1);
+    // Rows times columns must be countable before they are counted.
+    if (n2 != 0 && n1 > static_cast<std::size_t>(-1) / n2) ByteTabella(n1, n2 * sizeof(T));
+    Nuovi(n1 * n2);
     ndim_ = 2;
     lo1_ = lo1;
     hi1_ = hi1;
     lo2_ = lo2;
     hi2_ = hi2;
     n2_ = hi2 - lo2 + 1;
-    Nuovi(n);
   }
 
   // 0 for an array never sized, else 1 or 2.
@@ -108,13 +109,16 @@ class Array {
   void Riempi(const T& v) { std::fill(dati_.data(), dati_.data() + dati_.size(), v); }
 
  private:
-  using Contenitore =
-      std::conditional_t<std::is_arithmetic_v<T>, MemoriaAzzerata<T>, std::vector<T>>;
+  using Contenitore = std::conditional_t<std::is_arithmetic_v<T>, MemoriaAzzerata<T>,
+                                         std::vector<T, AllocatoreContato<T>>>;
 
+  // n elements T(); as it was when refused (a larger table is made apart and then swapped in;
+  // one that fits is rewritten where it is).
   void Nuovi(std::size_t n) {
     if constexpr (std::is_arithmetic_v<T>) {
       dati_.Azzera(n);
     } else {
+      ByteTabella(n, sizeof(T));
       dati_.assign(n, T());
     }
   }

@@ -1,4 +1,5 @@
-// Storage of the numeric arrays: n elements, zero when made, taken zeroed from the system.
+// Storage of the numeric arrays: n elements, zero when made, taken zeroed from the system, and
+// counted against the budget of the run's tables (LimiteMemoria) for as long as it is held.
 //
 // A large block (kGrandeMemoria bytes or more) is mapped afresh for each array, so that its
 // pages stay the system's shared zero page until they are first written: the terms of a
@@ -18,6 +19,8 @@
 #include <new>
 #include <type_traits>
 #include <utility>
+
+#include "library/base/LimiteMemoria.h"
 
 namespace qx {
 
@@ -64,36 +67,61 @@ class MemoriaAzzerata {
   }
 
   // n elements, all zero: the same block cleared when n is its size and it is small, else
-  // the old block given back before the new one is taken.
+  // the old block given back before the new one is taken. The budget is asked only for what
+  // the new block adds, before anything changes: a refused block leaves this one as it was.
   void Azzera(std::size_t n) {
     if (n == n_ && n * sizeof(T) < kGrandeMemoria) {
       if (n_ > 0) std::memset(p_, 0, n_ * sizeof(T));
       return;
     }
-    Rendi(std::exchange(p_, nullptr), std::exchange(n_, 0));
-    p_ = Prendi(n);
+    const std::size_t nuovi = ByteTabella(n, sizeof(T)), vecchi = n_ * sizeof(T);
+    if (nuovi > vecchi) PrenotaMemoria(nuovi - vecchi, nuovi);
+    Libera(std::exchange(p_, nullptr), vecchi);
+    n_ = 0;
+    try {
+      p_ = Alloca(nuovi);
+    } catch (...) {
+      RendiMemoria(nuovi > vecchi ? nuovi : vecchi);
+      throw;
+    }
     n_ = n;
+    if (vecchi > nuovi) RendiMemoria(vecchi - nuovi);
   }
 
  private:
+  // The block of n elements, its bytes taken from the budget.
   static T* Prendi(std::size_t n) {
-    if (n == 0) return nullptr;
-    if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
-    const std::size_t byte = n * sizeof(T);
+    const std::size_t byte = ByteTabella(n, sizeof(T));
+    PrenotaMemoria(byte);
+    try {
+      return Alloca(byte);
+    } catch (...) {
+      RendiMemoria(byte);
+      throw;
+    }
+  }
+  static void Rendi(T* p, std::size_t n) {
+    if (p == nullptr) return;
+    Libera(p, n * sizeof(T));
+    RendiMemoria(n * sizeof(T));
+  }
+  // The system's side alone.
+  static T* Alloca(std::size_t byte) {
+    if (byte == 0) return nullptr;
     void* p;
     if (byte >= kGrandeMemoria) {
       p = mmap(nullptr, byte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
       if (p == MAP_FAILED) throw std::bad_alloc();
     } else {
-      p = std::calloc(n, sizeof(T));
+      p = std::calloc(byte / sizeof(T), sizeof(T));
       if (p == nullptr) throw std::bad_alloc();
     }
     return static_cast<T*>(p);
   }
-  static void Rendi(T* p, std::size_t n) {
+  static void Libera(T* p, std::size_t byte) {
     if (p == nullptr) return;
-    if (n * sizeof(T) >= kGrandeMemoria) {
-      munmap(p, n * sizeof(T));
+    if (byte >= kGrandeMemoria) {
+      munmap(p, byte);
     } else {
       std::free(p);
     }

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cmath>
+#include <exception>
 
+#include "library/base/FineFatale.h"
 #include "library/base/Interruzione.h"
 #include "library/base/TestoNumero.h"
 #include "library/dati/TestoDati.h"
@@ -47,6 +49,7 @@ bool ChiudiFileCalcolo(StatoLettura& S) {
                                  kTestoErroreScrittura));
     return false;
   }
+  S.ReportChiuso = true;
   return true;
 }
 
@@ -113,6 +116,31 @@ void InterrompiLettura(const std::string& testo) {
 void MostraRifiuto(StatoLettura& S, const DatiRifiutati& Rifiuto) {
   S.msg.Avviso(Rifiuto.Titolo(), Rifiuto.Testo());
   StampaEco(S);
+}
+
+void ChiudiFineFatale(StatoLettura& S, const std::string& Nota) {
+  const std::exception_ptr fine = std::current_exception();
+  std::string testo;
+  try {
+    throw;
+  } catch (const Interruzione&) {
+    throw;
+  } catch (const std::exception& e) {
+    testo = TestoFineFatale(e);
+  } catch (...) {
+  }
+  if (!Nota.empty()) testo += (testo.empty() ? "" : "\n") + Nota;
+  // Nothing here may hide the end itself: a report that cannot take the lines is left as it is.
+  try {
+    S.file.Dati.Chiudi();
+    FileUscita& report = S.file.Report;
+    if (!report.Aperto() && S.ReportChiuso) report.Apri(report.Percorso(), true);
+    if (report.Aperto() && !testo.empty()) report.Riga(testo);
+    report.Chiudi();
+  } catch (...) {
+  }
+  if (Nota.empty()) std::rethrow_exception(fine);
+  throw ErroreFatale(testo);
 }
 
 }  // namespace qx

@@ -28,6 +28,7 @@ struct StatoLettura {
   LettoreDati lettore;
   ListaEco eco;
   CampiTraboccati Traboccati;  // result values printed (report or tables) as a field of "+"
+  bool ReportChiuso = false;   // the report was closed whole at the run's normal end
 };
 
 // A number as the echo lines write it: TestoNumero with the run's decimal separator.
@@ -95,5 +96,12 @@ void StampaEco(StatoLettura& S);
 // What a driver does with a refusal it has caught: the warning box with the refusal's title
 // and text, then the echo list into the report and the files closed (StampaEco).
 void MostraRifiuto(StatoLettura& S, const DatiRifiutati& Rifiuto);
+// What a driver does with every other end (called in its handler, the exception being
+// handled): a fatal end writes its message (TestoFineFatale), and `Nota` when there is one, as
+// the last lines of the report, which is closed (a report already closed whole at the normal
+// end gets them added at its end); then the same exception goes on, or, with a `Nota`, an
+// ErroreFatale of the message and the note, so that the top level shows both. A run stopped
+// on request has written its line already (ControllaInterruzione) and goes on as it is.
+[[noreturn]] void ChiudiFineFatale(StatoLettura& S, const std::string& Nota = "");
 
 }  // namespace qx

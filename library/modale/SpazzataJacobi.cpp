@@ -29,7 +29,7 @@
 namespace qx::dettaglio {
 
 Quadrato::Quadrato(int n) : passo((n + 7) / 8 * 8) {
-  memoria_.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(passo) + 8, 0.0);
+  memoria_.Azzera(static_cast<std::size_t>(n) * static_cast<std::size_t>(passo) + 8);
   const auto indirizzo = reinterpret_cast<std::uintptr_t>(memoria_.data());
   d = memoria_.data() + ((64 - indirizzo % 64) % 64) / sizeof(double);
 }

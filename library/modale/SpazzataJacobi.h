@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "library/base/Matrice.h"
+#include "library/base/MemoriaAzzerata.h"
 
 namespace qx::dettaglio {
 
@@ -29,7 +30,7 @@ class Quadrato {
   std::ptrdiff_t passo = 0;
 
  private:
-  std::vector<double> memoria_;
+  MemoriaAzzerata<double> memoria_;  // counted against the budget of the run's tables
 };
 
 struct LavoroJacobi {

@@ -256,7 +256,8 @@ TEST(SchemiGen, SchemiModaliRifiutati) {
   }
 }
 
-// A fatal end keeps every report line written before it and is no normal end.
+// A fatal end keeps every report line written before it, closes the report with its message
+// and is no normal end.
 TEST(SchemiGen, FineFataleConservaIlReport) {
   // A member of zero length: the model phase ends the program after the data tables.
   std::string dati = kPortale;
@@ -264,21 +265,23 @@ TEST(SchemiGen, FineFataleConservaIlReport) {
   EsitoProgramma e = EseguiGen(dati + "1, 0\n2, 10, 0, 0\n");
   EXPECT_EQ(e.stato, 3);
   EXPECT_NE(e.fatale.find("ERRORE"), std::string::npos);
-  ASSERT_FALSE(e.righe.empty());
+  ASSERT_GE(e.righe.size(), 2u);
   EXPECT_EQ(e.righe.front().rfind("Programma: DUVARU 2.0", 0), 0u);
-  EXPECT_EQ(e.righe.back(), "Modulo di elasticita' normale =      30000  N/mm2");
+  EXPECT_EQ(e.righe[e.righe.size() - 2], "Modulo di elasticita' normale =      30000  N/mm2");
+  EXPECT_EQ(e.righe.back(), e.fatale);
 
   // An elastic modulus that overflows in calculation units: both schemes are solved and
   // reported whole (their results as fields of "+"), then the program ends on the fatal
-  // message.
+  // message, which is added after the report's end.
   dati = kPortale;
   dati.replace(dati.find("\n30000\n"), 7, "\n1e308\n");
   e = EseguiGen(dati + "1, 0\n2, 50, 0, 0\n1, 0\n3, 50, 0, 0\n");
   EXPECT_EQ(e.stato, 3);
   EXPECT_EQ(e.fatale.rfind("ERRORE - il calcolo ha prodotto risultati che non sono numeri", 0), 0u);
   EXPECT_EQ(std::count(e.righe.begin(), e.righe.end(), kNote), 2);
-  ASSERT_FALSE(e.righe.empty());
-  EXPECT_EQ(e.righe.back(), "");
+  ASSERT_GE(e.righe.size(), 2u);
+  EXPECT_EQ(e.righe[e.righe.size() - 2], "");
+  EXPECT_EQ(e.righe.back(), e.fatale);
 }
 
 // Reduced output leaves out each mode's results and nothing else: before the first mode and

@@ -2,6 +2,7 @@
 // executable, each with its status, its message on standard error and what its report keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
@@ -25,7 +26,7 @@ struct Caso {
   std::string file;
   int stato;
   std::string err;         // standard error, whole
-  std::string ultimaRiga;  // the report's last line
+  std::string ultimaRiga;  // the report's last line (before the message of a fatal end)
   bool tabelle = false;    // a program of result tables: err ends with TabelleNonScritte
 };
 
@@ -62,11 +63,13 @@ std::string UltimaRiga(const std::string& testo) {
   return a == std::string::npos ? t : t.substr(a + 1);
 }
 
-// The report of a run of the data file `dati`, with its status and standard error.
+// The report of a run of the data file `dati`, with its status and standard error, and the
+// files its private temporary folder keeps; the folder's name is "<privata>" in both texts.
 struct Corsa {
   EsitoProcesso r;
   std::string report;
   std::string cartella;  // where it ran (removed since)
+  std::vector<std::string> conservati;
 };
 
 Corsa Esegui(const std::string& dati) {
@@ -77,16 +80,32 @@ Corsa Esegui(const std::string& dati) {
   c.r = prova::Esegui(QX_EXE, {"/E", "/INP=" + dati, "/OUT=" + (d / "r.out")}, d.Percorso(),
                       {"TMPDIR=" + d.Percorso()});
   c.report = Leggi(d / "r.out");
+  const std::regex privata(d.Percorso() + "/qendrix-[A-Za-z0-9]{6}");
+  c.r.err = std::regex_replace(c.r.err, privata, "<privata>");
+  c.report = std::regex_replace(c.report, privata, "<privata>");
+  for (const auto& e : std::filesystem::directory_iterator(d.Percorso()))
+    if (e.path().filename().string().rfind("qendrix-", 0) == 0)
+      for (const auto& f : std::filesystem::directory_iterator(e.path()))
+        c.conservati.push_back(f.path().filename().string());
+  std::sort(c.conservati.begin(), c.conservati.end());
   return c;
 }
 
 // A run that ends on a failure: its status, its whole standard error, the report's last line
-// and no result in the report. A file name without folder is one of the test data files.
+// and no result in the report. A fatal end closes the report with the lines of its message,
+// after that last line. A file name without folder is one of the test data files.
 void Verifica(const Caso& c) {
   const Corsa r = Esegui(c.file[0] == '/' ? c.file : std::string(QX_TEST_DATA) + "/" + c.file);
   EXPECT_EQ(r.r.stato, c.stato) << c.file;
   EXPECT_EQ(r.r.err, c.err + (c.tabelle ? prova::TabelleNonScritte(r.cartella) : "")) << c.file;
-  EXPECT_EQ(UltimaRiga(r.report), c.ultimaRiga) << c.file;
+  // The note on the result tables is for standard error alone.
+  std::string report = r.report;
+  if (c.stato == 3) {
+    ASSERT_GE(report.size(), c.err.size()) << c.file;
+    EXPECT_EQ(report.substr(report.size() - c.err.size()), c.err) << c.file;
+    report.resize(report.size() - c.err.size());
+  }
+  EXPECT_EQ(UltimaRiga(report), c.ultimaRiga) << c.file;
   EXPECT_EQ(r.report.find("SPOSTAMENTI E ROTAZIONI DEI NODI"), std::string::npos) << c.file;
 }
 
@@ -168,6 +187,8 @@ TEST(Esiti, RisultatiNonFiniti) {
     EXPECT_NE(r.report.find("  2       +++++++++   +++++++++   +++++++++"), std::string::npos);
     EXPECT_NE(r.report.find("- trascurando la deformazione a taglio delle aste\n\n\n"),
               std::string::npos);
+    // The report, complete, ends with the message.
+    EXPECT_EQ(UltimaRiga(r.report) + "\n", r.r.err);
   }
 }
 
@@ -211,6 +232,7 @@ TEST(Esiti, RisultatiTroppoGrandi) {
                                            : DatiCon(d, c.nome, c.righe));
     EXPECT_EQ(r.r.stato, 3);
     EXPECT_EQ(r.r.err, kTraboccati);
+    EXPECT_EQ(UltimaRiga(r.report) + "\n", kTraboccati);
     EXPECT_NE(r.report.find(std::string("\n") + c.fine + "\n"), std::string::npos);
     EXPECT_NE(r.report.find(std::string("\n") + c.campo), std::string::npos);
   }
@@ -234,7 +256,11 @@ TEST(Esiti, RisultatiTroppoGrandiPerLeTabelle) {
                                         {"TMPDIR=" + d.Percorso()});
   EXPECT_EQ(r.stato, 3);
   EXPECT_EQ(r.err, kTraboccati);
-  EXPECT_EQ(Leggi(d / "r.out").find('+'), std::string::npos);
+  // The report's numbers fit their fields: the one "+" is in the message that ends it.
+  const std::string report = Leggi(d / "r.out");
+  ASSERT_GE(report.size(), kTraboccati.size());
+  EXPECT_EQ(report.substr(report.size() - kTraboccati.size()), kTraboccati);
+  EXPECT_EQ(report.substr(0, report.size() - kTraboccati.size()).find('+'), std::string::npos);
   const std::string pil = Leggi(d / "OUTPUT.PIL");
   EXPECT_NE(pil.find("        Minf  ++++++++++"), std::string::npos) << pil;
   EXPECT_NE(pil.find("           V  250000.000"), std::string::npos) << pil;

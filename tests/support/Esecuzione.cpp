@@ -1,5 +1,6 @@
 #include "tests/support/Esecuzione.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <new>
 
 #include "library/base/FineAnticipata.h"
+#include "library/base/FineFatale.h"
+#include "library/base/LimiteMemoria.h"
 #include "tests/support/Report.h"
 
 namespace fs = std::filesystem;
@@ -88,6 +91,8 @@ EsitoProgramma EseguiProgramma(const Calcolo& calcola, const std::string& dati,
   const int aperti = DescrittoriAperti();
   EsitoProgramma e;
   e.opz = corsa.opz;
+  const std::size_t tenuta = MemoriaImpegnata();
+  if (corsa.memoria != 0) ImpostaLimiteMemoria(tenuta + corsa.memoria);
   try {
     const std::string DirTemp =
         corsa.DirTemp.empty() ? cartella.Percorso().string() : corsa.DirTemp;
@@ -95,11 +100,13 @@ EsitoProgramma EseguiProgramma(const Calcolo& calcola, const std::string& dati,
   } catch (const ErroreFatale& err) {
     e.stato = 3;
     e.fatale = err.Testo();
-  } catch (const std::bad_alloc&) {  // memory refused, with the top level's message
+  } catch (const std::bad_alloc& err) {  // memory refused, with the top level's message
     e.stato = 3;
-    e.fatale = "Memoria insufficiente per il calcolo: il programma è stato interrotto";
+    e.fatale = TestoFineFatale(err);
   }
   e.msg.MostraNoteRinviate();  // as the top level does, once the run has ended
+  if (corsa.memoria != 0) ImpostaLimiteMemoria(0);
+  e.memoriaRimasta = static_cast<long long>(MemoriaImpegnata()) - static_cast<long long>(tenuta);
   e.fileAperti = DescrittoriAperti() - aperti;
   cartella.Esci();
   e.righe = LeggiRighe((cartella.Percorso() / corsa.report).string());
@@ -113,6 +120,56 @@ EsitoProgramma EseguiProgramma(const Calcolo& calcola, const std::string& dati,
   }
   std::sort(e.altri.begin(), e.altri.end());
   return e;
+}
+
+void VerificaSottoIlPicco(const ProvaMemoria& p, const std::string& nota) {
+  EXPECT_EQ(p.libera.stato, 0) << Messaggio(p.libera);
+  EXPECT_LT(p.tabella, p.limite);
+  EXPECT_LT(p.limite, p.insieme);
+  const EsitoProgramma& e = p.limitata;
+  EXPECT_EQ(e.stato, 3) << Messaggio(e);
+  const std::string memoria =
+      "Memoria insufficiente per il calcolo: le tabelle del calcolo richiedono almeno ";
+  EXPECT_EQ(e.fatale.rfind(memoria, 0), 0u) << e.fatale;
+  EXPECT_TRUE(e.msg.voci.empty());
+  EXPECT_EQ(e.memoriaRimasta, 0);
+  EXPECT_EQ(p.libera.memoriaRimasta, 0);
+  // The message, then the note (its beginning: it may name a folder of the run's own).
+  std::vector<std::string> fine;
+  for (std::size_t a = 0, b; a <= e.fatale.size(); a = b + 1) {
+    b = std::min(e.fatale.find('\n', a), e.fatale.size());
+    fine.push_back(e.fatale.substr(a, b - a));
+  }
+  ASSERT_EQ(fine.size(), nota.empty() ? 1u : 2u) << e.fatale;
+  if (!nota.empty()) {
+    EXPECT_EQ(fine.back().rfind(nota, 0), 0u) << fine.back();
+  }
+  ASSERT_GE(e.righe.size(), fine.size());
+  const std::size_t n = e.righe.size() - fine.size();
+  EXPECT_EQ(
+      std::vector<std::string>(e.righe.begin() + static_cast<std::ptrdiff_t>(n), e.righe.end()),
+      fine);
+  ASSERT_LE(n, p.libera.righe.size());
+  const std::vector<std::string> prima = Mascherato(e.righe), intera = Mascherato(p.libera.righe);
+  EXPECT_EQ(
+      std::vector<std::string>(prima.begin(), prima.begin() + static_cast<std::ptrdiff_t>(n)),
+      std::vector<std::string>(intera.begin(), intera.begin() + static_cast<std::ptrdiff_t>(n)));
+}
+
+ProvaMemoria EseguiSottoIlPicco(const Calcolo& calcola, const std::string& dati,
+                                const Corsa& corsa) {
+  ProvaMemoria p;
+  const std::size_t tenuta = MemoriaImpegnata();
+  AzzeraPiccoMemoria();
+  p.libera = EseguiProgramma(calcola, dati, corsa);
+  const PiccoMemoria picco = PiccoMemoriaTabelle();
+  p.insieme = picco.Insieme - tenuta;
+  p.tabella = picco.Tabella;
+  p.limite = p.tabella + (p.insieme - p.tabella) / 2;
+  Corsa c = corsa;
+  c.memoria = p.limite;
+  p.limitata = EseguiProgramma(calcola, dati, c);
+  return p;
 }
 
 }  // namespace qx::prova

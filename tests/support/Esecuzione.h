@@ -5,6 +5,7 @@
 // left open. The three programs' own entry points are in Programmi.h.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -22,6 +23,7 @@ struct EsitoProgramma {
   std::map<std::string, std::vector<std::string>> tabelle;  // "OUTPUT.TRA" -> its lines
   std::vector<std::string> altri;  // names of the other files left in the folder, sorted
   int fileAperti = 0;              // files the run left open
+  long long memoriaRimasta = 0;    // bytes of tables the run left held (LimiteMemoria)
   MessaggiRegistrati msg;
   OpzioniCalcolo opz;  // the caller's options after the run (a unit record never changes them)
 };
@@ -44,6 +46,9 @@ struct Corsa {
   std::string report = "report.out";  // the report's name in the run's folder
   std::string fileDati;  // a data file read where it stands instead of the text, when given
   std::string DirTemp;   // the space frame's temporary folder; "" for the run's folder
+  // A budget of that many bytes for the run's tables (beyond what the process holds when the
+  // run starts); 0 for the machine's memory.
+  std::size_t memoria = 0;
 };
 
 // A driver's call on the data file FI and the report FO, `DirTemp` the temporary folder.
@@ -53,5 +58,20 @@ using Calcolo =
 
 EsitoProgramma EseguiProgramma(const Calcolo& calcola, const std::string& dati,
                                const Corsa& corsa = {});
+
+// A run with room for each of its tables but not for all of them together: first the run as it
+// is, measuring the most its tables held together and the largest of them, then again under a
+// budget halfway between the two.
+struct ProvaMemoria {
+  EsitoProgramma libera, limitata;
+  std::size_t insieme = 0, tabella = 0, limite = 0;
+};
+ProvaMemoria EseguiSottoIlPicco(const Calcolo& calcola, const std::string& dati,
+                                const Corsa& corsa = {});
+// What such a run must show: the run as it is ends normally; under the budget it is refused
+// before its tables exceed it (status 3, the memory message with its figures), its report is the
+// free run's up to where it stopped and then the message (and a line beginning with `nota`
+// after it, when not ""), and every table is given back.
+void VerificaSottoIlPicco(const ProvaMemoria& p, const std::string& nota = "");
 
 }  // namespace qx::prova

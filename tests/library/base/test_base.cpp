@@ -44,6 +44,42 @@ TEST(Array, TabelleOltreIlLimiteDiMemoriaRifiutatePrimaDiCambiareNulla) {
   EXPECT_GT(LimiteMemoria(), std::size_t{1} << 20);
 }
 
+// The tables draw on one budget: two that each fit but together do not are refused, the second
+// before anything changes, with the figures in the message; what a table held goes back to the
+// budget when it is resized smaller or freed, numbers and records alike.
+TEST(Array, TabelleInsiemeOltreIlLimiteRifiutate) {
+  constexpr std::size_t kMB = std::size_t{1} << 20;
+  const std::size_t prima = MemoriaImpegnata();
+  ImpostaLimiteMemoria(10 * kMB + prima);
+  {
+    Matrice a(1, 640, 1, 1024);  // 5 MB
+    EXPECT_EQ(MemoriaImpegnata() - prima, 5 * kMB);
+    Matrice b(1, 2, 1, 2);
+    b(1, 1) = 3;
+    try {
+      b.Ridimensiona(1, 768, 1, 1024);  // 6 MB: alone it fits
+      ADD_FAILURE() << "no refusal";
+    } catch (const MemoriaInsufficiente& e) {
+      const std::size_t richiesti = (prima + 11 * kMB + kMB - 1) / kMB, limite = 10 + prima / kMB;
+      EXPECT_EQ(std::string(e.what()),
+                "Memoria insufficiente per il calcolo: le tabelle del calcolo richiedono almeno " +
+                    std::to_string(richiesti) + " MB, la memoria a disposizione è di " +
+                    std::to_string(limite) + " MB; il programma è stato interrotto");
+    }
+    EXPECT_EQ(b.Hi1(), 2);
+    EXPECT_EQ(b(1, 1), 3);
+    a.Ridimensiona(1, 128, 1, 1024);  // smaller: gives back what it no longer holds
+    b.Ridimensiona(1, 768, 1, 1024);
+    EXPECT_EQ(MemoriaImpegnata() - prima, 7 * kMB);
+    EXPECT_THROW(Matrice copia = b, MemoriaInsufficiente);  // a copy holds its own
+    Array<std::string> testi(1, 10000);                     // records count too
+    EXPECT_GE(MemoriaImpegnata() - prima, 7 * kMB + 10000u * sizeof(std::string));
+    EXPECT_THROW(Array<std::string>(1, 200000), MemoriaInsufficiente);
+  }
+  EXPECT_EQ(MemoriaImpegnata(), prima);
+  ImpostaLimiteMemoria(0);
+}
+
 // Resizing gives zeros whatever the array held, for the small blocks cleared in place or taken
 // from the heap and for the large ones mapped afresh; a copy owns its own terms.
 TEST(Array, RidimensionataAZeriECopiataIntera) {
