@@ -87,7 +87,7 @@ Misura UnaCorsa(const std::string& fi, const std::string& fo, const std::string&
   Misura r;
   const auto t0 = Orologio::now();
   auto t1 = t0, t2 = t0;
-  st.Temp.Apri(dir);
+  st.Temp.Apri(dir, msg);
   bool ok = ApriFileSpa(st, fi, fo);
   try {
     if (ok) {

@@ -73,13 +73,16 @@ int EseguiAvviato(StatoShell& s, Messaggi& msg, const Finestra& finestra) {
   try {
     esito = EseguiInterrompibile(s.Opzioni, s.FI, s.FO, s.DirTemp, s.Tipo, s.Separatore, msg);
   } catch (...) {
-    // A fatal end leaves the temporary files in place; an empty private folder goes.
+    // A fatal end leaves the temporary files in place (its message names the folder); an
+    // empty private folder goes.
     if (privata) RimuoviDirTemp(s.DirTemp, false);
     throw;
   }
-  // What a failed run left behind stays for inspection; a normal end removes everything, and
-  // so does a run stopped on request, of which nothing is worth keeping.
-  if (privata) RimuoviDirTemp(s.DirTemp, esito == kEsitoNormale || esito > kEsitoSegnale);
+  // Every other end removes the private folder with everything in it: after a normal end
+  // nothing is left there, after a refusal of the data the report holds the echo of what was
+  // read and the frames' files help nobody, and of a run stopped on request nothing is worth
+  // keeping.
+  if (privata) RimuoviDirTemp(s.DirTemp, true);
   return esito;
 }
 

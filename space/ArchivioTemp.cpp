@@ -3,13 +3,17 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <type_traits>
+
+#include "library/base/Interruzione.h"
 
 namespace qx {
 
@@ -80,25 +84,54 @@ std::string NomeFileModo(int k) {
   return "OutMod" + std::to_string(k);
 }
 
+bool NomeFileTemporaneo(std::string_view nome) {
+  if (nome == kFileMatrSpa || nome == kFileGeomSpa || nome == kFileCarSpa) return true;
+  constexpr std::string_view kModo = "OutMod";
+  if (nome.size() <= kModo.size() || nome.substr(0, kModo.size()) != kModo) return false;
+  const std::string_view numero = nome.substr(kModo.size());
+  if (numero[0] == '0') return false;
+  for (const char c : numero)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 ArchivioTemp::~ArchivioTemp() {
   if (fd_ >= 0) ::close(fd_);  // releases the lock
 }
 
-void ArchivioTemp::Apri(const std::string& DirTemp) {
+void ArchivioTemp::Apri(const std::string& DirTemp, Messaggi& msg) {
   if (DirTemp.empty()) Errore("la cartella dei file temporanei non è stata creata");
   const int fd = ::open(DirTemp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) Errore("la cartella dei file temporanei " + DirTemp + " non esiste");
+  if (fd < 0) {
+    struct stat st;
+    if (errno == ENOTDIR && ::stat(DirTemp.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+      Errore("il percorso dei file temporanei " + DirTemp + " non è una cartella");
+    Errore("la cartella dei file temporanei " + DirTemp + " non esiste");
+  }
   if (::faccessat(AT_FDCWD, DirTemp.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
     ::close(fd);
     Errore("nella cartella dei file temporanei " + DirTemp + " non si può scrivere");
   }
-  // Another run on the same folder holds the lock until it ends: wait for it.
-  int r;
-  do r = ::flock(fd, LOCK_EX);
-  while (r != 0 && errno == EINTR);
-  if (r != 0) {
-    ::close(fd);
-    Errore("la cartella dei file temporanei " + DirTemp + " non può essere riservata al calcolo");
+  // Another run on the same folder holds the lock until it ends: wait for it, saying so once,
+  // and look between tries for a request to stop, which ends the wait as it ends a run (the
+  // handler's restart of the system call would otherwise keep a blocking wait going).
+  bool avvisato = false;
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      ::close(fd);
+      Errore("la cartella dei file temporanei " + DirTemp + " non può essere riservata al calcolo");
+    }
+    if (!avvisato) {
+      msg.Nota("La cartella dei file temporanei " + DirTemp +
+               " è in uso da un altro calcolo: si attende che sia libera");
+      avvisato = true;
+    }
+    if (const int segnale = SegnaleRicevuto(); segnale != 0) {
+      ::close(fd);
+      throw Interruzione(segnale);
+    }
+    const struct timespec pausa = {0, 50'000'000};
+    ::nanosleep(&pausa, nullptr);
   }
   if (fd_ >= 0) ::close(fd_);
   fd_ = fd;
@@ -116,6 +149,38 @@ void ArchivioTemp::Cancella(std::string_view nome) const {
   const std::string p = Percorso(nome);
   if (Misura(&uso_, [&] { return ::unlink(p.c_str()); }) != 0 && errno != ENOENT)
     Errore("impossibile cancellare il file temporaneo " + p);
+}
+
+void ArchivioTemp::ControllaFileUtente(const std::string& percorso, const char* cosa) const {
+  // The path as it is written, then each link it leads through (a link whose file does not
+  // exist yet too: writing through it would make the file).
+  std::filesystem::path p(percorso);
+  for (int passi = 0; passi < 16 && !p.empty(); ++passi) {
+    const std::string nome = p.filename().string();
+    if (NomeFileTemporaneo(nome)) {
+      const std::filesystem::path su = p.parent_path().empty() ? "." : p.parent_path();
+      struct stat cartella, questa;
+      if (::stat(su.c_str(), &cartella) == 0 && ::fstat(fd_, &questa) == 0 &&
+          cartella.st_dev == questa.st_dev && cartella.st_ino == questa.st_ino)
+        Errore(std::string(cosa) + " " + percorso + " sarebbe sostituito dal file temporaneo " +
+               Percorso(nome) + " del calcolo");
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(p, ec)) break;
+    const std::filesystem::path dove = std::filesystem::read_symlink(p, ec);
+    if (ec) break;
+    p = dove.is_absolute() ? dove : p.parent_path() / dove;
+  }
+}
+
+std::string ArchivioTemp::NotaFileConservati() const {
+  if (fd_ < 0) return "";
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(dir_, ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+    if (NomeFileTemporaneo(it->path().filename().string()))
+      return "I file temporanei del calcolo restano nella cartella " + dir_;
+  return "";
 }
 
 // --- writing ---

@@ -22,6 +22,7 @@
 
 #include "library/base/FineAnticipata.h"
 #include "library/base/Matrice.h"
+#include "library/base/Messaggi.h"
 
 namespace qx {
 
@@ -30,6 +31,8 @@ inline constexpr const char* kFileGeomSpa = "GEOMSPA.TMP";
 inline constexpr const char* kFileCarSpa = "CARSPA.TMP";
 // "OutMod" followed by the mode number: OutMod1, OutMod12.
 std::string NomeFileModo(int k);
+// True for the name of a temporary file of a run: the three above or a per-mode file's.
+bool NomeFileTemporaneo(std::string_view nome);
 
 // What the temporary files of a run have cost: the time spent in their system calls (open,
 // read, write, close, removal) and the bytes written and read.
@@ -39,7 +42,8 @@ struct UsoFileTemp {
 };
 
 // The temporary folder of one run. Apri checks that it is a folder that can be written and
-// takes an exclusive lock on it, waiting while another run holds it, so two runs given the
+// takes an exclusive lock on it, waiting while another run holds it (a note through `msg`
+// says so once; a request to stop ends the wait with Interruzione), so two runs given the
 // same folder never meet; the lock goes with the object (or with the process).
 class ArchivioTemp {
  public:
@@ -47,7 +51,7 @@ class ArchivioTemp {
   ArchivioTemp(const ArchivioTemp&) = delete;
   ArchivioTemp& operator=(const ArchivioTemp&) = delete;
   ~ArchivioTemp();
-  void Apri(const std::string& DirTemp);
+  void Apri(const std::string& DirTemp, Messaggi& msg);
   bool Aperto() const { return fd_ >= 0; }
   // The descriptor of the folder, which holds its lock; -1 before Apri.
   int Descrittore() const { return fd_; }
@@ -55,6 +59,13 @@ class ArchivioTemp {
   std::string Percorso(std::string_view nome) const;
   // Removes the file when it exists.
   void Cancella(std::string_view nome) const;
+  // Refuses a file of the user's (`cosa`: "il file dati", "il report") that one of the run's
+  // temporary files would replace: a path, or the file a link leads to, in this folder under
+  // the name of a temporary file (NomeFileTemporaneo).
+  void ControllaFileUtente(const std::string& percorso, const char* cosa) const;
+  // The line that says where the run's temporary files stay after a fatal end: "" when the
+  // folder was not opened or holds none.
+  std::string NotaFileConservati() const;
   const UsoFileTemp& Uso() const { return uso_; }
 
  private:

@@ -12,8 +12,11 @@ bool CalcolaSpa(const OpzioniCalcolo& Opzioni, const std::string& FI, const std:
   StatoSpa st(Opzioni, msg, Separatore);
   const NotaTabelle nota(msg, st.Tab);
   try {
-    // The folder first: a run that cannot keep its frames leaves the report untouched.
-    st.Temp.Apri(DirTemp);
+    // The folder first: a run that cannot keep its frames, or whose temporary files would
+    // replace the data file or the report, leaves the report untouched.
+    st.Temp.Apri(DirTemp, msg);
+    st.Temp.ControllaFileUtente(FI, "il file dati");
+    st.Temp.ControllaFileUtente(FO, "il report");
     if (!ApriFileSpa(st, FI, FO)) return false;
     LeggiDatiSpa(st);
     StampaDatiSpa(st, FI);
@@ -33,7 +36,8 @@ bool CalcolaSpa(const OpzioniCalcolo& Opzioni, const std::string& FI, const std:
     st.file.ChiudiTutti();
     msg.Avviso(kTitoloErroreCalcolo, e.Testo());
   } catch (...) {
-    ChiudiFineFatale(st.S);
+    // A fatal end keeps the frames' files: the report and the message say where they are.
+    ChiudiFineFatale(st.S, st.Temp.NotaFileConservati());
   }
   return false;
 }

@@ -24,7 +24,8 @@ class Messaggi {
   virtual bool Domanda(const std::string& titolo, const std::string& testo) = 0;
   // The program choice: returns "GEN", "RET", "SPA" or "" for none.
   virtual std::string SceltaProgramma(const std::string& titolo, const std::string& etichetta) = 0;
-  // A line about what a run left behind, after its messages: on standard error, under the
+  // A line about what a run is doing that asks for nothing (it waits for a folder that another
+  // run holds) or about what it left behind, after its messages: on standard error, under the
   // window as in a command-line run.
   virtual void Nota(const std::string& testo);
 
@@ -67,7 +68,7 @@ class MessaggiConsole : public Messaggi {
 class MessaggiRegistrati : public Messaggi {
  public:
   struct Voce {
-    std::string tipo;  // "avviso", "fatale", "domanda", "scelta"
+    std::string tipo;  // "avviso", "fatale", "domanda", "scelta", "nota"
     std::string titolo;
     std::string testo;
   };

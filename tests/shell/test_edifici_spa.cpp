@@ -1,9 +1,10 @@
 // Space frame buildings through the executable, each with its status, its standard error and
-// the last line of its report: floors that nothing holds in some motion, named by that motion;
+// the last lines of its report: floors that nothing holds in some motion, named by that motion;
 // a grid node that nothing stiffens, named by its column of the plan; bad data refused where
 // it is read; frames that give the floors nothing to hold.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,7 +77,7 @@ struct Caso {
   std::string dati;
   int stato;
   std::string err;
-  std::string ultima;  // the report's last line that is not empty
+  std::string ultima;  // the report's last line that is not empty, before a fatal message
 };
 
 std::string UltimaPiena(const std::string& testo) {
@@ -171,9 +172,22 @@ TEST(EdificiSpa, LabiliRifiutatiEDegeneri) {
         prova::Esegui(QX_EXE, {"/E", "/INP=" + (d / "dati.dat"), "/OUT=" + (d / "r.out")},
                       d.Percorso(), {"TMPDIR=" + d.Percorso()});
     EXPECT_EQ(r.stato, c.stato);
-    // A run that fails writes no result tables, and says so last.
-    EXPECT_EQ(r.err, c.err + (c.stato != 0 ? prova::TabelleNonScritte(d.Percorso()) : ""));
-    EXPECT_EQ(UltimaPiena(prova::Leggi(d / "r.out")), c.ultima);
+    // A fatal end keeps the frames' files in the private folder and names it after the message,
+    // which closes the report; a run that fails writes no result tables, and says so last, on
+    // standard error alone.
+    const std::regex privata(d.Percorso() + "/qendrix-[A-Za-z0-9]{6}");
+    const std::string atteso =
+        c.stato == 3 ? c.err + "I file temporanei del calcolo restano nella cartella <privata>\n"
+                     : c.err;
+    EXPECT_EQ(std::regex_replace(r.err, privata, "<privata>"),
+              atteso + (c.stato != 0 ? prova::TabelleNonScritte(d.Percorso()) : ""));
+    std::string report = std::regex_replace(prova::Leggi(d / "r.out"), privata, "<privata>");
+    if (c.stato == 3) {
+      ASSERT_GE(report.size(), atteso.size());
+      EXPECT_EQ(report.substr(report.size() - atteso.size()), atteso);
+      report.resize(report.size() - atteso.size());
+    }
+    EXPECT_EQ(UltimaPiena(report), c.ultima);
   }
 }
 

@@ -49,10 +49,12 @@ const Caso kLabili[] = {
     {"labile_senza_vincoli.dat", 3, kPivotKAA + kLabile + "la rotazione del nodo  1)\n", kModuli},
     {"labile_piano_pendolare.dat", 3,
      kPivotKTT + kLabile + "lo spostamento orizzontale del traverso  2)\n", kModuli},
-    // The space frame's floor system: every frame along x.
+    // The space frame's floor system: every frame along x. The frames' files stay, and the
+    // message says where.
     {"labile_impalcato.dat", 3,
      "ERRORE 4 in Triang - matrice dei coefficienti A singolare\n" + kLabile +
-         "lo spostamento y dell'impalcato  1)\n",
+         "lo spostamento y dell'impalcato  1)\n"
+         "I file temporanei del calcolo restano nella cartella <privata>\n",
      kImpalcatiSpa, true},
 };
 
@@ -107,6 +109,12 @@ void Verifica(const Caso& c) {
   }
   EXPECT_EQ(UltimaRiga(report), c.ultimaRiga) << c.file;
   EXPECT_EQ(r.report.find("SPOSTAMENTI E ROTAZIONI DEI NODI"), std::string::npos) << c.file;
+  // A private folder keeps the frames' files after a fatal end only, and only when the message
+  // names it; a refusal of the data leaves nothing behind.
+  if (c.err.find("<privata>") != std::string::npos)
+    EXPECT_EQ(r.conservati, (std::vector<std::string>{"GEOMSPA.TMP", "MATRSPA.TMP"})) << c.file;
+  else
+    EXPECT_TRUE(r.conservati.empty()) << c.file;
 }
 
 TEST(Esiti, StruttureLabili) {

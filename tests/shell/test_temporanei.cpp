@@ -104,13 +104,79 @@ TEST_F(Temporanei, CartellaDataSvuotataAllaFineENonRimossa) {
   EXPECT_EQ(r.stato, 0) << r.err;
   EXPECT_TRUE(Nomi("tem").empty());
   EXPECT_EQ(Report("a.out"), Report("c.out"));
-  // Without /TEM= the private folder goes at a normal end and stays, with the files, after
-  // a failure.
+  // Without /TEM= the private folder goes at a normal end, and after a refusal of the data
+  // too: the report holds the echo of what was read, the frames' files help nobody.
   r = Run({"/E", "/INP=interrotto.dat", "/OUT=b.out"});
   EXPECT_EQ(r.stato, 1);
-  const std::vector<std::string> privata = Nomi("tmp");
-  ASSERT_EQ(privata.size(), 1u);
-  EXPECT_EQ(Nomi("tmp/" + privata[0]), rimasti);
+  EXPECT_TRUE(Nomi("tmp").empty());
+}
+
+// How each end leaves the temporary folder, private or given by /TEM=, and what standard error
+// and the report's last lines say of it: a normal end and a refusal of the data leave no
+// private folder; a fatal end keeps the frames' files and names the folder on standard error
+// and in the report, after the message; a fatal end that wrote no temporary file leaves nothing
+// to name. A folder of /TEM= is never removed.
+TEST_F(Temporanei, OgniFineLasciaLaCartellaComeDice) {
+  const std::string dati = Leggi(d / "edificio.dat");
+  Scrivi(d / "interrotto.dat", dati.substr(0, dati.rfind("30\n")));
+  const std::string cartelle = std::string(QX_TEST_DATA) + "/";
+  const std::vector<std::string> telai = {"GEOMSPA.TMP", "MATRSPA.TMP"};
+  const struct {
+    std::string file;
+    int stato;
+    std::vector<std::string> privata, tem;  // what each folder keeps
+  } casi[] = {
+      {"edificio.dat", 0, {}, {}},
+      {"interrotto.dat", 1, {}, telai},
+      {cartelle + "labile_impalcato.dat", 3, telai, telai},  // the floor system is singular
+      {cartelle + "labile_senza_vincoli.dat", 3, {}, {}},    // a generic frame: no such file
+  };
+  const std::string nota = "I file temporanei del calcolo restano nella cartella ";
+  for (const auto& c : casi) {
+    for (const bool tem : {false, true}) {
+      SCOPED_TRACE(c.file + (tem ? " /TEM=tem" : ""));
+      for (const char* f : {"tem", "tmp"}) {
+        fs::remove_all(d / f);
+        fs::create_directory(d / f);
+      }
+      std::vector<std::string> arg = {"/E", "/INP=" + c.file, "/OUT=r.out"};
+      if (tem) arg.push_back("/TEM=tem");
+      const EsitoProcesso r = Run(arg);
+      EXPECT_EQ(r.stato, c.stato) << r.err;
+      const std::vector<std::string> private_ = Nomi("tmp");
+      const std::vector<std::string>& attesi = tem ? c.tem : c.privata;
+      std::string cartella = "tem";
+      if (tem) {
+        EXPECT_TRUE(private_.empty());
+        EXPECT_EQ(Nomi("tem"), attesi);
+      } else if (attesi.empty()) {
+        EXPECT_TRUE(private_.empty());
+      } else {
+        ASSERT_EQ(private_.size(), 1u);
+        EXPECT_EQ(Nomi("tmp/" + private_[0]), attesi);
+        cartella = d / ("tmp/" + private_[0]);
+      }
+      const std::string report = Leggi(d / "r.out");
+      if (c.stato == 0) {
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(report.find("ERRORE"), std::string::npos);
+        continue;
+      }
+      // One message on standard error, and the line naming the folder when it keeps files.
+      const std::string riga = nota + cartella + "\n";
+      const bool nominata = c.stato == 3 && !attesi.empty();
+      EXPECT_EQ(r.err.find(nota), nominata ? r.err.size() - riga.size() : std::string::npos);
+      if (c.stato == 3) {
+        // The message, then the folder's line, close the report.
+        EXPECT_EQ(r.err.rfind("ERRORE", 0), 0u);
+        ASSERT_GE(report.size(), r.err.size());
+        EXPECT_EQ(report.substr(report.size() - r.err.size()), r.err);
+      } else {
+        // A refusal's report ends with the echo list, not with the message.
+        EXPECT_EQ(report.find(r.err.substr(r.err.find(": ") + 2)), std::string::npos);
+      }
+    }
+  }
 }
 
 TEST_F(Temporanei, CartellaInutilizzabileRifiutataConStato1) {
@@ -131,6 +197,13 @@ TEST_F(Temporanei, CartellaInutilizzabileRifiutataConStato1) {
   EXPECT_EQ(r.err, titolo +
                        "Esecuzione interrotta: la cartella dei file temporanei manca non esiste\n" +
                        prova::TabelleNonScritte(d.Percorso()));
+  EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n");
+  // A file is no folder, and the message says so.
+  r = Run({"/E", "/INP=edificio.dat", "/OUT=report.out", "/TEM=edificio.dat"});
+  EXPECT_EQ(r.stato, 1);
+  EXPECT_EQ(r.err, titolo +
+                       "Esecuzione interrotta: il percorso dei file temporanei edificio.dat non è "
+                       "una cartella\n");
   EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n");
   // No private folder can be made: the run is refused the same way.
   r = prova::Esegui(QX_EXE, {"/E", "/INP=edificio.dat", "/OUT=report.out"}, d.Percorso(),

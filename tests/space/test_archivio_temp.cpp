@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <thread>
 
 #include "gtest/gtest.h"
+#include "library/base/Interruzione.h"
 #include "space/ArchivioTemp.h"
 
 namespace qx {
@@ -34,6 +36,7 @@ class Cartella : public ::testing::Test {
     fs::remove_all(dir, ec);
   }
   std::string dir;
+  MessaggiRegistrati msg;
 };
 
 std::string Messaggio(const std::function<void()>& f) {
@@ -51,7 +54,7 @@ bool StessiBit(double a, double b) {
 
 TEST_F(Cartella, OgniNumeroSiRileggeBitPerBit) {
   ArchivioTemp a;
-  a.Apri(dir);
+  a.Apri(dir, msg);
   const double strani[] = {0.1,
                            1.0 / 3.0,
                            -0.0,
@@ -105,7 +108,7 @@ TEST_F(Cartella, UnFileLasciatoApertoDaUnErroreTieneCioCheFuScritto) {
   // A run that ends on a failure leaves its files behind: the values written before the
   // failure are all in the file, though the file was never closed.
   ArchivioTemp a;
-  a.Apri(dir);
+  a.Apri(dir, msg);
   Vettore v(0, 1000);
   for (int i = 1; i <= 1000; ++i) v(i) = i / 7.0;
   try {
@@ -129,7 +132,7 @@ TEST_F(Cartella, UnFileLasciatoApertoDaUnErroreTieneCioCheFuScritto) {
 
 TEST_F(Cartella, LettureCorteOFuoriFormaSonoRifiutate) {
   ArchivioTemp a;
-  a.Apri(dir);
+  a.Apri(dir, msg);
   const std::string p = a.Percorso("MATRSPA.TMP");
   {
     ScritturaTemp w;
@@ -198,7 +201,7 @@ TEST_F(Cartella, LaCreazioneNonSegueILink) {
   std::ofstream(bersaglio) << "da non toccare";
   ASSERT_EQ(::symlink(bersaglio.c_str(), (dir + "/GEOMSPA.TMP").c_str()), 0);
   ArchivioTemp a;
-  a.Apri(dir);
+  a.Apri(dir, msg);
   ScritturaTemp w;
   w.Apri(a, "GEOMSPA.TMP");
   w.Numeri({1, 2});
@@ -227,7 +230,7 @@ TEST_F(Cartella, PercorsiConESenzaSeparatoreFinaleECancellazione) {
   EXPECT_EQ(NomeFileModo(12), "OutMod12");
   {
     ArchivioTemp a;
-    a.Apri(dir);
+    a.Apri(dir, msg);
     EXPECT_EQ(a.Percorso("CARSPA.TMP"), dir + "/CARSPA.TMP");
     ScritturaTemp w;
     w.Apri(a, "CARSPA.TMP");
@@ -237,26 +240,31 @@ TEST_F(Cartella, PercorsiConESenzaSeparatoreFinaleECancellazione) {
     a.Cancella("CARSPA.TMP");  // a file that is not there is no failure
   }
   ArchivioTemp b;
-  b.Apri(dir + "/");
+  b.Apri(dir + "/", msg);
   EXPECT_EQ(b.Percorso("CARSPA.TMP"), dir + "/CARSPA.TMP");
 }
 
 TEST_F(Cartella, CartelleInutilizzabili) {
   ArchivioTemp a;
-  EXPECT_EQ(Messaggio([&] { a.Apri(""); }),
+  EXPECT_EQ(Messaggio([&] { a.Apri("", msg); }),
             "Esecuzione interrotta: la cartella dei file temporanei non è stata creata");
-  EXPECT_EQ(Messaggio([&] { a.Apri(dir + "/manca"); }),
+  EXPECT_EQ(Messaggio([&] { a.Apri(dir + "/manca", msg); }),
             "Esecuzione interrotta: la cartella dei file temporanei " + dir + "/manca non esiste");
   std::ofstream(dir + "/file") << "x";
-  EXPECT_EQ(Messaggio([&] { a.Apri(dir + "/file"); }),
-            "Esecuzione interrotta: la cartella dei file temporanei " + dir + "/file non esiste");
+  // A file is no folder, and the message says so.
+  EXPECT_EQ(
+      Messaggio([&] { a.Apri(dir + "/file", msg); }),
+      "Esecuzione interrotta: il percorso dei file temporanei " + dir + "/file non è una cartella");
+  EXPECT_EQ(
+      Messaggio([&] { a.Apri(dir + "/file/sotto", msg); }),
+      "Esecuzione interrotta: la cartella dei file temporanei " + dir + "/file/sotto non esiste");
   // A folder this process cannot write: its own, made read-only, or (for a user that may
   // write anywhere) one of the process's own folders under /proc.
   std::string chiusa = dir + "/chiusa";
   fs::create_directory(chiusa);
   fs::permissions(chiusa, fs::perms::owner_read | fs::perms::owner_exec);
   if (::access(chiusa.c_str(), W_OK) == 0) chiusa = "/proc/self";
-  EXPECT_EQ(Messaggio([&] { a.Apri(chiusa); }),
+  EXPECT_EQ(Messaggio([&] { a.Apri(chiusa, msg); }),
             "Esecuzione interrotta: nella cartella dei file temporanei " + chiusa +
                 " non si può scrivere");
   EXPECT_FALSE(a.Aperto());
@@ -264,11 +272,11 @@ TEST_F(Cartella, CartelleInutilizzabili) {
 
 TEST_F(Cartella, UnaSecondaCorsaAspettaCheLaPrimaLasciLaCartella) {
   auto prima = std::make_unique<ArchivioTemp>();
-  prima->Apri(dir);
+  prima->Apri(dir, msg);
   std::atomic<bool> entrata{false};
   std::thread seconda([&] {
     ArchivioTemp b;
-    b.Apri(dir);
+    b.Apri(dir, msg);
     entrata = true;
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -276,6 +284,33 @@ TEST_F(Cartella, UnaSecondaCorsaAspettaCheLaPrimaLasciLaCartella) {
   prima.reset();
   seconda.join();
   EXPECT_TRUE(entrata.load());
+  // The wait was told once.
+  ASSERT_EQ(msg.voci.size(), 1u);
+  EXPECT_EQ(msg.voci[0].tipo, "nota");
+  EXPECT_EQ(msg.voci[0].testo, "La cartella dei file temporanei " + dir +
+                                   " è in uso da un altro calcolo: si attende che sia libera");
+}
+
+// A request to stop ends the wait as it ends a run, however long the other run holds on.
+TEST_F(Cartella, UnaRichiestaDiArrestoFiniscePureLAttesa) {
+  ArchivioTemp prima;
+  prima.Apri(dir, msg);
+  std::thread segnale([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    RegistraSegnale(SIGTERM);
+  });
+  ArchivioTemp seconda;
+  int ricevuto = 0;
+  try {
+    seconda.Apri(dir, msg);
+  } catch (const Interruzione& e) {
+    ricevuto = e.Segnale();
+  }
+  segnale.join();
+  RegistraSegnale(0);
+  EXPECT_EQ(ricevuto, SIGTERM);
+  EXPECT_FALSE(seconda.Aperto());
+  EXPECT_EQ(msg.voci.size(), 1u);
 }
 
 }  // namespace

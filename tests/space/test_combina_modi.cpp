@@ -40,7 +40,8 @@ TEST(LettureModi, UnValorePerFileNellOrdineScrittoPerOgniTelaio) {
   const std::string dir = modello;
   {
     ArchivioTemp cartella;
-    cartella.Apri(dir);
+    MessaggiRegistrati msg;
+    cartella.Apri(dir, msg);
     FileModi modi;
     modi.Apri(cartella, 3);
     Matrice rho(0, 3, 0, 3);
