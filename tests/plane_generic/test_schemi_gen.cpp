@@ -265,10 +265,11 @@ TEST(SchemiGen, FineFataleConservaIlReport) {
   EsitoProgramma e = EseguiGen(dati + "1, 0\n2, 10, 0, 0\n");
   EXPECT_EQ(e.stato, 3);
   EXPECT_NE(e.fatale.find("ERRORE"), std::string::npos);
-  ASSERT_GE(e.righe.size(), 2u);
+  // The message's two lines (the second names the member) close the report.
+  ASSERT_GE(e.righe.size(), 3u);
   EXPECT_EQ(e.righe.front().rfind("Programma: DUVARU 2.0", 0), 0u);
-  EXPECT_EQ(e.righe[e.righe.size() - 2], "Modulo di elasticita' normale =      30000  N/mm2");
-  EXPECT_EQ(e.righe.back(), e.fatale);
+  EXPECT_EQ(e.righe[e.righe.size() - 3], "Modulo di elasticita' normale =      30000  N/mm2");
+  EXPECT_EQ(e.righe[e.righe.size() - 2] + "\n" + e.righe.back(), e.fatale);
 
   // An elastic modulus that overflows in calculation units: both schemes are solved and
   // reported whole (their results as fields of "+"), then the program ends on the fatal

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,15 @@ Corsa Esegui(const std::string& dati, const std::vector<std::string>& opzioni = 
   c.cartella = d.Percorso();
   c.r = prova::Esegui(QX_EXE, argomenti, d.Percorso(), {"TMPDIR=" + d.Percorso()});
   c.report = Leggi(d / "r.out");
+  // The private temporary folder that a fatal end of the space frame names.
+  const std::regex privata(d.Percorso() + "/qendrix-[A-Za-z0-9]{6}");
+  c.r.err = std::regex_replace(c.r.err, privata, "<privata>");
+  c.report = std::regex_replace(c.report, privata, "<privata>");
   return c;
 }
+
+// After the fatal message of the space frame: where its frames' files stay.
+const std::string kConservati = "I file temporanei del calcolo restano nella cartella <privata>\n";
 
 struct Caso {
   const char* nome;
@@ -78,6 +86,7 @@ struct Caso {
   int stato;
   std::string err;
   std::vector<std::string> ultime;  // the report's last lines, its empty last lines dropped
+                                    // (before the message that closes it after a fatal end)
 };
 
 // The last `n` lines of a report, without the empty lines that end it.
@@ -103,7 +112,15 @@ void Verifica(const std::vector<Caso>& casi) {
     EXPECT_EQ(r.r.stato, c.stato);
     const bool nota = c.stato != 0 && ConTabelle(c);
     EXPECT_EQ(r.r.err, c.err + (nota ? prova::TabelleNonScritte(r.cartella) : ""));
-    EXPECT_EQ(UltimeRigheScritte(r.report, c.ultime.size()), c.ultime);
+    // A fatal end closes the report with its message (the note on the tables is for standard
+    // error alone).
+    std::string report = r.report;
+    if (c.stato == 3) {
+      ASSERT_GE(report.size(), c.err.size());
+      EXPECT_EQ(report.substr(report.size() - c.err.size()), c.err);
+      report.resize(report.size() - c.err.size());
+    }
+    EXPECT_EQ(UltimeRigheScritte(report, c.ultime.size()), c.ultime);
   }
 }
 
@@ -247,7 +264,7 @@ TEST(DatiImpossibili, SpettriRifiutati) {
 }
 
 // A member of zero length is named after the fatal message in the terms of its program; the
-// report keeps the data tables written before the fault.
+// report keeps the data tables written before the fault, then the message.
 TEST(DatiImpossibili, AstaDiLunghezzaNullaNominata) {
   Verifica({
       {"campata di luce 0",
@@ -272,13 +289,13 @@ TEST(DatiImpossibili, AstaDiLunghezzaNullaNominata) {
        ConRighe(kSpaziale, {{10, "0"}}),
        {},
        3,
-       kAstaNulla + "campata 1 2piano 1 del telaio  1" + kCampata,
+       kAstaNulla + "campata 1 2piano 1 del telaio  1" + kCampata + kConservati,
        {"traverso       impalcato", "    1              1"}},
       {"telaio generico dell'edificio",
        ConRighe(DatiDiProva("diveda.dat"), {{23, "0, 0, 000"}}),
        {},
        3,
-       kAstaNulla + "asta  1 del telaio  2 (estremi  1 e  2 nello stesso punto)\n",
+       kAstaNulla + "asta  1 del telaio  2 (estremi  1 e  2 nello stesso punto)\n" + kConservati,
        {"traverso       impalcato", "    1              1"}},
   });
 }
