@@ -36,15 +36,18 @@ int EseguiInterrompibile(const OpzioniCalcolo& Opzioni, std::string& FI, std::st
                          const std::string& DirTemp, std::string& Tipo, char Separatore,
                          Messaggi& msg) {
   int segnale = 0;
+  std::string testo;
   EsitoCalcolo esito = kEsitoNormale;
   try {
     esito = EseguiCalcolo(Opzioni, FI, FO, DirTemp, Tipo, Separatore, msg);
     // A request that came after the run's last step still ends the program.
     segnale = SegnaleRicevuto();
+    if (segnale != 0) testo = Interruzione(segnale).Testo();
   } catch (const Interruzione& e) {
     segnale = e.Segnale();
+    testo = e.Testo();
   }
-  if (segnale != 0) MessaggiConsole().Fatale(Interruzione(segnale).what());
+  if (segnale != 0) MessaggiConsole().Fatale(testo);
   // What the run left behind, after the message that ended it.
   msg.MostraNoteRinviate();
   return segnale == 0 ? esito : kEsitoSegnale + segnale;

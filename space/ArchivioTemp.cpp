@@ -128,7 +128,7 @@ void ArchivioTemp::Apri(const std::string& DirTemp, Messaggi& msg) {
     }
     if (const int segnale = SegnaleRicevuto(); segnale != 0) {
       ::close(fd);
-      throw Interruzione(segnale);
+      throw Interruzione(segnale, false);  // before the report is opened
     }
     const struct timespec pausa = {0, 50'000'000};
     ::nanosleep(&pausa, nullptr);

@@ -49,8 +49,10 @@ class ErroreTemp : public FineAnticipata {
 
 class Interruzione : public FineAnticipata {
  public:
-  // The text is the line that ends the report and goes to standard error.
-  explicit Interruzione(int segnale);
+  // The text is the line that ends the report and goes to standard error. A run stopped before
+  // its report was opened (while it waits for its temporary folder) says that the report was
+  // not written: an earlier one is there as it was.
+  explicit Interruzione(int segnale, bool ReportAperto = true);
   int Segnale() const noexcept { return segnale_; }
 
  private:

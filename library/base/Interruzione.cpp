@@ -49,9 +49,10 @@ const char* NomeSegnale(int segnale) {
 
 }  // namespace
 
-Interruzione::Interruzione(int segnale)
-    : FineAnticipata(std::string("CALCOLO INTERROTTO dal segnale ") + NomeSegnale(segnale) +
-                     ": il report è incompleto"),
+Interruzione::Interruzione(int segnale, bool ReportAperto)
+    : FineAnticipata(
+          std::string("CALCOLO INTERROTTO dal segnale ") + NomeSegnale(segnale) +
+          (ReportAperto ? ": il report è incompleto" : ": il report non è stato scritto")),
       segnale_(segnale) {}
 
 void InstallaGestoriInterruzione() {

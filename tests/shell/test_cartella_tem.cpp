@@ -166,8 +166,8 @@ TEST_F(CartellaTem, UnaRichiestaDiArrestoFinisceLAttesa) {
     const std::string nome = segnale == SIGINT    ? "SIGINT"
                              : segnale == SIGTERM ? "SIGTERM"
                                                   : "SIGHUP";
-    EXPECT_EQ(r.err,
-              nota + "CALCOLO INTERROTTO dal segnale " + nome + ": il report è incompleto\n");
+    EXPECT_EQ(r.err, nota + "CALCOLO INTERROTTO dal segnale " + nome +
+                         ": il report non è stato scritto\n");
     // The run never got as far as its report.
     EXPECT_EQ(prova::Leggi(d / "r.out"), "OLD REPORT\n");
     EXPECT_TRUE(fs::is_empty(d / "tmp"));
