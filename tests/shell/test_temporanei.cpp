@@ -246,7 +246,10 @@ namespace qx {
 namespace {
 
 TEST_F(Temporanei, InterrottoDaUnSegnale) {
-  Scrivi(d / "grande.dat", Edificio(8, 10, 6));
+  // A building whose run goes on well after its report has passed its first 64 KiB (about 70
+  // ms, a report of 20 MB, on an idle machine), so that the signal comes mid-run however busy
+  // the machine is; the run stops at the signal, so little of it is written.
+  Scrivi(d / "grande.dat", Edificio(16, 20, 8));
   const auto pronto = [&] {
     std::error_code ec;
     return fs::exists(d / "r.out") && fs::file_size(d / "r.out", ec) >= 65536;
