@@ -1,9 +1,7 @@
 #include "space/ArchivioTemp.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -95,10 +93,6 @@ bool NomeFileTemporaneo(std::string_view nome) {
   return true;
 }
 
-ArchivioTemp::~ArchivioTemp() {
-  if (fd_ >= 0) ::close(fd_);  // releases the lock
-}
-
 void ArchivioTemp::Apri(const std::string& DirTemp, Messaggi& msg) {
   if (DirTemp.empty()) Errore("la cartella dei file temporanei non è stata creata");
   const int fd = ::open(DirTemp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -108,33 +102,22 @@ void ArchivioTemp::Apri(const std::string& DirTemp, Messaggi& msg) {
       Errore("il percorso dei file temporanei " + DirTemp + " non è una cartella");
     Errore("la cartella dei file temporanei " + DirTemp + " non esiste");
   }
-  if (::faccessat(AT_FDCWD, DirTemp.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-    ::close(fd);
+  ::close(fd);
+  if (::faccessat(AT_FDCWD, DirTemp.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
     Errore("nella cartella dei file temporanei " + DirTemp + " non si può scrivere");
-  }
-  // Another run on the same folder holds the lock until it ends: wait for it, saying so once,
-  // and look between tries for a request to stop, which ends the wait as it ends a run (the
-  // handler's restart of the system call would otherwise keep a blocking wait going).
-  bool avvisato = false;
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK && errno != EINTR) {
-      ::close(fd);
-      Errore("la cartella dei file temporanei " + DirTemp + " non può essere riservata al calcolo");
-    }
-    if (!avvisato) {
+  // Another run on the same folder holds the lock until it ends: wait for it, saying so at
+  // once. A request to stop ends the wait before the report is opened.
+  bool riservata = false;
+  try {
+    riservata = riservata_.Riserva(DirTemp, -1, 0, [&] {
       msg.Nota("La cartella dei file temporanei " + DirTemp +
                " è in uso da un altro calcolo: si attende che sia libera");
-      avvisato = true;
-    }
-    if (const int segnale = SegnaleRicevuto(); segnale != 0) {
-      ::close(fd);
-      throw Interruzione(segnale, false);  // before the report is opened
-    }
-    const struct timespec pausa = {0, 50'000'000};
-    ::nanosleep(&pausa, nullptr);
+    });
+  } catch (const Interruzione& e) {
+    throw Interruzione(e.Segnale(), false);
   }
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = fd;
+  if (!riservata)
+    Errore("la cartella dei file temporanei " + DirTemp + " non può essere riservata al calcolo");
   dir_ = DirTemp;
 }
 
@@ -160,7 +143,7 @@ void ArchivioTemp::ControllaFileUtente(const std::string& percorso, const char* 
     if (NomeFileTemporaneo(nome)) {
       const std::filesystem::path su = p.parent_path().empty() ? "." : p.parent_path();
       struct stat cartella, questa;
-      if (::stat(su.c_str(), &cartella) == 0 && ::fstat(fd_, &questa) == 0 &&
+      if (::stat(su.c_str(), &cartella) == 0 && ::fstat(Descrittore(), &questa) == 0 &&
           cartella.st_dev == questa.st_dev && cartella.st_ino == questa.st_ino)
         Errore(std::string(cosa) + " " + percorso + " sarebbe sostituito dal file temporaneo " +
                Percorso(nome) + " del calcolo");
@@ -174,7 +157,7 @@ void ArchivioTemp::ControllaFileUtente(const std::string& percorso, const char* 
 }
 
 std::string ArchivioTemp::NotaFileConservati() const {
-  if (fd_ < 0) return "";
+  if (!Aperto()) return "";
   std::error_code ec;
   for (auto it = std::filesystem::directory_iterator(dir_, ec);
        !ec && it != std::filesystem::directory_iterator(); it.increment(ec))

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "library/base/CartellaRiservata.h"
 #include "library/base/FineAnticipata.h"
 #include "library/base/Matrice.h"
 #include "library/base/Messaggi.h"
@@ -50,11 +51,10 @@ class ArchivioTemp {
   ArchivioTemp() = default;
   ArchivioTemp(const ArchivioTemp&) = delete;
   ArchivioTemp& operator=(const ArchivioTemp&) = delete;
-  ~ArchivioTemp();
   void Apri(const std::string& DirTemp, Messaggi& msg);
-  bool Aperto() const { return fd_ >= 0; }
+  bool Aperto() const { return Descrittore() >= 0; }
   // The descriptor of the folder, which holds its lock; -1 before Apri.
-  int Descrittore() const { return fd_; }
+  int Descrittore() const { return riservata_.Descrittore(); }
   // The folder and the name joined by one "/" (none added after a final one).
   std::string Percorso(std::string_view nome) const;
   // Removes the file when it exists.
@@ -73,7 +73,7 @@ class ArchivioTemp {
   friend class ScritturaTemp;
   friend class LetturaTemp;
   std::string dir_;
-  int fd_ = -1;
+  CartellaRiservata riservata_;
   mutable UsoFileTemp uso_;
 };
 

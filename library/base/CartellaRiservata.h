@@ -23,6 +23,9 @@ class CartellaRiservata {
   // keeps no such locks; the caller then goes on without one.
   bool Riserva(const std::string& cartella, int GiaRiservata, double Secondi,
                const std::function<void()>& InAttesa);
+  // The descriptor of the folder that holds the lock, -1 when none is held (nor when the folder
+  // was held already).
+  int Descrittore() const { return fd_; }
 
  private:
   int fd_ = -1;

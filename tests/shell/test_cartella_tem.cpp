@@ -79,7 +79,7 @@ TEST_F(CartellaTem, FileDellUtenteCheSarebberoFileTemporaneiRifiutati) {
     arg.insert(arg.begin(), "/E");
     const prova::EsitoProcesso r = Run(arg);
     EXPECT_EQ(r.stato, 1);
-    EXPECT_EQ(r.err, kCalcolo + c.messaggio + "\n");
+    EXPECT_EQ(r.err, kCalcolo + c.messaggio + "\n" + prova::TabelleNonScritte(d.Percorso()));
     EXPECT_EQ(prova::Differenze(prima, prova::Fotografa(d.Percorso(), "tmp")), "");
     EXPECT_TRUE(fs::is_empty(d / "tmp"));
     fs::remove(d / c.file);
@@ -167,7 +167,8 @@ TEST_F(CartellaTem, UnaRichiestaDiArrestoFinisceLAttesa) {
                              : segnale == SIGTERM ? "SIGTERM"
                                                   : "SIGHUP";
     EXPECT_EQ(r.err, nota + "CALCOLO INTERROTTO dal segnale " + nome +
-                         ": il report non è stato scritto\n");
+                         ": il report non è stato scritto\n" +
+                         prova::TabelleNonScritte(d.Percorso()));
     // The run never got as far as its report.
     EXPECT_EQ(prova::Leggi(d / "r.out"), "OLD REPORT\n");
     EXPECT_TRUE(fs::is_empty(d / "tmp"));

@@ -125,11 +125,12 @@ TEST_F(Temporanei, OgniFineLasciaLaCartellaComeDice) {
     std::string file;
     int stato;
     std::vector<std::string> privata, tem;  // what each folder keeps
+    bool tabelle = true;                    // a program of result tables
   } casi[] = {
       {"edificio.dat", 0, {}, {}},
       {"interrotto.dat", 1, {}, telai},
-      {cartelle + "labile_impalcato.dat", 3, telai, telai},  // the floor system is singular
-      {cartelle + "labile_senza_vincoli.dat", 3, {}, {}},    // a generic frame: no such file
+      {cartelle + "labile_impalcato.dat", 3, telai, telai},       // the floor system is singular
+      {cartelle + "labile_senza_vincoli.dat", 3, {}, {}, false},  // a generic frame: no such file
   };
   const std::string nota = "I file temporanei del calcolo restano nella cartella ";
   for (const auto& c : casi) {
@@ -162,18 +163,26 @@ TEST_F(Temporanei, OgniFineLasciaLaCartellaComeDice) {
         EXPECT_EQ(report.find("ERRORE"), std::string::npos);
         continue;
       }
-      // One message on standard error, and the line naming the folder when it keeps files.
+      // One message on standard error, and the line naming the folder when it keeps files;
+      // last, on standard error alone, the note that the result tables were not written.
+      std::string err = r.err;
+      if (c.tabelle) {
+        const std::string tabelle = prova::TabelleNonScritte(d.Percorso());
+        ASSERT_GE(err.size(), tabelle.size());
+        EXPECT_EQ(err.substr(err.size() - tabelle.size()), tabelle);
+        err.resize(err.size() - tabelle.size());
+      }
       const std::string riga = nota + cartella + "\n";
       const bool nominata = c.stato == 3 && !attesi.empty();
-      EXPECT_EQ(r.err.find(nota), nominata ? r.err.size() - riga.size() : std::string::npos);
+      EXPECT_EQ(err.find(nota), nominata ? err.size() - riga.size() : std::string::npos);
       if (c.stato == 3) {
         // The message, then the folder's line, close the report.
-        EXPECT_EQ(r.err.rfind("ERRORE", 0), 0u);
-        ASSERT_GE(report.size(), r.err.size());
-        EXPECT_EQ(report.substr(report.size() - r.err.size()), r.err);
+        EXPECT_EQ(err.rfind("ERRORE", 0), 0u);
+        ASSERT_GE(report.size(), err.size());
+        EXPECT_EQ(report.substr(report.size() - err.size()), err);
       } else {
         // A refusal's report ends with the echo list, not with the message.
-        EXPECT_EQ(report.find(r.err.substr(r.err.find(": ") + 2)), std::string::npos);
+        EXPECT_EQ(report.find(err.substr(err.find(": ") + 2)), std::string::npos);
       }
     }
   }
@@ -203,7 +212,8 @@ TEST_F(Temporanei, CartellaInutilizzabileRifiutataConStato1) {
   EXPECT_EQ(r.stato, 1);
   EXPECT_EQ(r.err, titolo +
                        "Esecuzione interrotta: il percorso dei file temporanei edificio.dat non è "
-                       "una cartella\n");
+                       "una cartella\n" +
+                       prova::TabelleNonScritte(d.Percorso()));
   EXPECT_EQ(Leggi(d / "report.out"), "OLD REPORT\n");
   // No private folder can be made: the run is refused the same way.
   r = prova::Esegui(QX_EXE, {"/E", "/INP=edificio.dat", "/OUT=report.out"}, d.Percorso(),

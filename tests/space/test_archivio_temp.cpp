@@ -285,10 +285,10 @@ TEST_F(Cartella, UnaSecondaCorsaAspettaCheLaPrimaLasciLaCartella) {
   seconda.join();
   EXPECT_TRUE(entrata.load());
   // The wait was told once.
-  ASSERT_EQ(msg.voci.size(), 1u);
-  EXPECT_EQ(msg.voci[0].tipo, "nota");
-  EXPECT_EQ(msg.voci[0].testo, "La cartella dei file temporanei " + dir +
-                                   " è in uso da un altro calcolo: si attende che sia libera");
+  EXPECT_TRUE(msg.voci.empty());
+  EXPECT_EQ(msg.note, std::vector<std::string>{"La cartella dei file temporanei " + dir +
+                                               " è in uso da un altro calcolo: si attende che "
+                                               "sia libera"});
 }
 
 // A request to stop ends the wait as it ends a run, however long the other run holds on.
@@ -301,16 +301,20 @@ TEST_F(Cartella, UnaRichiestaDiArrestoFiniscePureLAttesa) {
   });
   ArchivioTemp seconda;
   int ricevuto = 0;
+  std::string testo;
   try {
     seconda.Apri(dir, msg);
   } catch (const Interruzione& e) {
     ricevuto = e.Segnale();
+    testo = e.Testo();
   }
   segnale.join();
   RegistraSegnale(0);
   EXPECT_EQ(ricevuto, SIGTERM);
+  // The wait comes before the report is opened: an earlier report is still there as it was.
+  EXPECT_EQ(testo, "CALCOLO INTERROTTO dal segnale SIGTERM: il report non è stato scritto");
   EXPECT_FALSE(seconda.Aperto());
-  EXPECT_EQ(msg.voci.size(), 1u);
+  EXPECT_EQ(msg.note.size(), 1u);
 }
 
 }  // namespace
