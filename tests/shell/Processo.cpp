@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,17 @@
 #include <thread>
 
 namespace qx::prova {
+
+CartellaTenuta::CartellaTenuta(const std::string& cartella)
+    : fd_(::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  EXPECT_GE(fd_, 0) << cartella;
+  EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0) << cartella;
+}
+
+void CartellaTenuta::Libera() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
 
 CartellaTemp::CartellaTemp() {
   char modello[] = "/tmp/qx-test-shell-XXXXXX";

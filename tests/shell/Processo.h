@@ -24,6 +24,21 @@ class CartellaTemp {
   std::string percorso_;
 };
 
+// A folder held by another process, as a run holds it: an exclusive lock of the folder itself
+// (its descriptor closed on exec, so that the runs started meanwhile do not hold it too), from
+// the start until Libera or the end of the object. The folder must be free at the start.
+class CartellaTenuta {
+ public:
+  explicit CartellaTenuta(const std::string& cartella);
+  ~CartellaTenuta() { Libera(); }
+  CartellaTenuta(const CartellaTenuta&) = delete;
+  CartellaTenuta& operator=(const CartellaTenuta&) = delete;
+  void Libera();
+
+ private:
+  int fd_;
+};
+
 struct EsitoProcesso {
   int stato = -1;        // exit status; -1 when the child did not exit normally
   bool scaduto = false;  // killed after the time limit

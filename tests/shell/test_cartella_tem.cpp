@@ -2,10 +2,7 @@
 // file that one of the run's temporary files would replace is refused before anything is
 // written, a folder held by another run is waited for with one line that says so, and a request
 // to stop ends that wait as it ends a run.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -94,24 +91,6 @@ TEST_F(CartellaTem, FileDellUtenteCheSarebberoFileTemporaneiRifiutati) {
   }
 }
 
-// The folder of /TEM= held by another run: an exclusive lock on it, as a run takes.
-class Occupata {
- public:
-  explicit Occupata(const std::string& cartella)
-      : fd_(::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    EXPECT_GE(fd_, 0);
-    EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
-  }
-  ~Occupata() { Libera(); }
-  void Libera() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
-
 // True once a run of the program has the folder open: it has reached its wait. (A child of
 // this process that has not yet become the program holds this process's descriptors.)
 bool AltroProcessoApre(const std::string& cartella) {
@@ -134,7 +113,7 @@ TEST_F(CartellaTem, UnaCartellaOccupataSiAttendeDicendoloUnaVolta) {
   const std::string nota =
       "La cartella dei file temporanei tem è in uso da un altro calcolo: si "
       "attende che sia libera\n";
-  Occupata altra(d / "tem");
+  prova::CartellaTenuta altra(d / "tem");
   prova::EsitoProcesso r;
   std::thread corsa([&] { r = Run({"/E", "/INP=edificio.dat", "/OUT=r.out", "/TEM=tem"}); });
   // Well into the wait, the other run ends.
@@ -157,7 +136,7 @@ TEST_F(CartellaTem, UnaRichiestaDiArrestoFinisceLAttesa) {
   for (const int segnale : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(segnale);
     prova::Scrivi(d / "r.out", "OLD REPORT\n");
-    Occupata altra(d / "tem");
+    prova::CartellaTenuta altra(d / "tem");
     const std::string cartella = d / "tem";
     const prova::EsitoProcesso r = prova::EseguiESegnala(
         QX_EXE, {"/E", "/INP=edificio.dat", "/OUT=r.out", "/TEM=tem"}, d.Percorso(),

@@ -2,10 +2,7 @@
 // comes from one run, table by table; a run that waits for the folder says so once and a
 // stop request ends the wait; a space frame whose temporary folder is the current one
 // writes its tables all the same.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -108,24 +105,6 @@ TEST(TabelleCondivise, OgniInsiemeVieneDaUnaSolaCorsa) {
   }
 }
 
-// The folder held by another process, as a run writing its tables holds it (the descriptor
-// closed on exec, so that the runs started meanwhile do not hold it too).
-class Tenuta {
- public:
-  explicit Tenuta(const std::string& cartella)
-      : fd_(::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
-  }
-  ~Tenuta() { Libera(); }
-  void Libera() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
-
 TEST(TabelleCondivise, ChiAspettaLoDiceEScriveQuandoLaCartellaSiLibera) {
   CartellaTemp d;
   prova::Scrivi(d / "t.dat", Telaio(1));
@@ -133,7 +112,7 @@ TEST(TabelleCondivise, ChiAspettaLoDiceEScriveQuandoLaCartellaSiLibera) {
   fs::create_directory(sola);
   fs::create_directory(x);
   ASSERT_EQ(Corsa(sola, "../t.dat", "r.out").stato, 0);
-  Tenuta tenuta(x);
+  prova::CartellaTenuta tenuta(x);
   std::thread libera([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     tenuta.Libera();
@@ -148,7 +127,7 @@ TEST(TabelleCondivise, ChiAspettaLoDiceEScriveQuandoLaCartellaSiLibera) {
 TEST(TabelleCondivise, UnSegnaleFinisceLAttesaSenzaTabelle) {
   CartellaTemp d;
   prova::Scrivi(d / "t.dat", Telaio(1));
-  const Tenuta tenuta(d.Percorso());
+  const prova::CartellaTenuta tenuta(d.Percorso());
   const auto inizio = std::chrono::steady_clock::now();
   const auto pronto = [&] {
     return std::chrono::steady_clock::now() - inizio > std::chrono::seconds(2);
