@@ -40,9 +40,10 @@ int EseguiInterrompibile(const OpzioniCalcolo& Opzioni, std::string& FI, std::st
   EsitoCalcolo esito = kEsitoNormale;
   try {
     esito = EseguiCalcolo(Opzioni, FI, FO, DirTemp, Tipo, Separatore, msg);
-    // A request that came after the run's last step still ends the program.
+    // A request that came after the run's last step still ends the program; the report was
+    // written whole.
     segnale = SegnaleRicevuto();
-    if (segnale != 0) testo = Interruzione(segnale).Testo();
+    if (segnale != 0) testo = Interruzione(segnale, Interruzione::Report::Completo).Testo();
   } catch (const Interruzione& e) {
     segnale = e.Segnale();
     testo = e.Testo();

@@ -114,7 +114,7 @@ void ArchivioTemp::Apri(const std::string& DirTemp, Messaggi& msg) {
                " è in uso da un altro calcolo: si attende che sia libera");
     });
   } catch (const Interruzione& e) {
-    throw Interruzione(e.Segnale(), false);
+    throw Interruzione(e.Segnale(), Interruzione::Report::NonScritto);
   }
   if (!riservata)
     Errore("la cartella dei file temporanei " + DirTemp + " non può essere riservata al calcolo");

@@ -116,7 +116,7 @@ class ScritturaTemp {
   // and leaves it open for reading.
   void Apri(FileTempRiusato& File);
   bool Aperto() const { return fd_ >= 0; }
-  // The descriptor of the folder, which holds its lock; -1 before Apri.
+  // The descriptor of the open file; -1 before Apri.
   int Descrittore() const { return fd_; }
   // One block of whole numbers (a record of counts or codes).
   void Interi(std::initializer_list<int> valori);
@@ -161,7 +161,7 @@ class LetturaTemp {
   // A reused file, read from its start.
   void Apri(FileTempRiusato& File);
   bool Aperto() const { return fd_ >= 0; }
-  // The descriptor of the folder, which holds its lock; -1 before Apri.
+  // The descriptor of the open file; -1 before Apri.
   int Descrittore() const { return fd_; }
   // One block of exactly n whole numbers.
   void Interi(int* valori, std::size_t n);

@@ -49,10 +49,14 @@ class ErroreTemp : public FineAnticipata {
 
 class Interruzione : public FineAnticipata {
  public:
-  // The text is the line that ends the report and goes to standard error. A run stopped before
-  // its report was opened (while it waits for its temporary folder) says that the report was
-  // not written: an earlier one is there as it was.
-  explicit Interruzione(int segnale, bool ReportAperto = true);
+  // What the stop left of the report. A run stopped before its report was opened (while it
+  // waits for its temporary folder) says that the report was not written: an earlier one is
+  // there as it was. A run stopped after its report was closed (while it waits for the folder
+  // of its result tables, or a request that came after its last step) says that the report is
+  // whole.
+  enum class Report { Incompleto, NonScritto, Completo };
+  // The text is the line that ends an incomplete report and goes to standard error.
+  explicit Interruzione(int segnale, Report report = Report::Incompleto);
   int Segnale() const noexcept { return segnale_; }
 
  private:

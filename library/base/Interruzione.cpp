@@ -49,10 +49,25 @@ const char* NomeSegnale(int segnale) {
 
 }  // namespace
 
-Interruzione::Interruzione(int segnale, bool ReportAperto)
-    : FineAnticipata(
-          std::string("CALCOLO INTERROTTO dal segnale ") + NomeSegnale(segnale) +
-          (ReportAperto ? ": il report è incompleto" : ": il report non è stato scritto")),
+namespace {
+
+const char* StatoDelReport(Interruzione::Report report) {
+  switch (report) {
+    case Interruzione::Report::NonScritto:
+      return ": il report non è stato scritto";
+    case Interruzione::Report::Completo:
+      return ": il report è completo";
+    case Interruzione::Report::Incompleto:
+      break;
+  }
+  return ": il report è incompleto";
+}
+
+}  // namespace
+
+Interruzione::Interruzione(int segnale, Report report)
+    : FineAnticipata(std::string("CALCOLO INTERROTTO dal segnale ") + NomeSegnale(segnale) +
+                     StatoDelReport(report)),
       segnale_(segnale) {}
 
 void InstallaGestoriInterruzione() {

@@ -1,6 +1,7 @@
 #include "library/risultati/ChiusuraCalcolo.h"
 
 #include "library/base/CartellaRiservata.h"
+#include "library/base/FineAnticipata.h"
 
 namespace qx {
 
@@ -16,9 +17,14 @@ bool ChiudiCalcoloConTabelle(StatoLettura& S, TabelleRisultati& Tab, const std::
   }
   if (!ChiudiFileCalcolo(S)) return false;
   // A folder that cannot be locked (no read permission, a file system without such locks)
-  // still gets its tables, each written whole.
+  // still gets its tables, each written whole. The report is closed and whole by now: a stop
+  // during the wait leaves only the tables unwritten.
   CartellaRiservata cartella;
-  cartella.Riserva(".", Tab.CartellaRiservata, 1.0, [&S] { S.msg.Nota(TestoAttesaTabelle()); });
+  try {
+    cartella.Riserva(".", Tab.CartellaRiservata, 1.0, [&S] { S.msg.Nota(TestoAttesaTabelle()); });
+  } catch (const Interruzione& e) {
+    throw Interruzione(e.Segnale(), Interruzione::Report::Completo);
+  }
   if (!TabelleOutput(Tab, 9)) {
     S.msg.Avviso(kTitoloErroreCalcolo,
                  TestoErroreTabelle(Tab.FileNonScritto, S.msg.Motivo(Tab.ErroreNonScritto)));

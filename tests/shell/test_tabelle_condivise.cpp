@@ -138,7 +138,7 @@ TEST(TabelleCondivise, UnSegnaleFinisceLAttesaSenzaTabelle) {
   EXPECT_EQ(r.stato, 128 + SIGTERM);
   // The report was complete before the wait; the tables are not written, and the run says so.
   EXPECT_EQ(r.err, Attesa(d.Percorso()) +
-                       "CALCOLO INTERROTTO dal segnale SIGTERM: il report è incompleto\n" +
+                       "CALCOLO INTERROTTO dal segnale SIGTERM: il report è completo\n" +
                        prova::TabelleNonScritte(d.Percorso()));
   for (const char* t : kTabelle) EXPECT_FALSE(prova::Esiste(d / t)) << t;
   const std::string report = Leggi(d / "r.out");
