@@ -116,8 +116,14 @@ void TestoEsponente(int esp, int cifre, char* dst) {
 
 using Figura = ModelloNumero;
 
-// n copies of c; short runs, written in place rather than by a call.
-[[gnu::optimize("no-tree-loop-distribute-patterns")]] void Riempi(char* p, char c, int n) {
+// n copies of c; short runs, written in place rather than by a call (GCC is told not to turn
+// the loop into one).
+#if defined(__GNUC__) && !defined(__clang__)
+#define QX_SENZA_CHIAMATA [[gnu::optimize("no-tree-loop-distribute-patterns")]]
+#else
+#define QX_SENZA_CHIAMATA
+#endif
+QX_SENZA_CHIAMATA void Riempi(char* p, char c, int n) {
   for (int k = 0; k < n; ++k) p[k] = c;
 }
 
