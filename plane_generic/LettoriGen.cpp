@@ -29,7 +29,7 @@ void LeggiDimensioniGen(StatoLettura& S, int& NNodi, int& NAste, int& NTraversi,
 
 void LeggiNodiGen(StatoLettura& S, int NNodi, Array<Nodo>& Nodi, bool& VincoliElastici) {
   VincoliElastici = false;
-  std::string codice;
+  std::string codice, eco;  // eco: one buffer for every node's echo line
   for (int i = 1; i <= NNodi; ++i) {
     Nodo& n = Nodi(i);
     LeggiNumero(S, n.X);
@@ -37,8 +37,15 @@ void LeggiNodiGen(StatoLettura& S, int NNodi, Array<Nodo>& Nodi, bool& VincoliEl
     LeggiDato(S, codice);
     n.CodVincolo = Maiuscolo(codice);
     const std::string& c = n.CodVincolo;
-    AggiungiEco(S.eco, "nodo " + Eco(S, i) + "   x = " + Eco(S, n.X) + "   y = " + Eco(S, n.Y) +
-                           "   vincolo " + c);
+    eco.assign("nodo ");
+    AccodaNumero(eco, i, S.sep);
+    eco += "   x = ";
+    AccodaNumero(eco, n.X, S.sep);
+    eco += "   y = ";
+    AccodaNumero(eco, n.Y, S.sep);
+    eco += "   vincolo ";
+    eco += c;
+    AggiungiEco(S.eco, eco);
     for (int k = 1; k <= 3; ++k) {
       const char ch = k <= static_cast<int>(c.size()) ? c[static_cast<std::size_t>(k - 1)] : '\0';
       double& costante = n.CostElastiche[static_cast<std::size_t>(k)];
@@ -74,7 +81,10 @@ void LeggiTraversiGen(StatoLettura& S, int NTraversi, Array<int>& GruppiTraversi
     do {
       ++p;
       LeggiNumero(S, v);
-      eco += TestoNumeroMessaggio(v);
+      // TestoNumeroMessaggio's form, appended in place
+      const std::size_t inizio = eco.size();
+      AccodaNumero(eco, v);
+      if (eco[inizio] != '-') eco.insert(inizio, 1, ' ');
       if (!Intero(v) || v < 0 || v > nNodi) {
         AggiungiEco(S.eco, eco);
         InterrompiLettura("Esecuzione interrotta: Nodo " + TestoNumeroMessaggio(v) +
@@ -124,6 +134,7 @@ void LeggiCarichiGen(StatoLettura& S, int NNodi, int NAste, TestaSchemaGen& Test
   NCarAste = static_cast<int>(nCarAste);
   AzzeraMat(CarNodi);
   AzzeraMat(CarAste);
+  std::string eco;  // one buffer for every load's echo line
   if (NCarNodali != 0) {
     AggiungiEco(S.eco, Eco(S, NCarNodali) + " carichi nodali");
     for (int r = 1; r <= NCarNodali; ++r) {
@@ -140,8 +151,15 @@ void LeggiCarichiGen(StatoLettura& S, int NNodi, int NAste, TestaSchemaGen& Test
       CarNodi(i, 1) = fx;
       CarNodi(i, 2) = fy;
       CarNodi(i, 3) = m;
-      AggiungiEco(S.eco, "   nodo " + Eco(S, n) + "   Fx = " + Eco(S, fx) +
-                             "   Fy = " + Eco(S, fy) + "   M = " + Eco(S, m));
+      eco.assign("   nodo ");
+      AccodaNumero(eco, n, S.sep);
+      eco += "   Fx = ";
+      AccodaNumero(eco, fx, S.sep);
+      eco += "   Fy = ";
+      AccodaNumero(eco, fy, S.sep);
+      eco += "   M = ";
+      AccodaNumero(eco, m, S.sep);
+      AggiungiEco(S.eco, eco);
     }
   }
   if (NCarAste != 0) {
@@ -159,8 +177,13 @@ void LeggiCarichiGen(StatoLettura& S, int NNodi, int NAste, TestaSchemaGen& Test
       const int a = static_cast<int>(m);
       CarAste(a, 1) = px;
       CarAste(a, 2) = py;
-      AggiungiEco(S.eco,
-                  "   asta " + Eco(S, m) + "   px = " + Eco(S, px) + "   py = " + Eco(S, py));
+      eco.assign("   asta ");
+      AccodaNumero(eco, m, S.sep);
+      eco += "   px = ";
+      AccodaNumero(eco, px, S.sep);
+      eco += "   py = ";
+      AccodaNumero(eco, py, S.sep);
+      AggiungiEco(S.eco, eco);
     }
   }
 }

@@ -58,6 +58,7 @@ int FileTesto::NumeroRiga() const {
   // A line ends at LF, at CR LF (counted at its LF) or at a lone CR.
   for (; contate_ < pos_; ++contate_) {
     const char c = testo_[contate_];
+    if (c > '\r') continue;  // most bytes: no line end
     if (c == '\n' || (c == '\r' && (contate_ + 1 >= testo_.size() || testo_[contate_ + 1] != '\n')))
       ++righe_;
   }
@@ -81,8 +82,8 @@ bool FileTesto::SaltaFineRiga() {
 bool FileTesto::LeggiRiga(std::string& riga) {
   riga.clear();
   if (Fine()) return false;
-  std::size_t fine = testo_.find_first_of("\r\n", pos_);
-  if (fine == std::string::npos) fine = testo_.size();
+  std::size_t fine = pos_;
+  while (fine < testo_.size() && testo_[fine] != '\n' && testo_[fine] != '\r') ++fine;
   riga.assign(testo_, pos_, fine - pos_);
   pos_ = fine;
   SaltaFineRiga();

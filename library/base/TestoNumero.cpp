@@ -10,25 +10,32 @@
 
 namespace qx {
 
-std::string TestoNumero(double valore, char separatore) {
+void AccodaNumero(std::string& testo, double valore, char separatore) {
   if (valore == 0) valore = 0;  // no "-0"
   char buf[40];
   // A whole number below 1E15 in magnitude: the form below is its plain digits.
   if (valore > -1e15 && valore < 1e15 &&
-      valore == static_cast<double>(static_cast<long long>(valore)))
-    return std::string(buf,
-                       std::to_chars(buf, buf + sizeof buf, static_cast<long long>(valore)).ptr);
+      valore == static_cast<double>(static_cast<long long>(valore))) {
+    testo.append(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(valore)).ptr);
+    return;
+  }
   // The %.15g form is exactly the wanted one: shortest mantissa, exponent form below 1E-4
   // or from 1E15, at least two exponent digits. to_chars gives it whatever the C locale.
-  auto fine = std::to_chars(buf, buf + sizeof buf - 1, valore, std::chars_format::general, 15).ptr;
-  *fine = '\0';
-  for (char* p = buf; *p; ++p) {
+  char* const fine =
+      std::to_chars(buf, buf + sizeof buf, valore, std::chars_format::general, 15).ptr;
+  for (char* p = buf; p < fine; ++p) {
     if (*p == 'e')
       *p = 'E';
     else if (*p == '.')
       *p = separatore;
   }
-  return buf;
+  testo.append(buf, fine);
+}
+
+std::string TestoNumero(double valore, char separatore) {
+  std::string t;
+  AccodaNumero(t, valore, separatore);
+  return t;
 }
 
 std::string TestoNumeroRiga(double valore, char separatore) {

@@ -9,6 +9,9 @@ namespace qx {
 
 // The joined form of echo lines: "12.5", "-3", "1E-05", with `separatore` as decimal mark.
 std::string TestoNumero(double valore, char separatore = '.');
+// The same form appended to `testo`, with no string of its own (echo lines built piece by
+// piece in one buffer).
+void AccodaNumero(std::string& testo, double valore, char separatore = '.');
 // The report-line form: a blank in the sign's place when not negative, the number, one
 // trailing blank (" 30000 ", "-2.5 ").
 std::string TestoNumeroRiga(double valore, char separatore);

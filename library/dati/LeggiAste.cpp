@@ -76,15 +76,24 @@ void LeggiAste(StatoLettura& S, int NNodi, int NAste, int NTipiSez, Array<Asta>&
   Assert(ultima <= Aste.Hi1(), "member table smaller than the number of members");
   double nodi = InteroPari(NNodi);
   double sezioni = InteroPari(NTipiSez);
+  std::string eco;  // one buffer for every member's echo lines
   for (int c = 1; c <= ultima; ++c) {
     RecordAsta r;
     LeggiTestaAsta(S, r);
 
-    std::string eco = "asta " + std::to_string(c) + "      estremi: ";
-    for (int k = 0; k < r.n; ++k) eco += "-" + TestoNumero(r.estremi[k], S.sep);
+    eco.assign("asta ");
+    AccodaNumero(eco, c);
+    eco += "      estremi: ";
+    for (int k = 0; k < r.n; ++k) {
+      eco += '-';
+      AccodaNumero(eco, r.estremi[k], S.sep);
+    }
     AggiungiEco(S.eco, eco);
-    AggiungiEco(S.eco,
-                "asta tipo \"" + r.tipo + "\"       sezione tipo " + TestoNumero(r.sezione, S.sep));
+    eco.assign("asta tipo \"");
+    eco += r.tipo;
+    eco += "\"       sezione tipo ";
+    AccodaNumero(eco, r.sezione, S.sep);
+    AggiungiEco(S.eco, eco);
 
     Asta& a = Aste(c);
     if (!TipoAstaDaCodice(r.tipo, a.Tipo))

@@ -80,10 +80,10 @@ bool Cifra(char c) {
 
 // Out of range: decides between overflow and underflow by the decimal exponent of the first
 // significant digit of the plain form [-]digits[.digits][E[-]digits].
-double FuoriIntervallo(const std::string& n) {
+double FuoriIntervallo(std::string_view n) {
   bool negativo = !n.empty() && n[0] == '-';
   std::size_t e = n.find('E');
-  std::string_view mantissa(n.data(), e == std::string::npos ? n.size() : e);
+  std::string_view mantissa = n.substr(0, e);
   // Position of the first non-zero digit relative to the decimal point.
   long long posizione = 0;  // digits before the point that follow the first significant one
   bool trovata = false, punto = false;
@@ -97,7 +97,7 @@ double FuoriIntervallo(const std::string& n) {
     }
   }
   long long esponente = 0;
-  if (e != std::string::npos) {
+  if (e != std::string_view::npos) {
     bool esp_neg = e + 1 < n.size() && n[e + 1] == '-';
     for (std::size_t k = e + 1; k < n.size(); ++k) {
       if (!Cifra(n[k])) continue;
@@ -143,25 +143,28 @@ bool SoloNumero(std::string_view testo) {
 
 double ValoreNumerico(std::string_view testo) {
   // Gather the characters of the number, skipping blanks, tabs and line feeds, into a plain
-  // form that std::from_chars reads exactly: [-]digits[.digits][E[-]digits].
-  std::string n;
-  n.reserve(32);
+  // form that std::from_chars reads exactly: [-]digits[.digits][E[-]digits]. The form is never
+  // longer than the text, so a field of usual length is gathered on the stack.
+  char corto[64];
+  std::string lungo;
+  char* const n = testo.size() <= sizeof corto ? corto : (lungo.resize(testo.size()), lungo.data());
+  std::size_t k = 0;  // characters gathered
   std::size_t i = 0;
   auto salta = [&] {
     while (i < testo.size() && Ignorato(testo[i])) ++i;
   };
   salta();
   if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) {
-    if (testo[i] == '-') n.push_back('-');
+    if (testo[i] == '-') n[k++] = '-';
     ++i;
   }
   bool cifre = false, punto = false;
   for (salta(); i < testo.size(); salta()) {
     if (Cifra(testo[i])) {
-      n.push_back(testo[i++]);
+      n[k++] = testo[i++];
       cifre = true;
     } else if (testo[i] == '.' && !punto) {
-      n.push_back('.');
+      n[k++] = '.';
       punto = true;
       ++i;
     } else {
@@ -171,26 +174,26 @@ double ValoreNumerico(std::string_view testo) {
   if (!cifre) return 0.0;
   if (i < testo.size() &&
       (testo[i] == 'E' || testo[i] == 'e' || testo[i] == 'D' || testo[i] == 'd')) {
-    std::size_t lunghezza = n.size();
-    n.push_back('E');
+    const std::size_t lunghezza = k;
+    n[k++] = 'E';
     ++i;
     salta();
     if (i < testo.size() && (testo[i] == '+' || testo[i] == '-')) {
-      if (testo[i] == '-') n.push_back('-');
+      if (testo[i] == '-') n[k++] = '-';
       ++i;
     }
     bool cifre_esp = false;
     for (salta(); i < testo.size() && Cifra(testo[i]); salta()) {
-      n.push_back(testo[i++]);
+      n[k++] = testo[i++];
       cifre_esp = true;
     }
     // An exponent mark without digits is not part of the number.
-    if (!cifre_esp) n.resize(lunghezza);
+    if (!cifre_esp) k = lunghezza;
   }
   double v = 0.0;
-  auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), v, std::chars_format::general);
+  auto [p, ec] = std::from_chars(n, n + k, v, std::chars_format::general);
   (void)p;
-  if (ec == std::errc::result_out_of_range) return FuoriIntervallo(n);
+  if (ec == std::errc::result_out_of_range) return FuoriIntervallo(std::string_view(n, k));
   return v;
 }
 
