@@ -10,10 +10,12 @@ namespace qx {
 namespace {
 
 // A beam or tronco whose section has no inertia (a tie of area only) cannot carry the
-// fixed-end moments of a load: a load other than 0 on it is refused, naming its place.
-void ControllaCaricoSostenibile(double py, double I, const std::string& posto) {
+// fixed-end moments of a load: a load other than 0 on it is refused, naming its place
+// (`posto()`, made only then).
+template <class Posto>
+void ControllaCaricoSostenibile(double py, double I, const Posto& posto) {
   if (py == 0 || I != 0) return;
-  InterrompiLettura("Esecuzione interrotta: " + posto + "carico py" + TestoNumeroMessaggio(py) +
+  InterrompiLettura("Esecuzione interrotta: " + posto() + "carico py" + TestoNumeroMessaggio(py) +
                     "  non accettabile su una trave di inerzia nulla");
 }
 
@@ -22,12 +24,19 @@ void ControllaCaricoSostenibile(double py, double I, const std::string& posto) {
 void LeggiBloccoNodi(StatoLettura& S, const TelaioRet& T, const Array<Nodo>& NodiModello,
                      const char* simbolo, Matrice& Nodi, Vettore& NodiFond) {
   const int p = T.nPil;
+  std::string eco;  // one buffer for every node's echo line
   for (int i = T.nPiani; i >= 1; --i) {
     for (int j = 1; j <= p; ++j) {
       if (NodiModello(NodoMaglia(p, j, i)).CodVincolo == "111") continue;
       LeggiNumero(S, Nodi(j, i));
-      AggiungiEco(S.eco, "pilastro " + Eco(S, T.Numerazione(j)) + "   piano " + Eco(S, i) + "   " +
-                             simbolo + Eco(S, Nodi(j, i)));
+      eco.assign("pilastro ");
+      AccodaNumero(eco, T.Numerazione(j), S.sep);
+      eco += "   piano ";
+      AccodaNumero(eco, i, S.sep);
+      eco += "   ";
+      eco += simbolo;
+      AccodaNumero(eco, Nodi(j, i), S.sep);
+      AggiungiEco(S.eco, eco);
     }
   }
   if (!T.Fondazione) return;
@@ -57,16 +66,23 @@ void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, const TelaioGenerico& 
   const int p = T.nPil;
   if (C.ConCarVert == 1) {
     AggiungiEco(S.eco, "carichi verticali");
+    std::string eco;  // one buffer for every beam's echo line
     for (int i = T.nPiani; i >= 1; --i) {
       for (int j = 1; j <= p - 1; ++j) {
         if (!AstaPresente(T.SezTravi(j, i), Sez)) continue;
         LeggiNumero(S, C.CarVertTravi(j, i));
-        AggiungiEco(S.eco, "campata " + Eco(S, T.Numerazione(j)) + Eco(S, T.Numerazione(j + 1)) +
-                               "   piano " + Eco(S, i) + "   py = " + Eco(S, C.CarVertTravi(j, i)));
-        ControllaCaricoSostenibile(C.CarVertTravi(j, i), Sez(T.SezTravi(j, i)).I,
-                                   "campata" + TestoNumeroMessaggio(T.Numerazione(j)) +
-                                       TestoNumeroMessaggio(T.Numerazione(j + 1)) + "piano" +
-                                       TestoNumeroMessaggio(i));
+        eco.assign("campata ");
+        AccodaNumero(eco, T.Numerazione(j), S.sep);
+        AccodaNumero(eco, T.Numerazione(j + 1), S.sep);
+        eco += "   piano ";
+        AccodaNumero(eco, i, S.sep);
+        eco += "   py = ";
+        AccodaNumero(eco, C.CarVertTravi(j, i), S.sep);
+        AggiungiEco(S.eco, eco);
+        ControllaCaricoSostenibile(C.CarVertTravi(j, i), Sez(T.SezTravi(j, i)).I, [&] {
+          return "campata" + TestoNumeroMessaggio(T.Numerazione(j)) +
+                 TestoNumeroMessaggio(T.Numerazione(j + 1)) + "piano" + TestoNumeroMessaggio(i);
+        });
       }
     }
     if (T.Fondazione) {
@@ -75,8 +91,9 @@ void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, const TelaioGenerico& 
         LeggiNumero(S, C.CarVertFond(t));
         AggiungiEco(S.eco, "trave di fondazione, tratto " + Eco(S, t) +
                                "   py = " + Eco(S, C.CarVertFond(t)));
-        ControllaCaricoSostenibile(C.CarVertFond(t), Sez(T.FondSez(t)).I,
-                                   "trave di fondazione - tronco" + TestoNumeroMessaggio(t));
+        ControllaCaricoSostenibile(C.CarVertFond(t), Sez(T.FondSez(t)).I, [&] {
+          return "trave di fondazione - tronco" + TestoNumeroMessaggio(t);
+        });
       }
     }
   }

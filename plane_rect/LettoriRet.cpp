@@ -26,20 +26,24 @@ bool TipoAccettabile(double tipo, double NTipiSez) {
 }
 
 // Reads the section type of one member position with its rigid lengths when `tratti` holds,
-// appends the echo lines (`eco` is the position's own line) and checks the type.
+// appends the echo lines (`eco` holds the start of the position's own line, the type is
+// appended to it) and checks the type; `posto()` gives the start of the refusal's text, made
+// only when the type is refused.
+template <class Posto>
 void LeggiSezione(StatoLettura& S, const TelaioRet& T, bool tratti, int& Sez, double& Sin,
-                  double& Des, const std::string& eco, const std::string& messaggio) {
+                  double& Des, std::string& eco, const Posto& posto) {
   double tipo;
   LeggiNumero(S, tipo);
   if (tratti && tipo != 0) {
     LeggiNumero(S, Sin);
     LeggiNumero(S, Des);
   }
-  AggiungiEco(S.eco, eco + Eco(S, tipo));
+  AccodaNumero(eco, tipo, S.sep);
+  AggiungiEco(S.eco, eco);
   if (tratti && tipo != 0) AggiungiEco(S.eco, "tratti rigidi " + Eco(S, Sin) + "   " + Eco(S, Des));
   AggiungiEco(S.eco, "");
   if (!TipoAccettabile(tipo, T.NTipiSez))
-    InterrompiLettura(messaggio + "sezione tipo" + Msg(tipo) + "  non accettabile");
+    InterrompiLettura(posto() + "sezione tipo" + Msg(tipo) + "  non accettabile");
   Sez = Intero(tipo);
 }
 
@@ -171,26 +175,35 @@ void LeggiLuci(StatoLettura& S, TelaioRet& T) {
 void LeggiAsteRet(StatoLettura& S, TelaioRet& T) {
   const bool tratti = T.TrattiRigidi != 0;
   double vuoto = 0;  // rigid lengths of a frame without them are read nowhere
+  std::string eco;   // one buffer for every position's echo line
   for (int i = T.nPiani; i >= 1; --i) {
     for (int j = 1; j <= T.nPil - 1; ++j) {
-      const std::string campata = Eco(S, T.Numerazione(j)) + Eco(S, T.Numerazione(j + 1));
-      const std::string eco = "campata " + campata + "   piano " + Eco(S, i) + "   sezione tipo ";
-      const std::string msg = "Esecuzione interrotta: campata" + Msg(T.Numerazione(j)) +
-                              Msg(T.Numerazione(j + 1)) + "piano" + Msg(i);
+      eco.assign("campata ");
+      AccodaNumero(eco, T.Numerazione(j), S.sep);
+      AccodaNumero(eco, T.Numerazione(j + 1), S.sep);
+      eco += "   piano ";
+      AccodaNumero(eco, i, S.sep);
+      eco += "   sezione tipo ";
       double& sin = tratti ? T.TrattiTravi[1](j, i) : vuoto;
       double& des = tratti ? T.TrattiTravi[2](j, i) : vuoto;
-      LeggiSezione(S, T, tratti, T.SezTravi(j, i), sin, des, eco, msg);
+      LeggiSezione(S, T, tratti, T.SezTravi(j, i), sin, des, eco, [&] {
+        return "Esecuzione interrotta: campata" + Msg(T.Numerazione(j)) +
+               Msg(T.Numerazione(j + 1)) + "piano" + Msg(i);
+      });
     }
   }
   for (int i = T.nPiani; i >= 1; --i) {
     for (int j = 1; j <= T.nPil; ++j) {
-      const std::string eco =
-          "ritto " + Eco(S, T.Numerazione(j)) + "   piano " + Eco(S, i) + "   sezione tipo ";
-      const std::string msg =
-          "Esecuzione interrotta: ritto" + Msg(T.Numerazione(j)) + "piano" + Msg(i);
+      eco.assign("ritto ");
+      AccodaNumero(eco, T.Numerazione(j), S.sep);
+      eco += "   piano ";
+      AccodaNumero(eco, i, S.sep);
+      eco += "   sezione tipo ";
       double& inf = tratti ? T.TrattiPilastri[1](j, i) : vuoto;
       double& sup = tratti ? T.TrattiPilastri[2](j, i) : vuoto;
-      LeggiSezione(S, T, tratti, T.SezPilastri(j, i), inf, sup, eco, msg);
+      LeggiSezione(S, T, tratti, T.SezPilastri(j, i), inf, sup, eco, [&] {
+        return "Esecuzione interrotta: ritto" + Msg(T.Numerazione(j)) + "piano" + Msg(i);
+      });
     }
   }
   if (!T.Fondazione) return;
