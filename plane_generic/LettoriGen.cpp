@@ -37,15 +37,7 @@ void LeggiNodiGen(StatoLettura& S, int NNodi, Array<Nodo>& Nodi, bool& VincoliEl
     LeggiDato(S, codice);
     n.CodVincolo = Maiuscolo(codice);
     const std::string& c = n.CodVincolo;
-    eco.assign("nodo ");
-    AccodaNumero(eco, i, S.sep);
-    eco += "   x = ";
-    AccodaNumero(eco, n.X, S.sep);
-    eco += "   y = ";
-    AccodaNumero(eco, n.Y, S.sep);
-    eco += "   vincolo ";
-    eco += c;
-    AggiungiEco(S.eco, eco);
+    RigaEco(S, eco, "nodo ", i, "   x = ", n.X, "   y = ", n.Y, "   vincolo ", c);
     for (int k = 1; k <= 3; ++k) {
       const char ch = k <= static_cast<int>(c.size()) ? c[static_cast<std::size_t>(k - 1)] : '\0';
       double& costante = n.CostElastiche[static_cast<std::size_t>(k)];
@@ -151,15 +143,7 @@ void LeggiCarichiGen(StatoLettura& S, int NNodi, int NAste, TestaSchemaGen& Test
       CarNodi(i, 1) = fx;
       CarNodi(i, 2) = fy;
       CarNodi(i, 3) = m;
-      eco.assign("   nodo ");
-      AccodaNumero(eco, n, S.sep);
-      eco += "   Fx = ";
-      AccodaNumero(eco, fx, S.sep);
-      eco += "   Fy = ";
-      AccodaNumero(eco, fy, S.sep);
-      eco += "   M = ";
-      AccodaNumero(eco, m, S.sep);
-      AggiungiEco(S.eco, eco);
+      RigaEco(S, eco, "   nodo ", n, "   Fx = ", fx, "   Fy = ", fy, "   M = ", m);
     }
   }
   if (NCarAste != 0) {
@@ -177,13 +161,7 @@ void LeggiCarichiGen(StatoLettura& S, int NNodi, int NAste, TestaSchemaGen& Test
       const int a = static_cast<int>(m);
       CarAste(a, 1) = px;
       CarAste(a, 2) = py;
-      eco.assign("   asta ");
-      AccodaNumero(eco, m, S.sep);
-      eco += "   px = ";
-      AccodaNumero(eco, px, S.sep);
-      eco += "   py = ";
-      AccodaNumero(eco, py, S.sep);
-      AggiungiEco(S.eco, eco);
+      RigaEco(S, eco, "   asta ", m, "   px = ", px, "   py = ", py);
     }
   }
 }

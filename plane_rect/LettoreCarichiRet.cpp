@@ -29,14 +29,7 @@ void LeggiBloccoNodi(StatoLettura& S, const TelaioRet& T, const Array<Nodo>& Nod
     for (int j = 1; j <= p; ++j) {
       if (NodiModello(NodoMaglia(p, j, i)).CodVincolo == "111") continue;
       LeggiNumero(S, Nodi(j, i));
-      eco.assign("pilastro ");
-      AccodaNumero(eco, T.Numerazione(j), S.sep);
-      eco += "   piano ";
-      AccodaNumero(eco, i, S.sep);
-      eco += "   ";
-      eco += simbolo;
-      AccodaNumero(eco, Nodi(j, i), S.sep);
-      AggiungiEco(S.eco, eco);
+      RigaEco(S, eco, "pilastro ", T.Numerazione(j), "   piano ", i, "   ", simbolo, Nodi(j, i));
     }
   }
   if (!T.Fondazione) return;
@@ -71,14 +64,8 @@ void LeggiCarichiRet(StatoLettura& S, const TelaioRet& T, const TelaioGenerico& 
       for (int j = 1; j <= p - 1; ++j) {
         if (!AstaPresente(T.SezTravi(j, i), Sez)) continue;
         LeggiNumero(S, C.CarVertTravi(j, i));
-        eco.assign("campata ");
-        AccodaNumero(eco, T.Numerazione(j), S.sep);
-        AccodaNumero(eco, T.Numerazione(j + 1), S.sep);
-        eco += "   piano ";
-        AccodaNumero(eco, i, S.sep);
-        eco += "   py = ";
-        AccodaNumero(eco, C.CarVertTravi(j, i), S.sep);
-        AggiungiEco(S.eco, eco);
+        RigaEco(S, eco, "campata ", T.Numerazione(j), T.Numerazione(j + 1), "   piano ", i,
+                "   py = ", C.CarVertTravi(j, i));
         ControllaCaricoSostenibile(C.CarVertTravi(j, i), Sez(T.SezTravi(j, i)).I, [&] {
           return "campata" + TestoNumeroMessaggio(T.Numerazione(j)) +
                  TestoNumeroMessaggio(T.Numerazione(j + 1)) + "piano" + TestoNumeroMessaggio(i);

@@ -38,7 +38,7 @@ void LeggiSezione(StatoLettura& S, const TelaioRet& T, bool tratti, int& Sez, do
     LeggiNumero(S, Sin);
     LeggiNumero(S, Des);
   }
-  AccodaNumero(eco, tipo, S.sep);
+  AccodaEco(S, eco, tipo);
   AggiungiEco(S.eco, eco);
   if (tratti && tipo != 0) AggiungiEco(S.eco, "tratti rigidi " + Eco(S, Sin) + "   " + Eco(S, Des));
   AggiungiEco(S.eco, "");
@@ -178,12 +178,9 @@ void LeggiAsteRet(StatoLettura& S, TelaioRet& T) {
   std::string eco;   // one buffer for every position's echo line
   for (int i = T.nPiani; i >= 1; --i) {
     for (int j = 1; j <= T.nPil - 1; ++j) {
-      eco.assign("campata ");
-      AccodaNumero(eco, T.Numerazione(j), S.sep);
-      AccodaNumero(eco, T.Numerazione(j + 1), S.sep);
-      eco += "   piano ";
-      AccodaNumero(eco, i, S.sep);
-      eco += "   sezione tipo ";
+      eco.clear();
+      AccodaEco(S, eco, "campata ", T.Numerazione(j), T.Numerazione(j + 1), "   piano ", i,
+                "   sezione tipo ");
       double& sin = tratti ? T.TrattiTravi[1](j, i) : vuoto;
       double& des = tratti ? T.TrattiTravi[2](j, i) : vuoto;
       LeggiSezione(S, T, tratti, T.SezTravi(j, i), sin, des, eco, [&] {
@@ -194,11 +191,8 @@ void LeggiAsteRet(StatoLettura& S, TelaioRet& T) {
   }
   for (int i = T.nPiani; i >= 1; --i) {
     for (int j = 1; j <= T.nPil; ++j) {
-      eco.assign("ritto ");
-      AccodaNumero(eco, T.Numerazione(j), S.sep);
-      eco += "   piano ";
-      AccodaNumero(eco, i, S.sep);
-      eco += "   sezione tipo ";
+      eco.clear();
+      AccodaEco(S, eco, "ritto ", T.Numerazione(j), "   piano ", i, "   sezione tipo ");
       double& inf = tratti ? T.TrattiPilastri[1](j, i) : vuoto;
       double& sup = tratti ? T.TrattiPilastri[2](j, i) : vuoto;
       LeggiSezione(S, T, tratti, T.SezPilastri(j, i), inf, sup, eco, [&] {

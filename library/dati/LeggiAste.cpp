@@ -81,19 +81,11 @@ void LeggiAste(StatoLettura& S, int NNodi, int NAste, int NTipiSez, Array<Asta>&
     RecordAsta r;
     LeggiTestaAsta(S, r);
 
-    eco.assign("asta ");
-    AccodaNumero(eco, c);
-    eco += "      estremi: ";
-    for (int k = 0; k < r.n; ++k) {
-      eco += '-';
-      AccodaNumero(eco, r.estremi[k], S.sep);
-    }
+    eco.clear();
+    AccodaEco(S, eco, "asta ", c, "      estremi: ");
+    for (int k = 0; k < r.n; ++k) AccodaEco(S, eco, "-", r.estremi[k]);
     AggiungiEco(S.eco, eco);
-    eco.assign("asta tipo \"");
-    eco += r.tipo;
-    eco += "\"       sezione tipo ";
-    AccodaNumero(eco, r.sezione, S.sep);
-    AggiungiEco(S.eco, eco);
+    RigaEco(S, eco, "asta tipo \"", r.tipo, "\"       sezione tipo ", r.sezione);
 
     Asta& a = Aste(c);
     if (!TipoAstaDaCodice(r.tipo, a.Tipo))

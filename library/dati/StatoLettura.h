@@ -8,6 +8,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "library/base/Archivi.h"
 #include "library/base/CampiTraboccati.h"
@@ -34,6 +36,33 @@ struct StatoLettura {
 // A number as the echo lines write it: TestoNumero with the run's decimal separator.
 inline std::string Eco(const StatoLettura& S, double v) {
   return TestoNumero(v, S.sep);
+}
+
+namespace dettaglio {
+// A piece of an echo line: a text as it is, a number as Eco writes it.
+template <class P>
+void PezzoEco(std::string& riga, char sep, const P& pezzo) {
+  if constexpr (std::is_arithmetic_v<P>) {
+    static_assert(!std::is_same_v<P, char>, "a single character: a text, or a number?");
+    AccodaNumero(riga, static_cast<double>(pezzo), sep);
+  } else {
+    riga += std::string_view(pezzo);
+  }
+}
+}  // namespace dettaglio
+
+// Appends the pieces of an echo line to `riga`: texts as they are, numbers as Eco writes them.
+template <class... Pezzi>
+void AccodaEco(const StatoLettura& S, std::string& riga, const Pezzi&... pezzi) {
+  (dettaglio::PezzoEco(riga, S.sep, pezzi), ...);
+}
+// One echo line of the pieces, built in `riga`: a buffer that a reader keeps for all its
+// records, so that a line per node or member costs no string of its own.
+template <class... Pezzi>
+void RigaEco(StatoLettura& S, std::string& riga, const Pezzi&... pezzi) {
+  riga.clear();
+  AccodaEco(S, riga, pezzi...);
+  AggiungiEco(S.eco, riga);
 }
 
 // Title of the box of every data refusal.
