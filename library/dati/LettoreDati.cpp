@@ -1,6 +1,7 @@
 #include "library/dati/LettoreDati.h"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
 
 #include "library/base/Archivi.h"
@@ -195,6 +196,34 @@ double ValoreNumerico(std::string_view testo) {
   (void)p;
   if (ec == std::errc::result_out_of_range) return FuoriIntervallo(std::string_view(n, k));
   return v;
+}
+
+bool NumeroSemplice(std::string_view testo, double& valore) {
+  // Every power of ten up to 1E15 is a double exactly.
+  static constexpr double kPotenze[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t i = 0;
+  const bool negativo = !testo.empty() && testo[0] == '-';
+  if (!testo.empty() && (testo[0] == '-' || testo[0] == '+')) ++i;
+  std::uint64_t m = 0;  // the digits as a whole number, below 1E15 and so exact in a double
+  int cifre = 0, decimali = -1;
+  for (; i < testo.size(); ++i) {
+    const char c = testo[i];
+    if (Cifra(c)) {
+      m = m * 10 + static_cast<std::uint64_t>(c - '0');
+      ++cifre;
+      if (decimali >= 0) ++decimali;
+    } else if (c == '.' && decimali < 0) {
+      decimali = 0;
+    } else {
+      return false;
+    }
+  }
+  if (cifre == 0 || cifre > 15) return false;
+  double v = static_cast<double>(m);
+  if (decimali > 0) v /= kPotenze[decimali];
+  valore = negativo ? -v : v;
+  return true;
 }
 
 }  // namespace qx

@@ -48,4 +48,10 @@ bool SoloNumero(std::string_view testo);
 // of a double gives an infinity of its sign, one below it gives 0.
 double ValoreNumerico(std::string_view testo);
 
+// The usual field at once: when the text is wholly a sign (optional), at most 15 digits and at
+// most one "." among them, with nothing else (no blank, no exponent), its value goes to
+// `valore` (the same as ValoreNumerico's: the quotient of two exact doubles, correctly rounded
+// as std::from_chars rounds) and the result is true; otherwise false and `valore` untouched.
+bool NumeroSemplice(std::string_view testo, double& valore);
+
 }  // namespace qx

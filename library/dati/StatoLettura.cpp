@@ -72,6 +72,7 @@ void LeggiNumero(StatoLettura& S, double& Valore) {
 }
 
 void NumeroDelCampo(const StatoLettura& S, const std::string& Testo, double& Valore) {
+  if (NumeroSemplice(Testo, Valore)) return;  // most fields: no blanks, no exponent
   if (!SoloNumero(Testo)) {
     Valore = 0.0;
     InterrompiLettura("Esecuzione interrotta: Il campo \"" + TestoVisibile(Testo) +

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "library/dati/LettoreDati.h"
@@ -144,6 +149,78 @@ TEST(ValoreNumerico, RegoleDiConversione) {
   EXPECT_EQ(ValoreNumerico("1" + zeri + "E-800"), 0);    // 1E-400
   EXPECT_EQ(ValoreNumerico(std::string(400, '9')), inf);
   EXPECT_EQ(ValoreNumerico("3." + std::string(400, '3')), 3 + 1.0 / 3);
+}
+
+// The reader of the usual field (sign, digits, a point) gives the very bits of the general
+// reader and of std::from_chars on the same text, and declines every other text untouched.
+TEST(NumeroSemplice, GliStessiBitDelLettoreGenerale) {
+  const auto bit = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  for (const char* t : {"",
+                        "+",
+                        "-",
+                        ".",
+                        "-.",
+                        "1 ",
+                        " 1",
+                        "1\t",
+                        "1e5",
+                        "1E5",
+                        "1d5",
+                        "1.2.3",
+                        "+-1",
+                        "--1",
+                        "1,5",
+                        "1234567890123456",
+                        "0.000000000000001",
+                        "nan",
+                        "inf",
+                        "0x10",
+                        "1-"}) {
+    double v = 7;
+    EXPECT_FALSE(NumeroSemplice(t, v)) << t;
+    EXPECT_EQ(v, 7) << t;
+  }
+  struct Caso {
+    const char* testo;
+    double valore;
+  } casi[] = {{"0", 0},          {"+7", 7},       {"5.", 5},
+              {".5", 0.5},       {"-.25", -0.25}, {"003.000", 3},
+              {"0.1", 0.1},      {"-2.5", -2.5},  {"123456789012345", 123456789012345.0},
+              {"0.3", 3 / 10.0}, {"1.1", 1.1},    {"0.00000000000001", 1e-14}};
+  for (const auto& c : casi) {
+    double v = 7;
+    EXPECT_TRUE(NumeroSemplice(c.testo, v)) << c.testo;
+    EXPECT_EQ(bit(v), bit(c.valore)) << c.testo;
+  }
+  double zero = 7;
+  EXPECT_TRUE(NumeroSemplice("-0", zero));
+  EXPECT_EQ(bit(zero), bit(-0.0));  // as std::from_chars reads it
+  // Random texts of 1 to 15 digits, a point anywhere or none, a sign or none.
+  std::mt19937_64 caso(26);
+  std::string t;
+  int diversi = 0;
+  std::string primo;
+  for (int n = 0; n < 100000; ++n) {
+    t.clear();
+    const int segno = static_cast<int>(caso() % 3);
+    if (segno == 1) t += '-';
+    if (segno == 2) t += '+';
+    const int cifre = 1 + static_cast<int>(caso() % 15);
+    const int punto = static_cast<int>(caso() % (cifre + 2));  // cifre + 1: no point
+    for (int k = 0; k < cifre; ++k) {
+      if (k == punto) t += '.';
+      t += static_cast<char>('0' + caso() % 10);
+    }
+    if (punto == cifre) t += '.';
+    double v = 0, atteso = 0;
+    const std::string_view senza_piu = t[0] == '+' ? std::string_view(t).substr(1) : t;
+    std::from_chars(senza_piu.data(), senza_piu.data() + senza_piu.size(), atteso);
+    const bool letto = NumeroSemplice(t, v);
+    if (!letto || bit(v) != bit(atteso) || bit(v) != bit(ValoreNumerico(t)) || !SoloNumero(t)) {
+      if (diversi++ == 0) primo = t;
+    }
+  }
+  EXPECT_EQ(diversi, 0) << "first: " << primo;
 }
 
 TEST(LettoreDati, NumeroFuoriDaiLimitiRifiutato) {
