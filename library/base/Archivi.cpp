@@ -1,6 +1,8 @@
 #include "library/base/Archivi.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -17,6 +19,26 @@ void TagliaFineDos(std::string& testo) {
     --fine;
   const std::size_t z = testo.find('\x1a', fine);
   if (z != std::string::npos) testo.resize(z);
+}
+
+// The file created, or emptied when it holds anything, for writing from its start. A file that
+// is already empty (the report, made by the check that it can be written; a result table's
+// temporary name) is not truncated again: the file system would take a truncation to nothing
+// for a file being rewritten in place, and write its blocks out when it is closed, while the
+// run waits.
+std::FILE* ApriVuoto(const std::string& percorso) {
+  const int fd = ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  const bool vuoto = ::fstat(fd, &st) == 0 && (!S_ISREG(st.st_mode) || st.st_size == 0);
+  std::FILE* f = nullptr;
+  if (vuoto || ::ftruncate(fd, 0) == 0) f = ::fdopen(fd, "wb");
+  if (f == nullptr) {
+    const int e = errno;
+    ::close(fd);
+    errno = e;
+  }
+  return f;
 }
 
 }  // namespace
@@ -138,7 +160,7 @@ bool FileUscita::Apri(const std::string& percorso, bool accoda) {
   guasto_ = false;
   errore_ = 0;
   percorso_ = percorso;
-  f_ = std::fopen(percorso.c_str(), accoda ? "ab" : "wb");
+  f_ = accoda ? std::fopen(percorso.c_str(), "ab") : ApriVuoto(percorso);
   if (!f_) return false;
   std::setvbuf(f_, nullptr, _IONBF, 0);  // the blocks are this object's own
   buffer_.clear();

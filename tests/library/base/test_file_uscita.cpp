@@ -15,13 +15,15 @@ namespace qx {
 namespace {
 
 // Files of no block, of one, and of many blocks of the writer, in pieces of every size from
-// a byte to more than a block; the same object opened again for the next file.
+// a byte to more than a block; the same object opened again for the next file, over the last
+// one's text: a longer file is emptied first, an empty one written as it is.
 TEST(FileUscita, IlTestoArrivaIntegroEInOrdine) {
   const std::string percorso =
       ::testing::TempDir() + "qx_uscita_" + std::to_string(::getpid()) + ".txt";
   FileUscita f;
-  for (const std::size_t totale : {std::size_t{0}, std::size_t{100}, FileUscita::kBlocco + 1,
-                                   9 * FileUscita::kBloccoScrittore + 77}) {
+  for (const std::size_t totale :
+       {std::size_t{0}, std::size_t{0}, std::size_t{100}, FileUscita::kBlocco + 1,
+        9 * FileUscita::kBloccoScrittore + 77, std::size_t{100}, std::size_t{0}}) {
     SCOPED_TRACE(totale);
     ASSERT_TRUE(f.Apri(percorso));
     std::string atteso;
