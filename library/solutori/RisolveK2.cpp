@@ -3,6 +3,7 @@
 #include "library/solutori/RisolveK2.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "library/solutori/Blocco.h"
 #include "library/solutori/ControlliK2.h"
@@ -20,7 +21,12 @@ using Cost = BloccoDi<const double>;
 // the last: the recursion over a stretch, keeping each x, then the retained part's terms of
 // the stretch, row by row of KTA (contiguous), eight rows side by side. Each B(i) thus takes
 // the terms of k = NA down to 1 in that order.
-void PassoA(const Cost& C, const Cost& A, int Banda, int NT, int NA, double* b) {
+// Told where KTA's rows end (ultima), eight rows leave out the columns of a stretch beyond
+// the last any of them reaches when the stretch's x are finite and their B(i) finite and none
+// -0: those terms come first in each B(i)'s order, and a zero term (x times a zero of either
+// sign, itself a zero) then changes no bit of it; nor can a difference make a -0 out of a
+// value that is not one. The pages of KTA that nothing ever wrote are thus not even read.
+void PassoA(const Cost& C, const Cost& A, int Banda, int NT, int NA, double* b, const int* ultima) {
   double* bt = b;       // retained part: B(i) = bt[i - 1]
   double* ba = b + NT;  // other part: B(NT + i) = ba[i - 1]
   constexpr int kTratto = 2048, kRighe = 8;
@@ -35,12 +41,24 @@ void PassoA(const Cost& C, const Cost& A, int Banda, int NT, int NA, double* b) 
       for (int i = k - 1; i >= s; --i) ba[i - 1] = ba[i - 1] - x * *A.At(i, k - i + 1);
     }
     const int n = fine - inizio + 1;
+    const bool corte = ultima != nullptr && TuttiFiniti(xs, n);
     int i = 1;
-    for (; i + kRighe - 1 <= NT; i += kRighe) SottraiRighe(C.At(i, inizio), C.s, xs, n, bt + i - 1);
+    for (; i + kRighe - 1 <= NT; i += kRighe) {
+      int m = n;
+      if (corte && TuttiFiniti(bt + i - 1, kRighe) && !ZeroNegativo(bt + i - 1, kRighe)) {
+        int u = 0;  // the last column the eight rows reach
+        for (int l = 0; l < kRighe; ++l) u = std::max(u, ultima[i + l - 1]);
+        m = std::clamp(u - inizio + 1, 0, n);
+      }
+      if (m > 0) SottraiRighe(C.At(i, inizio), C.s, xs, m, bt + i - 1);
+    }
     for (; i <= NT; ++i) {
       double acc = bt[i - 1];
+      int m = n;
+      if (corte && std::isfinite(acc) && !(acc == 0.0 && std::signbit(acc)))
+        m = std::clamp(ultima[i - 1] - inizio + 1, 0, n);
       const double* riga = C.At(i, inizio);
-      for (int q = n - 1; q >= 0; --q) acc = acc - xs[q] * riga[q];
+      for (int q = m - 1; q >= 0; --q) acc = acc - xs[q] * riga[q];
       bt[i - 1] = acc;
     }
   }
@@ -123,7 +141,7 @@ void RisolveK2(const Matrice& KTT, const Matrice& KTA, const Matrice& KAA, int B
 
   double* b = B.Dati() + (1 - B.Lo1());
   const Cost T = Blocco(KTT), C = Blocco(KTA), A = Blocco(KAA);
-  if (Fase == 0 || Fase == 1) PassoA(C, A, Banda, NT, NA, b);
+  if (Fase == 0 || Fase == 1) PassoA(C, A, Banda, NT, NA, b, UltimaColonna);
   if (Fase == 0) {
     PassoB(T, NT, b);
     PassoC(T, NT, b);

@@ -8,8 +8,8 @@ namespace qx {
 // With the factors of TriangK2: Fase 0 solves (loads in, displacements out); Fase 1 reduces
 // the loads onto the retained variables; Fase 2 computes the other displacements from the
 // retained ones in B(1..NT) and the reduced part of a Fase 1 call. Other values: nothing.
-// UltimaColonna as for TriangK2 (KTA's rows end there after phase 1 too): the back-substitution
-// then leaves out the +0 terms beyond.
+// UltimaColonna as for TriangK2 (KTA's rows end there after phase 1 too): the reduction and
+// the back-substitution then leave out the zero terms beyond, where that changes no bit.
 void RisolveK2(const Matrice& KTT, const Matrice& KTA, const Matrice& KAA, int Banda, int Fase,
                Vettore& B, const int* UltimaColonna = nullptr);
 

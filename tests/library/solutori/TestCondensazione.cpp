@@ -227,16 +227,23 @@ TEST(TriangK2, TelaioAltoComeLaSequenzaLetterale) {
         continue;
       }
       // Loads with zeros, then a -0 among the others' (which a +0 term can turn into +0),
-      // then an infinite retained displacement (a +0 term gives NaN).
+      // then an infinite retained displacement (a +0 term gives NaN); for the reduction
+      // (phases 0 and 1) also -0 and an infinite load among the retained ones, and an
+      // infinite and a NaN load among the others' (whose x then meet the zeros beyond).
       // The phase 2 loads all at once too, twice each (told and not told where the rows end).
       std::vector<Vettore> insieme, attesi;
-      for (int carico = 0; carico < 3; ++carico) {
-        for (int f : {0, 2}) {
-          if (carico == 2 && f == 0) continue;
+      for (int carico = 0; carico < 7; ++carico) {
+        for (int f : {0, 1, 2}) {
+          if ((carico == 2 && f != 2) || (carico > 2 && f == 2)) continue;
           Vettore B(0, NT + NA);
           for (int i = 1; i <= NT + NA; ++i) B(i) = i % 7 == 0 ? 0.0 : val(gen);
           if (carico == 1) B(NT + NA) = -0.0;
           if (carico == 2) B(2) = HUGE_VAL;
+          if (carico == 3)
+            for (int t = 1; t <= NT; t += 3) B(t) = -0.0;
+          if (carico == 4) B(NT) = -HUGE_VAL;
+          if (carico == 5) B(NT + NA) = HUGE_VAL;
+          if (carico == 6) B(NT + NA - 1) = std::nan("");
           Vettore Bu = B, Br = B;
           if (f == 2) insieme.push_back(B);
           RisolveK2(KTT, KTA, KAA, Banda, f, B);
@@ -375,6 +382,65 @@ TEST(RisolveK2, Fase1PoiFase2ComeFase0) {
     EXPECT_EQ(x0(n + 1), 11);
     EXPECT_EQ(x0(n + 3), 13);
   }
+}
+
+// The reduction told where KTA's rows end, on factors made by hand: four other variables of
+// pivot 1 and no band (x = their loads), the rows coupled to the first two only, the last two
+// columns zero. A zero term there changes a retained -0 load into +0 when its x is negative,
+// and gives NaN when its x is not finite: those loads must take every term, as the literal
+// sequence does. One retained row (taken alone) and eight (taken side by side).
+TEST(RisolveK2, RiduzioneOltreLaFineDelleRighe) {
+  struct Caso {
+    const char* nome;
+    double retenuto, x3, x4;
+    bool coppie;  // the rows coupled to columns 1 and 2 (else to none)
+  };
+  const double inf = HUGE_VAL, nan = std::nan("");
+  const Caso casi[] = {
+      {"finite loads", 1.5, -1.0, 2.0, true}, {"-0 retained, no coupling", -0.0, 1.0, -1.0, false},
+      {"-0 retained", -0.0, -1.0, 1.0, true}, {"infinite x beyond", 1.5, inf, 1.0, true},
+      {"NaN x beyond", 1.5, 1.0, nan, true},
+  };
+  const int NA = 4;
+  for (const int NT : {1, 8})
+    for (const Caso& c : casi) {
+      SCOPED_TRACE(testing::Message() << NT << " rows, " << c.nome);
+      Matrice KTT(0, NT, 0, NT), KTA(0, NT, 0, NA), KAA(0, NA, 0, 1);
+      std::vector<int> ultime(static_cast<std::size_t>(NT), c.coppie ? 2 : 0);
+      for (int t = 1; t <= NT; ++t) {
+        KTT(t, t) = 1;
+        if (c.coppie) {
+          KTA(t, 1) = 0.25 * t;
+          KTA(t, 2) = -0.5;
+        }
+      }
+      for (int k = 1; k <= NA; ++k) KAA(k, 1) = 1;
+      for (const int f : {0, 1}) {
+        Vettore B(0, NT + NA);
+        for (int t = 1; t <= NT; ++t) B(t) = c.retenuto;
+        B(NT + 1) = 1;
+        B(NT + 2) = 2;
+        B(NT + 3) = c.x3;
+        B(NT + 4) = c.x4;
+        Vettore Bu = B, Br = B;
+        RisolveK2(KTT, KTA, KAA, 1, f, Bu, ultime.data());
+        prova::RisolveK2Letterale(KTT, KTA, KAA, 1, f, Br);
+        EXPECT_TRUE(Identiche(Bu, Br)) << "fase " << f;
+        // The closed form of the reduction: B(t) - (0.25 t * 1 - 0.5 * 2), or +0 / NaN.
+        if (f == 1) {
+          const double atteso = !std::isfinite(c.x3) || !std::isfinite(c.x4) ? nan
+                                : !c.coppie                                  ? 0.0
+                                : c.retenuto == 0.0                          ? 1 - 0.25 * NT
+                                                    : c.retenuto - (0.25 * NT - 1);
+          if (std::isnan(atteso)) {
+            EXPECT_TRUE(std::isnan(Bu(NT)));
+          } else {
+            EXPECT_EQ(Bu(NT), atteso);
+            EXPECT_EQ(std::signbit(Bu(NT)), std::signbit(atteso));
+          }
+        }
+      }
+    }
 }
 
 TEST(RisolveK2, FaseSenzaPassiLasciaB) {
