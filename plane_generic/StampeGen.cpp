@@ -1,5 +1,8 @@
 #include "plane_generic/StampeGen.h"
 
+#include <string>
+#include <vector>
+
 #include "library/dati/TestoDati.h"
 #include "library/formato/FormattaNumero.h"
 #include "library/formato/RigheReport.h"
@@ -14,6 +17,28 @@ constexpr ModelloNumero kNodo("###    "), kX("#####.##    "), kY("#####.##      
     kMolla(" ##.####^^^^"), kAsta("###     "), kEstremo(" ###"), kB(" ##.## "), kH("##.##"),
     kArea(" ###.####"), kInerzia(" ###.######"), kBw(" ##.##  "), kKwInt("###.#"), kKwTec("##.##"),
     kNodoCarico("###  ");
+
+// The columns of a member row that come from its section (shape, b, h, area, A/Chi,
+// inertia): the same for every member of the section, on soil or not.
+std::string ColonneSezione(const Sezione& z, bool DefTag, bool winkler) {
+  std::string t = z.FormaSez;
+  t += "  ";
+  if (z.FormaSez == "R") {
+    FormattaNumero(t, kB, z.B);
+    FormattaNumero(t, kH, z.H);
+  } else {
+    t += "  ----  ----";
+  }
+  FormattaNumero(t, kArea, z.A);
+  if (DefTag) {
+    if (winkler)
+      t += "    ---- ";
+    else
+      FormattaNumero(t, kArea, z.AChi);
+  }
+  FormattaNumero(t, kInerzia, z.I);
+  return t;
+}
 
 }  // namespace
 
@@ -66,6 +91,9 @@ void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, const TelaioGener
   if (T.AsteTrattiRigidi) riga += "  sin.   des.";
   out.Riga(riga);
   out.Riga();
+  // The section columns of section s, [2s] on no soil and [2s + 1] on soil, made when first
+  // printed.
+  std::vector<std::string> colonne(static_cast<std::size_t>(2 * (Z.NTipiSez + 1)));
   for (int c = 1; c <= T.NAste; ++c) {
     const Asta& a = T.Aste(c);
     const int s = a.SezAsta;
@@ -78,23 +106,10 @@ void StampaAsteGen(FileUscita& out, bool SistInt, bool DefTag, const TelaioGener
     for (int k = 1; k <= estremi; ++k)
       FormattaEtichetta(riga, kEstremo, a.Estremi[static_cast<std::size_t>(k)]);
     riga += "    ";
-    riga += Z(s).FormaSez;
-    riga += "  ";
-    if (Z(s).FormaSez == "R") {
-      FormattaNumero(riga, kB, Z(s).B);
-      FormattaNumero(riga, kH, Z(s).H);
-    } else {
-      riga += "  ----  ----";
-    }
-    FormattaNumero(riga, kArea, Z(s).A);
     const bool winkler = SuSuolo(a.Tipo);
-    if (DefTag) {
-      if (winkler)
-        riga += "    ---- ";
-      else
-        FormattaNumero(riga, kArea, Z(s).AChi);
-    }
-    FormattaNumero(riga, kInerzia, Z(s).I);
+    std::string& sezione = colonne[static_cast<std::size_t>(2 * s + (winkler ? 1 : 0))];
+    if (sezione.empty()) sezione = ColonneSezione(Z(s), DefTag, winkler);
+    riga += sezione;
     if (T.AsteWinkler) {
       if (winkler) {
         FormattaNumero(riga, kBw, a.Bw);
