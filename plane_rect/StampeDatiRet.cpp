@@ -1,5 +1,8 @@
 #include "plane_rect/StampeDatiRet.h"
 
+#include <string>
+#include <vector>
+
 #include "library/formato/FormattaNumero.h"
 #include "library/formato/RigheReport.h"
 #include "library/modale/StampaMasse.h"
@@ -9,20 +12,40 @@ namespace qx {
 
 namespace {
 
-// The section cells of one member: type, b, h, inertia, then the rigid lengths.
-void StampaDatiSezione(std::string& riga, int s, const SezioniTelaio& Sez, int TrattiRigidi,
-                       double sin, double des) {
-  if (s == 0) {
-    FormattaEtichetta(riga, kModello<"###  ----  ----  --------">, s);
-  } else if (Sez(s).FormaSez == "R") {
-    FormattaEtichetta(riga, kModello<"### ">, s);
-    FormattaNumero(riga, kModello<"##.## ">, Sez(s).B);
-    FormattaNumero(riga, kModello<"##.## ">, Sez(s).H);
-    FormattaNumero(riga, kModello<"##.######">, Sez(s).I);
-  } else {
-    FormattaEtichetta(riga, kModello<"###  ----  ---- ">, s);
-    FormattaNumero(riga, kModello<"##.######">, Sez(s).I);
+// The section cells of a member row (type, b, h, inertia): the same for every member of the
+// type, so each type's are formatted once, when first printed.
+class CelleSezioni {
+ public:
+  explicit CelleSezioni(const SezioniTelaio& Sez)
+      : sez_(Sez), celle_(static_cast<std::size_t>(Sez.NTipiSez + 1)) {}
+  const std::string& operator()(int s) {
+    std::string& c = celle_[static_cast<std::size_t>(s)];
+    if (c.empty()) Forma(s, c);
+    return c;
   }
+
+ private:
+  void Forma(int s, std::string& c) const {
+    if (s == 0) {
+      FormattaEtichetta(c, kModello<"###  ----  ----  --------">, s);
+    } else if (sez_(s).FormaSez == "R") {
+      FormattaEtichetta(c, kModello<"### ">, s);
+      FormattaNumero(c, kModello<"##.## ">, sez_(s).B);
+      FormattaNumero(c, kModello<"##.## ">, sez_(s).H);
+      FormattaNumero(c, kModello<"##.######">, sez_(s).I);
+    } else {
+      FormattaEtichetta(c, kModello<"###  ----  ---- ">, s);
+      FormattaNumero(c, kModello<"##.######">, sez_(s).I);
+    }
+  }
+  const SezioniTelaio& sez_;
+  std::vector<std::string> celle_;  // by type, 0..NTipiSez
+};
+
+// The section cells of one member: type, b, h, inertia, then the rigid lengths.
+void StampaDatiSezione(std::string& riga, int s, CelleSezioni& Celle, int TrattiRigidi, double sin,
+                       double des) {
+  riga += Celle(s);
   if (TrattiRigidi == 0) return;
   for (double t : {sin, des}) {
     if (t == 0)
@@ -34,9 +57,8 @@ void StampaDatiSezione(std::string& riga, int s, const SezioniTelaio& Sez, int T
 
 // One beam or column row: its floors from the top down, one floor per line with rigid ends,
 // else two.
-void StampaPianiAsta(FileUscita& out, std::string& riga, const TelaioRet& T,
-                     const SezioniTelaio& Sez, const Array<int>& Tipi,
-                     const std::array<Matrice, 3>& Tratti, int c) {
+void StampaPianiAsta(FileUscita& out, std::string& riga, const TelaioRet& T, CelleSezioni& Celle,
+                     const Array<int>& Tipi, const std::array<Matrice, 3>& Tratti, int c) {
   const bool tr = T.TrattiRigidi != 0;
   for (int f = T.nPiani; f >= 1; --f) {
     if (f < T.nPiani && (tr || (T.nPiani - f) % 2 == 0)) {
@@ -44,7 +66,7 @@ void StampaPianiAsta(FileUscita& out, std::string& riga, const TelaioRet& T,
       riga = "               ";
     }
     FormattaEtichetta(riga, kModello<"   ##  ">, f);
-    StampaDatiSezione(riga, Tipi(c, f), Sez, T.TrattiRigidi, tr ? Tratti[1](c, f) : 0,
+    StampaDatiSezione(riga, Tipi(c, f), Celle, T.TrattiRigidi, tr ? Tratti[1](c, f) : 0,
                       tr ? Tratti[2](c, f) : 0);
   }
   out.Riga(riga);
@@ -168,12 +190,13 @@ void StampaAsteRet(FileUscita& out, bool SistInt, const TelaioRet& T, const Sezi
            (tr ? "  sin.(m)   des.(m)" : secondo));
   out.Riga();
   std::string riga;
+  CelleSezioni celle(Sez);
   for (int c = 1; c <= T.nPil - 1; ++c) {
     riga.clear();
     FormattaEtichetta(riga, kModello<"### -">, T.Numerazione(c));
     FormattaEtichetta(riga, kModello<"###">, T.Numerazione(c + 1));
     FormattaNumero(riga, kModello<"  ##.##">, T.Luci(c));
-    StampaPianiAsta(out, riga, T, Sez, T.SezTravi, T.TrattiTravi, c);
+    StampaPianiAsta(out, riga, T, celle, T.SezTravi, T.TrattiTravi, c);
   }
   RigheVuote(out, 3);
   out.Riga("SEZIONI DEI PILASTRI");
@@ -185,7 +208,7 @@ void StampaAsteRet(FileUscita& out, bool SistInt, const TelaioRet& T, const Sezi
   for (int c = 1; c <= T.nPil; ++c) {
     riga.clear();
     FormattaEtichetta(riga, kModello<"  ###          ">, T.Numerazione(c));
-    StampaPianiAsta(out, riga, T, Sez, T.SezPilastri, T.TrattiPilastri, c);
+    StampaPianiAsta(out, riga, T, celle, T.SezPilastri, T.TrattiPilastri, c);
   }
   if (!T.Fondazione) return;
   const bool trf = T.TrattiRigidi == 2;
@@ -202,7 +225,7 @@ void StampaAsteRet(FileUscita& out, bool SistInt, const TelaioRet& T, const Sezi
     riga.clear();
     StampaCampata(riga, t, T.nPil, T.Numerazione);
     FormattaNumero(riga, kModello<"  ##.##       ">, T.Luci(t));
-    StampaDatiSezione(riga, T.FondSez(t), Sez, 0, 0, 0);
+    StampaDatiSezione(riga, T.FondSez(t), celle, 0, 0, 0);
     FormattaNumero(riga, kModello<" ##.## ">, T.FondB(t));
     FormattaNumero(riga, SistInt ? "####.#" : "###.##", T.FondK(t));
     if (trf) {
