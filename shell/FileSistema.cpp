@@ -126,8 +126,28 @@ const char* MotivoNonOrdinario(unsigned Modo) {
 }
 
 bool LeggiPrimaRiga(const std::string& Percorso, std::string& Riga) {
+  // The file read up to its first line end, not whole (a data file may run to megabytes),
+  // unless a DOS end-of-file byte comes before that line end: whether the text ends there
+  // depends on all that follows it.
   std::string testo;
-  const bool ok = LeggiFileRegolare(Percorso, testo);
+  const int fd = ApriRegolare(Percorso);
+  bool ok = fd >= 0;
+  if (ok) {
+    char buf[65536];
+    ssize_t n;
+    bool intero = false;
+    while ((n = Leggi(fd, buf, sizeof buf)) > 0) {
+      const std::size_t letti = testo.size();
+      testo.append(buf, static_cast<std::size_t>(n));
+      if (intero) continue;
+      const std::size_t fine = testo.find_first_of("\r\n", letti);
+      if (fine == std::string::npos) continue;
+      if (testo.find('\x1a') > fine) break;
+      intero = true;
+    }
+    ok = n >= 0;
+    ::close(fd);
+  }
   FileTesto f;
   f.ApriTesto(std::move(testo));
   f.LeggiRiga(Riga);

@@ -220,6 +220,26 @@ TEST(FileSistema, PrimaRigaECartellaDelProgramma) {
   EXPECT_TRUE(LeggiPrimaRiga(t / "b", riga));
   EXPECT_EQ(riga.size(), 10000u);
   EXPECT_FALSE(LeggiPrimaRiga(t.Percorso(), riga));
+  // Read only up to its end, the first line is the one of the whole text: against the file
+  // read whole, with DOS end-of-file bytes in the first line (which end the text only when
+  // nothing but more of them and line ends follow) and files longer than a read.
+  const std::string lungo(200000, 'x');
+  for (const std::string& testo :
+       {"GEN 1\n" + lungo, "\r\n" + lungo, lungo + "\n", std::string("uno\x1a\r\n"),
+        "uno\x1a" + std::string(70000, '\n') + "\x1a", "uno\x1a" + std::string(70000, '\n') + "x",
+        "uno\x1a\x1a\n" + lungo, std::string("uno\x1a") + "due\r" + lungo,
+        std::string(70000, 'y') + "\x1a\n"}) {
+    Scrivi(t / "c", testo);
+    std::string intero;
+    ASSERT_TRUE(LeggiFileRegolare(t / "c", intero));
+    FileTesto f;
+    f.ApriTesto(intero);
+    std::string attesa;
+    f.LeggiRiga(attesa);
+    EXPECT_TRUE(LeggiPrimaRiga(t / "c", riga));
+    EXPECT_EQ(riga, attesa) << testo.substr(0, 20);
+  }
+  EXPECT_EQ(riga.size(), 70000u);
   std::string dir;
   LeggiDirProgramma(dir);
   char buf[4096];
