@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace qx {
@@ -64,27 +65,25 @@ bool FileTesto::Apri(const std::string& percorso) {
 void FileTesto::ApriTesto(std::string testo) {
   testo_ = std::move(testo);
   TagliaFineDos(testo_);
-  pos_ = contate_ = 0;
-  righe_ = 0;
+  pos_ = 0;
   aperto_ = true;
 }
 
 void FileTesto::Chiudi() {
   testo_ = std::string();
-  pos_ = contate_ = 0;
-  righe_ = 0;
+  pos_ = 0;
   aperto_ = false;
 }
 
-int FileTesto::NumeroRiga() const {
+int FileTesto::NumeroRiga(std::size_t posizione) const {
   // A line ends at LF, at CR LF (counted at its LF) or at a lone CR.
-  for (; contate_ < pos_; ++contate_) {
-    const char c = testo_[contate_];
-    if (c > '\r') continue;  // most bytes: no line end
-    if (c == '\n' || (c == '\r' && (contate_ + 1 >= testo_.size() || testo_[contate_ + 1] != '\n')))
-      ++righe_;
+  const std::size_t fine = std::min(posizione, testo_.size());
+  int righe = 0;
+  for (std::size_t k = 0; k < fine; ++k) {
+    const char c = testo_[k];
+    if (c == '\n' || (c == '\r' && (k + 1 >= testo_.size() || testo_[k + 1] != '\n'))) ++righe;
   }
-  return righe_ + 1;
+  return righe + 1;
 }
 
 bool FileTesto::SaltaFineRiga() {

@@ -44,8 +44,11 @@ class FileTesto {
   // Skips the lines that hold nothing but blanks and tabs, from the current position; false
   // when that reaches the end of the file.
   bool SaltaRigheVuote();
-  // The number, from 1, of the line the current position lies on.
-  int NumeroRiga() const;
+  // The current position, where the next byte is read from.
+  std::size_t Posizione() const { return pos_; }
+  // The number, from 1, of the line that a position of this file's text lies on (counted when
+  // asked: a message names a line once, a reader reads thousands).
+  int NumeroRiga(std::size_t posizione) const;
 
  private:
   // Consumes a line end at pos_, if any; true when one was there.
@@ -53,9 +56,6 @@ class FileTesto {
   std::string testo_;
   std::size_t pos_ = 0;
   bool aperto_ = false;
-  // Line ends counted so far, up to contate_ (the position only moves forward).
-  mutable std::size_t contate_ = 0;
-  mutable int righe_ = 0;
 };
 
 // Text is gathered in a buffer of its own and written to the file in blocks of kBlocco bytes

@@ -25,7 +25,7 @@ bool LettoreDati::Prossimo(FileTesto& file, std::string& testo) {
     pos_ = 0;
     riga_.clear();
     if (file.Fine()) return false;
-    numero_ = file.NumeroRiga();
+    inizio_ = file.Posizione();
     // Only a line read from its start can be blank: the rest of the first line, after the
     // comma that ended its first field, is one more field even when blank.
     const bool intera = file.InizioRiga();
@@ -51,6 +51,10 @@ bool Vuoto(char c) {
   return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == ',';
 }
 }  // namespace
+
+int LettoreDati::Riga(const FileTesto& file) const {
+  return file.NumeroRiga(inizio_);
+}
 
 bool LettoreDati::AltriCampi(const FileTesto& file) const {
   for (std::size_t i = pos_; i < riga_.size(); ++i)

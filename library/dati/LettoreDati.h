@@ -26,14 +26,14 @@ class LettoreDati {
   // from the current line or the rest of `file`; consumes nothing.
   bool AltriCampi(const FileTesto& file) const;
   // The line of the data file (from 1) that the last field came from.
-  int Riga() const { return numero_; }
+  int Riga(const FileTesto& file) const;
 
  private:
   // The current line; the part not yet returned as fields starts at pos_ (a position instead
   // of erasing keeps long lines of many fields linear).
   std::string riga_;
   std::size_t pos_ = 0;
-  int numero_ = 0;  // line number of riga_
+  std::size_t inizio_ = 0;  // where riga_ starts in the file
 };
 
 // True when the text, once blanks, tabs and line feeds are dropped, is empty or wholly one

@@ -76,7 +76,7 @@ void NumeroDelCampo(const StatoLettura& S, const std::string& Testo, double& Val
   if (!SoloNumero(Testo)) {
     Valore = 0.0;
     InterrompiLettura("Esecuzione interrotta: Il campo \"" + TestoVisibile(Testo) +
-                      "\" della riga " + TestoNumeroMessaggio(S.lettore.Riga()) +
+                      "\" della riga " + TestoNumeroMessaggio(S.lettore.Riga(S.file.Dati)) +
                       " del file dati non è un numero");
   }
   ValoreDelCampo(Testo, Valore);
