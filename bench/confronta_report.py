@@ -36,6 +36,8 @@ import tempfile
 import time
 
 DATA_ORA = re.compile(rb"data: \d\d/\d\d/\d{4}     ora: \d\d:\d\d")
+# The private temporary folder that a fatal end keeps and names, a new random name each run.
+CARTELLA_PRIVATA = re.compile(rb"/qendrix-[A-Za-z0-9]{6}")
 TUTTE = ["/OR", "/DT", "/NDE", "/ST", "/S=CQC", "/NRIG"]
 VIRGOLA = "LC_NUMERIC=it_IT.UTF-8"
 PROGRAMMA_DA_CARTELLA = {"telaio_generico": "/PROG=GEN", "telaio_rettangolare": "/PROG=RET",
@@ -44,7 +46,8 @@ PROGRAMMA_DA_CARTELLA = {"telaio_generico": "/PROG=GEN", "telaio_rettangolare": 
 
 def esegui(exe, dati, cartella, opzioni, limite):
     """One run in `cartella` (made here, emptied by the caller): status, standard error and
-    the files written, the report's date and time masked. The run's temporary folders go
+    the files written, the report's date and time and the private temporary folder's random
+    name masked. The run's temporary folders go
     into a folder of its own inside, which is not compared."""
     os.makedirs(cartella)
     temporanei = os.path.join(cartella, ".tmp")
@@ -57,7 +60,7 @@ def esegui(exe, dati, cartella, opzioni, limite):
     try:
         p = subprocess.run([exe, "/E", "/INP=" + nome, "/OUT=report.out"] + switch,
                            cwd=cartella, capture_output=True, env=ambiente, timeout=limite)
-        esito, errori = p.returncode, p.stderr
+        esito, errori = p.returncode, CARTELLA_PRIVATA.sub(b"/qendrix-XXXXXX", p.stderr)
     except subprocess.TimeoutExpired:
         esito, errori = None, b""
     scritti = {}
@@ -67,7 +70,8 @@ def esegui(exe, dati, cartella, opzioni, limite):
             continue
         with open(percorso, "rb") as f:
             testo = f.read()
-        scritti[voce] = DATA_ORA.sub(b"data: --/--/----     ora: --:--", testo, count=1)
+        testo = DATA_ORA.sub(b"data: --/--/----     ora: --:--", testo, count=1)
+        scritti[voce] = CARTELLA_PRIVATA.sub(b"/qendrix-XXXXXX", testo)
     return esito, errori, scritti
 
 
