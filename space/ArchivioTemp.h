@@ -116,8 +116,6 @@ class ScritturaTemp {
   // and leaves it open for reading.
   void Apri(FileTempRiusato& File);
   bool Aperto() const { return fd_ >= 0; }
-  // The descriptor of the open file; -1 before Apri.
-  int Descrittore() const { return fd_; }
   // One block of whole numbers (a record of counts or codes).
   void Interi(std::initializer_list<int> valori);
   void Interi(const int* valori, std::size_t n);
@@ -161,8 +159,6 @@ class LetturaTemp {
   // A reused file, read from its start.
   void Apri(FileTempRiusato& File);
   bool Aperto() const { return fd_ >= 0; }
-  // The descriptor of the open file; -1 before Apri.
-  int Descrittore() const { return fd_; }
   // One block of exactly n whole numbers.
   void Interi(int* valori, std::size_t n);
   // One block of exactly n numbers.

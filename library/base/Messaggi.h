@@ -68,7 +68,7 @@ class MessaggiConsole : public Messaggi {
 class MessaggiRegistrati : public Messaggi {
  public:
   struct Voce {
-    std::string tipo;  // "avviso", "fatale", "domanda", "scelta", "nota"
+    std::string tipo;  // "avviso", "fatale", "domanda", "scelta"
     std::string titolo;
     std::string testo;
   };
