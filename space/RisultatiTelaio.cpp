@@ -97,15 +97,14 @@ ScalaSoluzione ScalaTelaioSpa(const StatoSpa& st) {
   const PosizioneTelaio pos = PosizioneCorrente(st);
   const Vettore& U = st.Caso.SpostSpa;
   const int n = st.NImpalcati;
-  auto massimo = [](double& m, double x) { m = std::fabs(x) > m ? std::fabs(x) : m; };
   for (int f = 1; f <= n; ++f) {
-    massimo(s.Spostamento, U(f));
-    massimo(s.Spostamento, U(f + n));
+    s.ConSpostamento(U(f));
+    s.ConSpostamento(U(f + n));
   }
   for (int j = 1; j <= tel.T.NTraversi; ++j) {
-    massimo(s.Spostamento, pos.d * U(tel.ImpalcatoTraverso(j) + 2 * n));
+    s.ConSpostamento(pos.d * U(tel.ImpalcatoTraverso(j) + 2 * n));
     for (double x : {tel.ForzeRitenute(j), tel.CaricoRidottoT(j), tel.ForzaPiano(j)})
-      massimo(s.Taglio, x);
+      s.ConTaglio(x);
   }
   return s;
 }

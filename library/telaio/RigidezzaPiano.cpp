@@ -5,16 +5,6 @@
 
 namespace qx {
 
-namespace {
-
-// The larger of m and |x|.
-inline void Massimo(double& m, double x) {
-  const double a = std::fabs(x);
-  if (a > m) m = a;
-}
-
-}  // namespace
-
 ScalaSoluzione ScalaDellaSoluzione(const TelaioGenerico& T, const ModelloTelaio& M,
                                    const Vettore& Spost, const ForzeEstremita& F) {
   ScalaSoluzione s;
@@ -22,8 +12,8 @@ ScalaSoluzione ScalaDellaSoluzione(const TelaioGenerico& T, const ModelloTelaio&
   const double* u = Spost.Dati() - Spost.Lo1();
   for (int n = 1; n <= T.NNodi; ++n) {
     const int* g = M.Gdl.Riga(n) - M.Gdl.Lo2();
-    if (g[1] != 0) Massimo(s.Spostamento, u[g[1]]);
-    if (g[2] != 0) Massimo(s.Spostamento, u[g[2]]);
+    if (g[1] != 0) s.ConSpostamento(u[g[1]]);
+    if (g[2] != 0) s.ConSpostamento(u[g[2]]);
   }
   const Nodo* nodi = T.Nodi.Dati() - T.Nodi.Lo1();
   const Asta* aste = T.Aste.Dati() - T.Aste.Lo1();
@@ -31,8 +21,8 @@ ScalaSoluzione ScalaDellaSoluzione(const TelaioGenerico& T, const ModelloTelaio&
   const double* v2 = F.V2.Dati() - F.V2.Lo1();
   for (int m = 1; m <= T.NAste; ++m) {
     if (nodi[aste[m].Estremi[1]].Y == nodi[aste[m].Estremi[2]].Y) continue;
-    Massimo(s.Taglio, v1[m]);
-    Massimo(s.Taglio, v2[m]);
+    s.ConTaglio(v1[m]);
+    s.ConTaglio(v2[m]);
   }
   return s;
 }

@@ -15,6 +15,7 @@
 // its normal end.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,15 @@ namespace qx {
 struct ScalaSoluzione {
   double Spostamento = 0;
   double Taglio = 0;
+  // Widen the measures by one displacement or one shear (its magnitude).
+  void ConSpostamento(double x) { Massimo(Spostamento, x); }
+  void ConTaglio(double x) { Massimo(Taglio, x); }
+
+ private:
+  static void Massimo(double& m, double x) {
+    const double a = std::fabs(x);
+    if (a > m) m = a;
+  }
 };
 
 // The measures of a plane frame's solution: the largest horizontal or vertical displacement
