@@ -81,15 +81,20 @@ bool FileNonVuoto(const std::string& Percorso) {
   return ok;
 }
 
-bool LeggiFileRegolare(const std::string& Percorso, std::string& Contenuto) {
+bool LeggiFileRegolare(const std::string& Percorso, std::string& Contenuto,
+                       const std::function<bool(const std::string&, std::size_t)>& Basta) {
   Contenuto.clear();
   const int fd = ApriRegolare(Percorso);
   if (fd < 0) return false;
   char buf[65536];
   ssize_t n;
-  while ((n = Leggi(fd, buf, sizeof buf)) > 0) Contenuto.append(buf, static_cast<std::size_t>(n));
+  while ((n = Leggi(fd, buf, sizeof buf)) > 0) {
+    const std::size_t inizio = Contenuto.size();
+    Contenuto.append(buf, static_cast<std::size_t>(n));
+    if (Basta && Basta(Contenuto, inizio)) break;
+  }
   ::close(fd);
-  return n == 0;
+  return n >= 0;
 }
 
 std::string LeggiFileLimitato(const std::string& Percorso, std::string& Contenuto,
@@ -130,24 +135,14 @@ bool LeggiPrimaRiga(const std::string& Percorso, std::string& Riga) {
   // unless a DOS end-of-file byte comes before that line end: whether the text ends there
   // depends on all that follows it.
   std::string testo;
-  const int fd = ApriRegolare(Percorso);
-  bool ok = fd >= 0;
-  if (ok) {
-    char buf[65536];
-    ssize_t n;
-    bool intero = false;
-    while ((n = Leggi(fd, buf, sizeof buf)) > 0) {
-      const std::size_t letti = testo.size();
-      testo.append(buf, static_cast<std::size_t>(n));
-      if (intero) continue;
-      const std::size_t fine = testo.find_first_of("\r\n", letti);
-      if (fine == std::string::npos) continue;
-      if (testo.find('\x1a') > fine) break;
-      intero = true;
-    }
-    ok = n >= 0;
-    ::close(fd);
-  }
+  bool intero = false;
+  const bool ok = LeggiFileRegolare(Percorso, testo, [&](const std::string& t, std::size_t inizio) {
+    if (intero) return false;
+    const std::size_t fine = t.find_first_of("\r\n", inizio);
+    if (fine == std::string::npos) return false;
+    intero = t.find('\x1a') < fine;
+    return !intero;
+  });
   FileTesto f;
   f.ApriTesto(std::move(testo));
   f.LeggiRiga(Riga);

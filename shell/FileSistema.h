@@ -5,6 +5,7 @@
 #include <locale.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace qx {
@@ -18,8 +19,12 @@ bool StessoFile(const std::string& A, const std::string& B);
 void LeggiDirProgramma(std::string& Percorso);
 // True when an ordinary file at that path can be read and holds at least one byte.
 bool FileNonVuoto(const std::string& Percorso);
-// Reads the whole of an ordinary file; false when it is not one or cannot be read.
-bool LeggiFileRegolare(const std::string& Percorso, std::string& Contenuto);
+// Reads an ordinary file a buffer at a time, to its end or until `Basta` (given what
+// `Contenuto` holds and where the last buffer began in it) says that what was read is enough;
+// false when it is not one or cannot be read.
+bool LeggiFileRegolare(
+    const std::string& Percorso, std::string& Contenuto,
+    const std::function<bool(const std::string& Letto, std::size_t Inizio)>& Basta = {});
 // Reads the whole of an ordinary file of at most `Massimo` bytes. Returns "" when `Contenuto`
 // holds it, else why not: a folder (kCartella), another kind of file (kNonOrdinario), a file
 // larger than that, or the system's reason (in the language of `Lingua`, LinguaUtente) for a
